@@ -1,0 +1,227 @@
+#include "runner.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "driver.h"
+#include "platform/headless/cairo_canvas.h"
+
+namespace sr::play {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::string code = line.substr(0, line.find('#'));
+  std::istringstream in(code);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+double number(const std::string& word, const std::string& what) {
+  try {
+    size_t used = 0;
+    double v = std::stod(word, &used);
+    if (used == word.size()) return v;
+  } catch (const std::exception&) {
+  }
+  throw CommandError(what + " must be a number, not '" + word + "'");
+}
+
+int count(const std::vector<std::string>& w, size_t at) {
+  if (w.size() <= at) return 1;
+  double n = number(w[at], "the count");
+  if (n < 1 || n != static_cast<int>(n)) throw CommandError("the count must be a whole number");
+  return static_cast<int>(n);
+}
+
+void arity(const std::vector<std::string>& w, size_t least, size_t most) {
+  size_t n = w.size() - 1;
+  if (n < least || n > most) {
+    throw CommandError("'" + w[0] + "' takes " +
+                       (least == most ? std::to_string(least)
+                                      : std::to_string(least) + " to " + std::to_string(most)) +
+                       " argument(s)");
+  }
+}
+
+// A value as `expect` compares it: whole numbers without a decimal point, texts bare.
+std::string text(const nlohmann::json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (d == static_cast<long long>(d)) return std::to_string(static_cast<long long>(d));
+  }
+  return v.dump();
+}
+
+nlohmann::json toJson(const StoreValue& v) {
+  return std::visit(
+      [](const auto& x) -> nlohmann::json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, StoreList>) {
+          nlohmann::json list = nlohmann::json::array();
+          for (const ListElement& e : x) std::visit([&](const auto& y) { list.push_back(y); }, e);
+          return list;
+        } else {
+          return x;
+        }
+      },
+      v);
+}
+
+}  // namespace
+
+Runner::Runner(Options options) : options_(std::move(options)) {
+  if (options_.storePath.empty()) {
+    tempDir_ =
+        std::filesystem::temp_directory_path() / ("sevenrooms-play-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tempDir_);
+    options_.storePath = (tempDir_ / "progress.json").string();
+  }
+  start();
+}
+
+Runner::~Runner() {
+  stopApp();
+  if (!tempDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(tempDir_, ignored);
+  }
+}
+
+void Runner::start() {
+  store_ = std::make_unique<FileStore>(options_.storePath);
+  HeadlessOptions platformOptions;
+  platformOptions.architecture = options_.arch;
+  platformOptions.servicesOffered = options_.servicesOffered;
+  platformOptions.networkOn = options_.networkOn;
+  platform_ = std::make_unique<HeadlessPlatform>(platformOptions, *store_);
+  app_ = startApp(platform_->platform());
+}
+
+void Runner::stopApp() {
+  app_.reset();
+  platform_.reset();
+  store_.reset();
+}
+
+int Runner::run(std::istream& script, std::ostream& out, std::ostream& err) {
+  std::string line;
+  for (int n = 1; std::getline(script, line); ++n) {
+    auto w = words(line);
+    if (w.empty()) continue;
+    try {
+      execute(w, out);
+    } catch (const std::exception& e) {
+      err << "line " << n << ": " << e.what() << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
+  const std::string& cmd = w[0];
+  Driver driver(app_->stage());
+  if (cmd == "wait") {
+    arity(w, 1, 1);
+    double ms = number(w[1], "the time");
+    if (ms < 0) throw CommandError("the time must not be negative");
+    driver.waitMs(ms);
+  } else if (cmd == "settle") {
+    arity(w, 0, 0);
+    driver.settle();
+  } else if (cmd == "tap") {
+    arity(w, 1, 2);
+    for (int i = count(w, 2); i > 0; --i) driver.tap(driver.reachable(w[1]));
+  } else if (cmd == "tapxy") {
+    arity(w, 2, 2);
+    driver.tapAt(number(w[1], "x"), number(w[2], "y"));
+  } else if (cmd == "background" || cmd == "foreground") {
+    arity(w, 0, 0);
+    if (cmd == "background") {
+      platform_->lifecycle().deactivate();
+    } else {
+      platform_->lifecycle().activate();
+    }
+  } else if (cmd == "offline" || cmd == "online") {
+    arity(w, 0, 0);
+    platform_->network().setAllActive(cmd == "online");
+  } else if (cmd == "restart") {
+    arity(w, 0, 0);
+    stopApp();
+    start();
+  } else if (cmd == "dismiss") {
+    arity(w, 0, 0);
+    platform_->dismiss();
+  } else if (cmd == "expect") {
+    if (w.size() < 3) throw CommandError("'expect' takes a path and a value");
+    std::string wanted = w[2];
+    for (size_t i = 3; i < w.size(); ++i) wanted += " " + w[i];
+    std::string got = text(value(w[1]));
+    if (got != wanted) {
+      throw CommandError("expected " + w[1] + " to be " + wanted + ", but it is " + got);
+    }
+  } else if (cmd == "dump") {
+    arity(w, 0, 0);
+    out << dump().dump() << '\n';
+  } else if (cmd == "shot") {
+    arity(w, 1, 1);
+    if (!w[1].ends_with(".png")) throw CommandError("shot needs a FILE.png");
+    Canvas canvas;
+    app_->stage().render(canvas);
+    std::filesystem::path file = options_.shotsDir / w[1];
+    if (!writePng(canvas, file.string(), static_cast<int>(Stage::kWidth),
+                  static_cast<int>(Stage::kHeight))) {
+      throw CommandError("could not write " + file.string());
+    }
+  } else if (!app_->command(cmd, {w.begin() + 1, w.end()}, driver)) {
+    throw CommandError("unknown command '" + cmd + "'");
+  }
+}
+
+nlohmann::json Runner::value(const std::string& path) {
+  Stage& stage = app_->stage();
+  if (path == "locked") return stage.inputLocked();
+  if (path == "music") return platform_->sound().musicPlaying();
+  if (path == "browser.last") return platform_->browser().last();
+  if (path == "store.size") return store_->size();
+  if (path.starts_with("store.")) {
+    auto v = store_->get(path.substr(6));
+    return v ? toJson(*v) : nlohmann::json(nullptr);
+  }
+  if (path.starts_with("view.")) {
+    size_t dot = path.rfind('.');
+    std::string name = path.substr(5, dot - 5), prop = path.substr(dot + 1);
+    View* root = stage.root();
+    auto all = root ? root->findAll(name) : std::vector<View*>{};
+    if (all.empty()) throw CommandError("no view '" + name + "'");
+    if (all.size() > 1) throw CommandError("view '" + name + "' is ambiguous");
+    const View& v = *all.front();
+    if (prop == "frame") return v.currentFrame();
+    if (prop == "visible") return v.visible;
+    if (prop == "alpha") return v.alpha;
+    if (prop == "x") return v.x;
+    if (prop == "y") return v.y;
+    if (prop == "text") return v.text;
+    throw CommandError("views have no property '" + prop + "'");
+  }
+  if (auto v = app_->state(path)) return *v;
+  throw CommandError("unknown state path '" + path + "'");
+}
+
+nlohmann::json Runner::dump() {
+  nlohmann::json d = app_->dump();
+  d["locked"] = app_->stage().inputLocked();
+  d["music"] = platform_->sound().musicPlaying();
+  d["browser.last"] = platform_->browser().last();
+  nlohmann::json store = nlohmann::json::object();
+  for (const std::string& key : store_->keys()) store[key] = toJson(*store_->get(key));
+  d["store"] = store;
+  d["store.size"] = store_->size();
+  return d;
+}
+
+}  // namespace sr::play

@@ -1,0 +1,40 @@
+#pragma once
+// Art registry: how each symbol looks and where it takes touch, looked up by symbol name,
+// so pictures and logic can change independently.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace sr {
+
+class View;
+
+struct HitShape {
+  enum class Kind { Rect, Ellipse } kind = Kind::Rect;
+  double x = 0, y = 0, w = 0, h = 0;  // bounding box in the view's local coordinates
+  bool contains(double px, double py) const;
+};
+
+struct Art {
+  // Draws the view's own picture (not its children) in its local coordinates.
+  std::function<void(Canvas&, const View&)> draw;
+  // The hit shapes of a frame; an empty list takes no touch.
+  std::function<std::vector<HitShape>(const View&)> hit;
+};
+
+class ArtRegistry {
+ public:
+  void add(const std::string& symbol, Art art) { arts_[symbol] = std::move(art); }
+  const Art* find(const std::string& symbol) const {
+    auto it = arts_.find(symbol);
+    return it == arts_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<std::string, Art> arts_;
+};
+
+}  // namespace sr

@@ -1,0 +1,31 @@
+#pragma once
+// A persistent key-value store of typed values, named and private to the app.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sr {
+
+// An element of a stored list: a whole number or a text.
+using ListElement = std::variant<long long, std::string>;
+using StoreList = std::vector<ListElement>;
+// A stored value: whole number, flag, text, or list of whole numbers and texts.
+using StoreValue = std::variant<long long, bool, std::string, StoreList>;
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  virtual void put(const std::string& key, StoreValue value) = 0;
+  virtual std::optional<StoreValue> get(const std::string& key) const = 0;
+  virtual std::vector<std::string> keys() const = 0;
+  // Size of the stored record in bytes; 0 when it holds no key.
+  virtual std::size_t size() const = 0;
+  // Removes every key, at once and for good.
+  virtual void clear() = 0;
+  // Forced write: what was put is on permanent storage when this returns.
+  virtual void flush() = 0;
+};
+
+}  // namespace sr

@@ -1,0 +1,55 @@
+#pragma once
+// Symbols: the data that describes a kind of view. A symbol names its frames, labels and the
+// child placements of its timeline; the optional `construct` hook is the code behind the
+// symbol (it attaches cues, handlers and a behaviour to each new instance).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sr {
+
+class View;
+
+// Code attached to a view for its whole life; destroyed with the view.
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+};
+
+// A child that exists while its parent's current frame lies in [from, to].
+struct Placement {
+  std::string name;
+  std::string symbol;
+  int from = 1;
+  int to = 1;
+  double x = 0;
+  double y = 0;
+};
+
+struct Symbol {
+  std::string name;
+  int frames = 1;
+  bool loop = false;      // a playing view goes from its last frame back to frame 1
+  bool autoplay = false;  // a new instance plays from frame 1 instead of stopping there
+  std::map<std::string, int> labels;
+  std::vector<Placement> children;  // in stacking order, bottom first
+  // Runs once per instance, after its frame-1 children exist and before its frame-1 cue.
+  std::function<void(View&)> construct;
+};
+
+// All symbols of a program, by name.
+class Library {
+ public:
+  Symbol& add(Symbol symbol);
+  // The symbol of that name; a plain one-frame symbol if none was added.
+  const Symbol& get(const std::string& name) const;
+  bool has(const std::string& name) const { return symbols_.count(name) != 0; }
+
+ private:
+  std::map<std::string, std::unique_ptr<Symbol>> symbols_;
+  mutable std::map<std::string, std::unique_ptr<Symbol>> plain_;
+};
+
+}  // namespace sr

@@ -1,0 +1,153 @@
+// Timelines: frame entry order, child lifetime, cues that jump, play and stop.
+#include "platform/view.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace sr {
+namespace {
+
+using testing::EngineFixture;
+
+class TimelineTest : public ::testing::Test, public EngineFixture {
+ protected:
+  // "screen": 3 frames; "kid" lives on frames 1-2, "late" on frame 3.
+  void SetUp() override {
+    symbol({.name = "kid", .frames = 2, .construct = [this](View& v) {
+              log.push_back("construct " + v.name());
+              v.setCue(1, [this](View& k) { log.push_back("cue1 " + k.name()); });
+            }});
+    symbol({.name = "screen",
+            .frames = 3,
+            .labels = {{"start", 1}, {"end", 3}},
+            .children = {{"kid", "kid", 1, 2}, {"late", "kid", 3, 3}}});
+  }
+};
+
+TEST_F(TimelineTest, FrameEntryRunsDiscardConstructCueThenChildCues) {
+  View& root = stage.setRoot("screen", "root");
+  log.clear();
+  root.setCue(3, [this](View& v) {
+    // The new child exists already, the old one is gone, and the child's cue has not run.
+    log.push_back(std::string("cue3 kid:") + (v.child("kid") ? "yes" : "no") +
+                  " late:" + (v.child("late") ? "yes" : "no"));
+  });
+  root.gotoAndStop("end");
+  EXPECT_EQ(log, (std::vector<std::string>{"construct late", "cue3 kid:no late:yes", "cue1 late"}));
+}
+
+TEST_F(TimelineTest, ChildDiesWithItsHandlersAndTweensAndReentryBuildsItAfresh) {
+  View& root = stage.setRoot("screen", "root");
+  View* kid = root.child("kid");
+  ASSERT_NE(kid, nullptr);
+  ViewRef kidRef = kid->ref();
+  kid->on(TouchKind::Press, [this](View&) { log.push_back("pressed"); });
+  bool tweenDone = false;
+  stage.tweens().to(*kid, Prop::X, 50, 1.0, [&] { tweenDone = true; });
+  kid->x = 7;
+
+  root.gotoAndStop(3);
+  EXPECT_FALSE(kidRef);
+  EXPECT_EQ(stage.tweens().active(), 0u);
+  advanceMs(2000);
+  EXPECT_FALSE(tweenDone);
+
+  log.clear();
+  root.gotoAndStop(1);
+  View* again = root.child("kid");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->x, 0);  // afresh, placement values
+  EXPECT_FALSE(again->hasHandler(TouchKind::Press));
+  EXPECT_EQ(log, (std::vector<std::string>{"construct kid", "cue1 kid"}));
+}
+
+TEST_F(TimelineTest, ChildrenKeepTheirPlacementOrderAboveCodeAddedOnes) {
+  symbol({.name = "stack",
+          .frames = 2,
+          .children = {{"a", "box", 1, 2}, {"b", "box", 2, 2}, {"c", "box", 1, 2}}});
+  View& root = stage.setRoot("stack", "root");
+  root.addChild("box", "added");
+  root.gotoAndStop(2);
+  std::vector<std::string> order;
+  for (const auto& c : root.children()) order.push_back(c->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "added"}));
+}
+
+TEST_F(TimelineTest, CueThatChangesFrameAbandonsTheEntryUnderWay) {
+  symbol({.name = "jumper",
+          .frames = 3,
+          .children = {{"kid", "kid", 2, 2}, {"late", "kid", 3, 3}},
+          .construct = [this](View& v) {
+            v.setCue(2, [this](View& self) {
+              log.push_back("cue2");
+              self.gotoAndStop(3);
+              log.push_back("after jump");
+            });
+            v.setCue(3, [this](View&) { log.push_back("cue3"); });
+          }});
+  View& root = stage.setRoot("jumper", "root");
+  log.clear();
+  root.gotoAndStop(2);
+  // Frame 2's child was built, then discarded by the jump before its cue could run.
+  EXPECT_EQ(log, (std::vector<std::string>{"construct kid", "cue2", "construct late", "cue3",
+                                           "cue1 late", "after jump"}));
+  EXPECT_EQ(root.currentFrame(), 3);
+  EXPECT_EQ(root.child("kid"), nullptr);
+}
+
+TEST_F(TimelineTest, PlayingAdvancesOneFramePerTickAndStopsAtTheEndUnlessLooping) {
+  symbol({.name = "anim", .frames = 4});
+  symbol({.name = "spin", .frames = 3, .loop = true});
+  symbol({.name = "both", .children = {{"anim", "anim"}, {"spin", "spin"}}});
+  View& root = stage.setRoot("both", "root");
+  View& anim = *root.child("anim");
+  View& spin = *root.child("spin");
+  anim.play();
+  spin.play();
+  ticks(1);
+  EXPECT_EQ(anim.currentFrame(), 2);
+  ticks(5);
+  EXPECT_EQ(anim.currentFrame(), 4);
+  EXPECT_FALSE(anim.playing());
+  EXPECT_EQ(spin.currentFrame(), 6 % 3 + 1);
+  EXPECT_TRUE(spin.playing());
+  EXPECT_FALSE(stage.anyPlaying());  // a loop never settles, so it does not count
+}
+
+TEST_F(TimelineTest, CueStopsAPlayingViewAndGotoToTheSameFrameDoesNotReenter) {
+  int cue2 = 0;
+  symbol({.name = "anim", .frames = 5, .autoplay = true, .construct = [&](View& v) {
+            v.setCue(2, [&](View& self) {
+              ++cue2;
+              self.stop();
+            });
+          }});
+  View& root = stage.setRoot("anim", "root");
+  EXPECT_TRUE(root.playing());
+  advanceMs(1000);
+  EXPECT_EQ(root.currentFrame(), 2);
+  root.gotoAndStop(2);
+  EXPECT_EQ(cue2, 1);
+  root.gotoAndPlay(1);
+  advanceMs(1000);
+  EXPECT_EQ(cue2, 2);
+}
+
+TEST(ViewFind, PathsNameSomeAncestorsInOrder) {
+  EngineFixture f;
+  f.symbol({.name = "inner", .children = {{"mc1", "box"}}});
+  f.symbol({.name = "middle", .children = {{"closeup", "inner"}, {"mc1", "box"}}});
+  f.symbol({.name = "top", .children = {{"panel", "middle"}}});
+  View& root = f.stage.setRoot("top", "root");
+  EXPECT_EQ(root.findAll("mc1").size(), 2u);
+  ASSERT_EQ(root.findAll("closeup/mc1").size(), 1u);
+  EXPECT_EQ(root.find("closeup/mc1")->parent()->name(), "closeup");
+  EXPECT_EQ(root.findAll("panel/mc1").size(), 2u);
+  EXPECT_EQ(root.findAll("root/panel/closeup/mc1").size(), 1u);
+  EXPECT_TRUE(root.findAll("closeup/panel/mc1").empty());
+  EXPECT_TRUE(root.findAll("nothing").empty());
+}
+
+}  // namespace
+}  // namespace sr
