@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: headless unit and scenario tests (Debug, with
+# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors), the check that game
+# code stays off the platform, and the browser smoke test of the web build in Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+bash scripts/check-seams.sh
+
+cmake --preset ci
+cmake --build --preset ci -j "$(nproc)"
+ctest --preset ci -j "$(nproc)"
+
+bash scripts/test-web.sh
+echo "All tests passed."
