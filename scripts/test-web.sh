@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the web target (Emscripten) and runs its browser tests: the replayer's unit tests in
+# Node and the smoke test in headless Chromium. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
+
+if [ ! -d web/node_modules/playwright-core ]; then
+  (cd web && npm ci --no-audit --no-fund)
+fi
+cmake --preset web >/dev/null
+cmake --build --preset web
+node --test web/tests/canvas_replay.test.mjs
+node web/tests/smoke.mjs

@@ -1,0 +1,138 @@
+// Replays one frame of the engine's drawing commands onto a Canvas2D context.
+// The buffer is flat: an opcode, then its float arguments; the gradient fills end with a
+// stop count followed by five floats per stop (offset, r, g, b, a). Opcodes and argument
+// counts mirror src/platform/canvas.h, and the page checks them against the engine.
+(function (global) {
+  'use strict';
+
+  const OP = {
+    Save: 1, Restore: 2, Translate: 3, Scale: 4, Rotate: 5, Alpha: 6, BeginPath: 7,
+    MoveTo: 8, LineTo: 9, QuadTo: 10, CubicTo: 11, Arc: 12, Rect: 13, ClosePath: 14,
+    Fill: 15, Stroke: 16, FillLinear: 17, FillRadial: 18, Clip: 19, Text: 20,
+  };
+
+  // Float arguments after each opcode (for the gradients, up to and including the stop count).
+  const ARGUMENTS = [];
+  ARGUMENTS[OP.Save] = 0; ARGUMENTS[OP.Restore] = 0; ARGUMENTS[OP.Translate] = 2;
+  ARGUMENTS[OP.Scale] = 2; ARGUMENTS[OP.Rotate] = 1; ARGUMENTS[OP.Alpha] = 1;
+  ARGUMENTS[OP.BeginPath] = 0; ARGUMENTS[OP.MoveTo] = 2; ARGUMENTS[OP.LineTo] = 2;
+  ARGUMENTS[OP.QuadTo] = 4; ARGUMENTS[OP.CubicTo] = 6; ARGUMENTS[OP.Arc] = 5;
+  ARGUMENTS[OP.Rect] = 4; ARGUMENTS[OP.ClosePath] = 0; ARGUMENTS[OP.Fill] = 4;
+  ARGUMENTS[OP.Stroke] = 5; ARGUMENTS[OP.FillLinear] = 5; ARGUMENTS[OP.FillRadial] = 4;
+  ARGUMENTS[OP.Clip] = 0; ARGUMENTS[OP.Text] = 10;
+
+  const ALIGN = ['left', 'center', 'right'];
+  // The headless renderer's face first, then one of like metrics, so text fits alike.
+  const FONT = '"DejaVu Sans", Verdana, sans-serif';
+
+  function channel(v) {
+    return Math.round(Math.min(1, Math.max(0, v)) * 255);
+  }
+
+  function color(c, i) {
+    const a = Math.min(1, Math.max(0, c[i + 3]));
+    return `rgba(${channel(c[i])},${channel(c[i + 1])},${channel(c[i + 2])},${a})`;
+  }
+
+  function addStops(gradient, c, first, count) {
+    for (let s = 0; s < count; ++s) {
+      const k = first + s * 5;
+      gradient.addColorStop(Math.min(1, Math.max(0, c[k])), color(c, k + 1));
+    }
+  }
+
+  // Draws `commands` (a Float32Array or array) with `strings` onto `ctx`, after clearing
+  // the whole canvas to black. One stage unit is `sx` by `sy` device pixels. Returns the
+  // number of commands read; throws on a malformed buffer (what came before it stays
+  // drawn), after undoing its saves.
+  function replay(ctx, commands, strings, sx, sy) {
+    const c = commands;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    ctx.setTransform(sx, 0, 0, sy, 0, 0);
+    ctx.beginPath();
+    let depth = 0;
+    let count = 0;
+    try {
+      let i = 0;
+      while (i < c.length) {
+        const op = c[i];
+        let n = ARGUMENTS[op];
+        if (n === undefined) throw new Error(`unknown drawing command ${op} at ${i}`);
+        const a = i + 1;
+        if (op === OP.FillLinear || op === OP.FillRadial) {
+          const stops = c[a + n - 1];
+          if (!(stops >= 0) || stops !== Math.floor(stops)) {
+            throw new Error(`bad gradient stop count ${stops} at ${i}`);
+          }
+          n += stops * 5;
+        }
+        if (a + n > c.length) throw new Error(`drawing command ${op} at ${i} is cut short`);
+        switch (op) {
+          case OP.Save: ctx.save(); ++depth; break;
+          case OP.Restore: if (depth > 0) { ctx.restore(); --depth; } break;
+          case OP.Translate: ctx.translate(c[a], c[a + 1]); break;
+          case OP.Scale: ctx.scale(c[a], c[a + 1]); break;
+          case OP.Rotate: ctx.rotate(c[a]); break;
+          case OP.Alpha: ctx.globalAlpha *= Math.min(1, Math.max(0, c[a])); break;
+          case OP.BeginPath: ctx.beginPath(); break;
+          case OP.MoveTo: ctx.moveTo(c[a], c[a + 1]); break;
+          case OP.LineTo: ctx.lineTo(c[a], c[a + 1]); break;
+          case OP.QuadTo: ctx.quadraticCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+          case OP.CubicTo:
+            ctx.bezierCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3], c[a + 4], c[a + 5]);
+            break;
+          case OP.Arc: ctx.arc(c[a], c[a + 1], Math.abs(c[a + 2]), c[a + 3], c[a + 4], false); break;
+          case OP.Rect: ctx.rect(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+          case OP.ClosePath: ctx.closePath(); break;
+          case OP.Fill: ctx.fillStyle = color(c, a); ctx.fill(); break;
+          case OP.Stroke:
+            ctx.strokeStyle = color(c, a);
+            ctx.lineWidth = c[a + 4];
+            ctx.stroke();
+            break;
+          case OP.FillLinear: {
+            const g = ctx.createLinearGradient(c[a], c[a + 1], c[a + 2], c[a + 3]);
+            addStops(g, c, a + 5, c[a + 4]);
+            ctx.fillStyle = g;
+            ctx.fill();
+            break;
+          }
+          case OP.FillRadial: {
+            const r = Math.abs(c[a + 2]);
+            const g = ctx.createRadialGradient(c[a], c[a + 1], 0, c[a], c[a + 1], r);
+            addStops(g, c, a + 4, c[a + 3]);
+            ctx.fillStyle = g;
+            ctx.fill();
+            break;
+          }
+          case OP.Clip: ctx.clip(); break;
+          case OP.Text: {
+            // Text naming no string or of no size is skipped, as the other backends do.
+            const text = strings[c[a]];
+            if (text === undefined || !(c[a + 3] > 0)) break;
+            ctx.font = `${c[a + 9] ? 'bold ' : ''}${c[a + 3]}px ${FONT}`;
+            ctx.textAlign = ALIGN[c[a + 8]] || 'left';
+            ctx.textBaseline = 'middle';
+            ctx.fillStyle = color(c, a + 4);
+            ctx.fillText(text, c[a + 1], c[a + 2]);
+            break;
+          }
+        }
+        i = a + n;
+        ++count;
+      }
+    } finally {
+      for (; depth > 0; --depth) ctx.restore();
+      ctx.restore();
+    }
+    return count;
+  }
+
+  const api = { OP, ARGUMENTS, replay };
+  global.SrCanvasReplay = api;
+  if (typeof module === 'object' && module.exports) module.exports = api;
+})(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -1,0 +1,101 @@
+// The page side of the web target: keeps the canvas over the whole window at device
+// resolution, replays each frame the engine hands over (the 800 x 480 stage stretched to
+// the window), turns pointer events into stage touches, and offers the debug hooks.
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  'use strict';
+  const STAGE_WIDTH = 800;
+  const STAGE_HEIGHT = 480;
+  const canvas = document.getElementById('stage');
+  const ctx = canvas.getContext('2d');
+  let lastFrame = null;
+
+  function fail(message) {
+    if (!Module.srErrors) Module.srErrors = [];
+    Module.srErrors.push(String(message));
+    console.error(message);
+  }
+
+  function draw(frame) {
+    try {
+      SrCanvasReplay.replay(ctx, frame.commands, frame.strings,
+        canvas.width / STAGE_WIDTH, canvas.height / STAGE_HEIGHT);
+    } catch (e) {
+      fail(e.message);
+    }
+  }
+
+  // Called by the engine once per changed frame; `commands` is a view of the wasm heap,
+  // so a copy is kept for redrawing after a resize.
+  Module.srPresent = function (commands, strings) {
+    lastFrame = { commands: commands.slice(), strings };
+    draw(lastFrame);
+  };
+
+  function fitToWindow() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(window.innerWidth * ratio));
+    const height = Math.max(1, Math.round(window.innerHeight * ratio));
+    if (canvas.width === width && canvas.height === height) return;
+    canvas.width = width;
+    canvas.height = height;
+    if (lastFrame) draw(lastFrame);
+  }
+  window.addEventListener('resize', fitToWindow);
+  window.addEventListener('orientationchange', fitToWindow);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fitToWindow);
+  fitToWindow();
+
+  function toStage(event) {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: ((event.clientX - box.left) * STAGE_WIDTH) / box.width,
+      y: ((event.clientY - box.top) * STAGE_HEIGHT) / box.height,
+    };
+  }
+
+  function ready() {
+    return typeof Module._sr_pointer_down === 'function' && Module.calledRun;
+  }
+
+  // One touch point at a time: the first finger (or the main mouse button) that goes down
+  // owns the touch until it comes up or is cancelled.
+  let activePointer = null;
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    if (activePointer !== null || !event.isPrimary || event.button !== 0 || !ready()) return;
+    activePointer = event.pointerId;
+    if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
+    const p = toStage(event);
+    Module._sr_pointer_down(p.x, p.y);
+  });
+  canvas.addEventListener('pointerup', (event) => {
+    event.preventDefault();
+    if (event.pointerId !== activePointer) return;
+    activePointer = null;
+    const p = toStage(event);
+    Module._sr_pointer_up(p.x, p.y);
+  });
+  canvas.addEventListener('pointercancel', (event) => {
+    if (event.pointerId !== activePointer) return;
+    activePointer = null;
+    Module._sr_pointer_cancel();
+  });
+
+  // No scrolling, zooming, selection or context menu on the game.
+  const stop = (event) => event.preventDefault();
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick']) {
+    document.addEventListener(type, stop, { passive: false });
+  }
+  document.addEventListener('contextmenu', stop);
+
+  // Debug hooks for tests and developers.
+  Module.debugState = () => Module.ccall('sr_debug_state', 'string', [], []);
+  Module.viewPoint = (path) => Module.ccall('sr_view_point', 'string', ['string'], [path]);
+  Module.replayerMatchesEngine = () => SrCanvasReplay.ARGUMENTS.every(
+    (n, op) => n === undefined || Module._sr_argument_count(op) === n);
+
+  Module.onAbort = (what) => fail(`engine stopped: ${what}`);
+  window.addEventListener('error', (event) => fail(event.message));
+})();
