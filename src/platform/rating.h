@@ -1,0 +1,49 @@
+#pragma once
+// App-store rating: a prompt the service shows by itself when its conditions are met, counting
+// the app's launches, and the store's rating page on request.
+//
+// Each on...() installs the one handler of its event, replacing any earlier one; an empty
+// function removes it.
+#include <functional>
+#include <string>
+
+namespace sr {
+
+struct RatingPrompt {
+  std::string appId;
+  std::string title;
+  std::string message;
+  std::string rateButton;
+  std::string laterButton;
+  std::string neverButton;
+  // The prompt's conditions: days since the first launch, launches counted, and days since the
+  // player chose "later", each to reach before the prompt shows.
+  int daysUntilPrompt = 0;
+  int launchesUntilPrompt = 0;
+  int daysBeforeReminding = 0;
+};
+
+class Rating {
+ public:
+  virtual ~Rating() = default;
+  // Whether this platform offers the service; when not, every request does nothing.
+  virtual bool offered() const = 0;
+  // Creates the prompt.
+  virtual void setUp(const RatingPrompt& prompt) = 0;
+  // Counts one launch of the app; shows the prompt if its conditions are now met.
+  virtual void appLaunched() = 0;
+  // Shows the prompt now, whatever its conditions.
+  virtual void showPrompt() = 0;
+  // Opens the store's rating page for the app at once, without the prompt.
+  virtual void showRatingsPageNow() = 0;
+
+  // The player's answer to the prompt: rate, later, never.
+  virtual void onRated(std::function<void()> handler) = 0;
+  virtual void onDeclined(std::function<void()> handler) = 0;
+  virtual void onNeverRate(std::function<void()> handler) = 0;
+  // The prompt was shown / could not be shown for want of a network.
+  virtual void onDisplayed(std::function<void()> handler) = 0;
+  virtual void onNotDisplayed(std::function<void()> handler) = 0;
+};
+
+}  // namespace sr
