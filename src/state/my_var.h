@@ -1,0 +1,85 @@
+#pragma once
+// MyVar: every record of how far the player has come, with its default for a new game.
+//
+// The game shell owns the one game-wide instance and hands it by reference to the parts that
+// read and write progress; tests make their own. Lists are plain values: a copy taken before
+// `reset_fun` keeps its contents, and the fields afterwards hold fresh default lists.
+#include "platform/key_value_store.h"
+#include "platform/view.h"
+#include "state/state_list.h"
+
+namespace sr {
+
+struct MyVar {
+  // Progress lists: entry k belongs to item, place, lock or hotspot k; 0 means done.
+  StoreList ObjArr = flagList(120);      // item id still lies in the house (1) or is taken (0)
+  StoreList HitArr = flagList(120);      // item id not yet used at its place (1) or used (0)
+  StoreList openArr = countingList(26);  // openable k: k until opened, then 0
+  StoreList PuzzleArr{"", "1", "2", "3", "4", "5", "6", "7", "8"};  // "Done" once lock k opens
+  StoreList BlackArr = flagList(32);  // places of the counted item (item 3)
+  int BlackCount = 0;                 // pieces of the counted item held now
+
+  // Hotspot lists: the active hotspots of rooms 1 to 7, in listing order.
+  StoreList MArr1 = countingList(7);
+  StoreList MArr2 = countingList(5);
+  StoreList MArr3 = countingList(5);
+  StoreList MArr4 = countingList(5);
+  StoreList MArr5 = countingList(5);
+  StoreList MArr6 = countingList(5);
+  StoreList MArr7 = countingList(5);
+
+  // The inventory: held item ids in slot order, newest first, no placeholder.
+  StoreList array;
+
+  // Position and view state.
+  int lastFrame = 0;      // screen number of the room the player is in (4..10); 0 before any
+  int TopCount = 0;       // hotspot of the open zoom view in the current room; 0 when none
+  bool HitClip = false;   // a zoom view is open
+  std::string ZoomCount;  // label of the room last shown
+  int down_num = 0;
+
+  // Constants.
+  static constexpr int total = 61;      // number of item ids
+  static constexpr int INVCount = 100;  // inventory capacity
+  // The inspectable item ids in panel order: entry i is shown on panel frame i + 1.
+  static inline const StoreList InwArr{"", 44, 35, 46, 49, 1, 50, 24, 17, 53, 55,
+                                       20, 15, 38, 58, 30, 9, 19, 61, 26, 47};
+
+  // Run-time flags of the services, never saved.
+  bool monopen = false;        // a game was started from the title screen in this run
+  bool monVal = false;         // no network is active while a game runs
+  bool Hint_clicked = false;   // the hint video offer is open or its video runs
+  bool yes_Clicked = false;    // the hint video offer was accepted
+  bool no_Clicked = false;     // the hint video offer was declined
+  bool screenDismiss = false;  // the hint's video advertisement was closed
+
+  // Carried values: saved and restored, read by nothing.
+  int NCount = 0, cnt = 0, ClueCount = 0, ShotCount = 0, CmCount = 0, CmCount2 = 0, PuzCount = 0;
+  int Ntotal = 20;
+  bool menu_clicked = false, EntClip = false, ShotClip = false, ZoomClicked = false;
+  StoreList hArr1 = flagList(0);
+  StoreList hArr2 = flagList(0);
+  StoreList closeArr = flagList(0);
+  StoreList clueArr = flagList(1);
+  StoreList JoinArr = flagList(1);
+  StoreList WhiteArr = flagList(16);
+  StoreList BlueArr = flagList(12);
+  StoreList ScrewArr = flagList(12);
+  StoreList CutArr = flagList(12);
+  StoreList SilverArr = flagList(12);
+  StoreList KNArr = flagList(12);
+  StoreList TshirtArr = flagList(8);
+
+  // Reset with the rest, but neither saved nor read.
+  bool pause_clicked = false;
+  int WhiteCount = 0, ScrewCount = 0, SilverCount = 0, CutCount = 0;
+  ViewRef ZoomClip;
+
+  // The progress store, opened at program start; `reset_fun` leaves it alone.
+  KeyValueStore* so = nullptr;
+
+  // Puts every field but `so` back to its default for a new game, each list a new one.
+  void reset_fun();
+};
+
+}  // namespace sr
