@@ -1,0 +1,50 @@
+#pragma once
+// The saved game: writing MyVar and the shell's per-game values into the progress store as one
+// record, reading them back, and the title screen's question whether there is a game to
+// continue. The store is passed in; the shell keeps its handle in `MyVar::so`.
+#include <optional>
+#include <string>
+
+#include "platform/key_value_store.h"
+#include "state/my_var.h"
+
+namespace sr {
+
+// Name of the progress store that holds the one saved game.
+inline constexpr const char* kProgressStoreName = "qmtvbr83sk27";
+
+// The shell's own values that the saved record keeps, under keys of the same names. The shell
+// fills one from its fields before `saveFun` and copies it back into them after `loadFun`.
+struct ShellRecord {
+  int timeCnt = 0;          // seconds left to the next ad break
+  bool gameStatus = false;  // the escape is complete
+  int timerunss = 0;        // counted play seconds
+  int score = 0;
+  std::string min, sec;  // the clock's texts; "" until its first tick
+  int ans = 0;           // item id of the icon tapped last
+  std::string pFrame;
+  int ksk = 0, objectTaken = 0, gesec = 0, sub = 0, mm = 0;
+  StoreList backArray, puzzlearry, arr;
+};
+
+// Writes the whole record and forces it onto the device; does nothing while `once` is false
+// (no room entered in this game yet).
+void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bool once);
+
+// Reads the record back into the fields. A missing key leaves its field as it is; so does a
+// key whose value could not have been saved by this game (wrong type, wrong list length, an
+// inventory that is not distinct item ids 1 to 61, ...), which is reported in the debug log.
+void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell);
+
+// Removes the saved game: every key goes, the size becomes 0.
+void clearProgress(KeyValueStore& so);
+
+// Room entry: the room's screen number under "lastFrame", in memory only; the next save
+// writes it to the device.
+void putLastFrame(KeyValueStore& so, int screen);
+
+// The room screen (4 to 10) that Continue would show, or nothing when the store holds no such
+// "lastFrame" (empty store, or a damaged or foreign record): then Continue is not offered.
+std::optional<int> storedRoomScreen(const KeyValueStore& so);
+
+}  // namespace sr
