@@ -99,6 +99,8 @@ void Runner::start() {
   platformOptions.networkOn = options_.networkOn;
   platform_ = std::make_unique<HeadlessPlatform>(platformOptions, *store_);
   app_ = startApp(platform_->platform());
+  platform_->attachClock(app_->stage().scheduler());
+  platform_->lifecycle().invoke();  // the launch
 }
 
 void Runner::stopApp() {
@@ -148,7 +150,9 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
     }
   } else if (cmd == "offline" || cmd == "online") {
     arity(w, 0, 0);
-    platform_->network().setAllActive(cmd == "online");
+    // The network stays as it is across a restart, as a device's would.
+    options_.networkOn = cmd == "online";
+    platform_->network().setAllActive(options_.networkOn);
   } else if (cmd == "restart") {
     arity(w, 0, 0);
     stopApp();

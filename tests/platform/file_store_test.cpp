@@ -53,14 +53,14 @@ TEST_F(FileStoreTest, FlushedValuesComeBackWithTheirTypes) {
   EXPECT_EQ(reader.size(), writer.size());
 }
 
-TEST_F(FileStoreTest, PutAloneWritesNothingButANormalEndKeepsIt) {
+TEST_F(FileStoreTest, WhatWasPutWithoutAForcedWriteIsNotKept) {
   {
     FileStore store(path_);
     putAll(store);
     EXPECT_FALSE(fs::exists(path_));
   }
-  FileStore reopened(path_);
-  expectRecord(reopened);
+  EXPECT_FALSE(fs::exists(path_));
+  EXPECT_EQ(FileStore(path_).size(), 0u);
 }
 
 TEST_F(FileStoreTest, FlushReplacesTheWholeFileAndLeavesNothingBeside) {
@@ -84,8 +84,7 @@ TEST_F(FileStoreTest, ClearRemovesTheFileAtOnce) {
     store.put("lastFrame", 4LL);  // put after clear stays in memory until written
     EXPECT_FALSE(fs::exists(path_));
   }
-  FileStore reopened(path_);
-  EXPECT_EQ(reopened.get("lastFrame"), StoreValue(4LL));
+  EXPECT_EQ(FileStore(path_).size(), 0u);
 }
 
 TEST_F(FileStoreTest, MissingFileIsAnEmptyStoreAndStaysMissing) {

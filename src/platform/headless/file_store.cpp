@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) { load(); }
 
-FileStore::~FileStore() {
-  if (dirty_) write();
-}
-
-void FileStore::put(const std::string& key, StoreValue value) {
-  MemoryStore::put(key, std::move(value));
-  dirty_ = true;
-}
-
 void FileStore::clear() {
   MemoryStore::clear();
   write();
@@ -83,7 +74,6 @@ void FileStore::write() {
   } else if (!replaceFileAtomically(path_, encodeRecord(record()))) {
     return;
   }
-  dirty_ = false;
 }
 
 }  // namespace sr

@@ -1,7 +1,7 @@
 #pragma once
-// The progress store kept in one JSON file. What is put lives in memory; the file is replaced
-// atomically on flush(), on clear() (a cleared store leaves no file) and when the store is
-// destroyed with unwritten changes, so a normal end of the app keeps what was put.
+// The progress store kept in one JSON file. What is put lives in memory until the forced
+// write: the file is replaced atomically on flush(), and removed on clear() (a cleared store
+// leaves no file). What was put and never flushed is gone when the app ends.
 #include <string>
 
 #include "platform/memory_store.h"
@@ -14,11 +14,9 @@ class FileStore final : public MemoryStore {
   // reported in the debug log, renamed aside to "<path>.damaged-N" (a new N each time, so no
   // earlier set-aside file is overwritten) and the store starts empty.
   explicit FileStore(std::string path);
-  ~FileStore() override;
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
 
-  void put(const std::string& key, StoreValue value) override;
   void clear() override;
   void flush() override;
 
@@ -28,7 +26,6 @@ class FileStore final : public MemoryStore {
   void write();
 
   std::string path_;
-  bool dirty_ = false;
 };
 
 }  // namespace sr
