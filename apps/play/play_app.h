@@ -29,7 +29,7 @@ class PlayApp {
                        Driver& driver) = 0;
 };
 
-// Starts the app on a platform (the game, or the engine demo until it exists).
+// Starts the game on a platform.
 std::unique_ptr<PlayApp> startApp(Platform& platform);
 
 }  // namespace sr::play

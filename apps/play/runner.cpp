@@ -6,6 +6,7 @@
 
 #include "driver.h"
 #include "platform/headless/cairo_canvas.h"
+#include "store_json.h"
 
 namespace sr::play {
 
@@ -54,21 +55,6 @@ std::string text(const nlohmann::json& v) {
     if (d == static_cast<long long>(d)) return std::to_string(static_cast<long long>(d));
   }
   return v.dump();
-}
-
-nlohmann::json toJson(const StoreValue& v) {
-  return std::visit(
-      [](const auto& x) -> nlohmann::json {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, StoreList>) {
-          nlohmann::json list = nlohmann::json::array();
-          for (const ListElement& e : x) std::visit([&](const auto& y) { list.push_back(y); }, e);
-          return list;
-        } else {
-          return x;
-        }
-      },
-      v);
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// The runner's app: the game, with its state paths and commands.
+#include <array>
+#include <string_view>
+
+#include "driver.h"
+#include "platform/memory_store.h"
+#include "play_app.h"
+#include "shell/game.h"
+#include "state/progress.h"
+#include "store_json.h"
+
+namespace sr::play {
+
+namespace {
+
+using nlohmann::json;
+
+// Keys of the saved record that hold the shell's values rather than MyVar's.
+constexpr std::array<std::string_view, 16> kShellKeys{
+    "timeCnt", "gameStatus",  "timerunss", "score", "min", "sec",       "ans",        "pFrame",
+    "ksk",     "objectTaken", "gesec",     "sub",   "mm",  "backArray", "puzzlearry", "arr"};
+
+bool isShellKey(std::string_view key) {
+  for (std::string_view k : kShellKeys) {
+    if (k == key) return true;
+  }
+  return false;
+}
+
+// The command names and the view each one taps.
+struct TapCommand {
+  std::string_view name;
+  const char* view;
+};
+constexpr std::array<TapCommand, 4> kTapCommands{{
+    {"right", "Right_btn"},
+    {"left", "Left_btn"},
+    {"menu", "menubtn"},
+    {"menuclose", "menuclose_btn"},
+}};
+
+class GameApp final : public PlayApp {
+ public:
+  explicit GameApp(Platform& platform) { game_.start(stage_, platform); }
+  Stage& stage() override { return stage_; }
+
+  std::optional<json> state(const std::string& path) override {
+    if (path == "screen") return screen();
+    if (path == "popup") return popup();
+    for (auto [prefix, group] : {std::pair{"MyVar.", &GameApp::myVar}, {"Ads.", &GameApp::ads}}) {
+      std::string_view p(prefix);
+      if (!path.starts_with(p)) continue;
+      json all = (this->*group)();
+      std::string rest = path.substr(p.size());
+      size_t dot = rest.find('.');
+      auto it = all.find(rest.substr(0, dot));
+      if (it == all.end()) return std::nullopt;
+      if (dot == std::string::npos) return *it;
+      return element(*it, rest.substr(dot + 1));
+    }
+    return std::nullopt;
+  }
+
+  json dump() override {
+    return {{"screen", screen()}, {"popup", popup()}, {"MyVar", myVar()}, {"Ads", ads()}};
+  }
+
+  bool command(const std::string& name, const std::vector<std::string>& args,
+               Driver& driver) override {
+    for (const TapCommand& c : kTapCommands) {
+      if (c.name != name) continue;
+      if (!args.empty()) throw CommandError("'" + name + "' takes 0 argument(s)");
+      driver.tap(driver.reachable(c.view));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  sr::shell::Ads& shell() { return game_.shell(); }
+
+  json screen() {
+    std::string label = shell().screenLabel();
+    if (label.empty()) return shell().view().currentFrame();
+    return label;
+  }
+
+  json popup() {
+    View* p = shell().view().child("popUp");
+    return p && p->visible;
+  }
+
+  // Every saved field through the saved record, then the fields it leaves out.
+  json saved(bool shellKeys) {
+    MemoryStore record;
+    saveFun(record, game_.state(), shell().record(), true);
+    json out = json::object();
+    for (const std::string& key : record.keys()) {
+      if (isShellKey(key) == shellKeys) out[key] = toJson(*record.get(key));
+    }
+    return out;
+  }
+
+  json myVar() {
+    json out = saved(false);
+    const MyVar& v = game_.state();
+    out.update({{"monopen", v.monopen},
+                {"monVal", v.monVal},
+                {"Hint_clicked", v.Hint_clicked},
+                {"yes_Clicked", v.yes_Clicked},
+                {"no_Clicked", v.no_Clicked},
+                {"screenDismiss", v.screenDismiss},
+                {"pause_clicked", v.pause_clicked}});
+    return out;
+  }
+
+  json ads() {
+    json out = saved(true);
+    const sr::shell::Ads& a = shell();
+    out.update({{"once", a.once},
+                {"gametimeStart", a.gametimeStart},
+                {"gametimePause", a.gametimePause},
+                {"timedeactive", a.timedeactive},
+                {"bg_mut", a.bg_mut},
+                {"ef_mut", a.ef_mut},
+                {"Rstr", a.Rstr},
+                {"Tstr", a.Tstr}});
+    return out;
+  }
+
+  static std::optional<json> element(const json& list, const std::string& index) {
+    if (!list.is_array() || index.empty() ||
+        index.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    size_t i = std::stoul(index);
+    if (i >= list.size()) return std::nullopt;
+    return list[i];
+  }
+
+  Game game_;
+  Stage stage_{game_.library(), game_.art()};
+};
+
+}  // namespace
+
+std::unique_ptr<PlayApp> startApp(Platform& platform) {
+  return std::make_unique<GameApp>(platform);
+}
+
+}  // namespace sr::play

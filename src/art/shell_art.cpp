@@ -1,0 +1,215 @@
+// The shell's pictures: the screens around the rooms, the placeholder rooms, the in-game
+// buttons, the clock and the options menu.
+#include <array>
+#include <string>
+
+#include "art/art_kit.h"
+#include "art/game_art.h"
+#include "platform/stage.h"
+#include "platform/view.h"
+
+namespace sr {
+
+namespace {
+
+using namespace art;
+
+constexpr double kW = Stage::kWidth, kH = Stage::kHeight;
+
+void drawStartupScreen(Canvas& c) { drawBackdrop(c, kNight, rgb("#05070b")); }
+
+void drawTitleScreen(Canvas& c) {
+  drawBackdrop(c, rgb("#22324a"), kNight);
+  drawTitle(c, "Seven Rooms", 110, 64);
+  c.text("Find the way out of a locked house", kW / 2, 165, 22, kInk, TextAlign::Center);
+}
+
+void drawInstructionsScreen(Canvas& c) {
+  drawBackdrop(c, rgb("#22324a"), kNight);
+  drawTitle(c, "How to play", 70, 44);
+  static const std::array<const char*, 6> kLines{
+      "You are locked in a house of seven rooms.",
+      "Tap a place in a room to look at it closely.",
+      "Take items into the bar on the left; tap one to select it,",
+      "then tap where it should be used.",
+      "Read the clues and work the dial locks.",
+      "Walk between the rooms with the arrows.",
+  };
+  for (size_t i = 0; i < kLines.size(); ++i) {
+    c.text(kLines[i], kW / 2, 140 + 38 * static_cast<double>(i), 21, kInk, TextAlign::Center);
+  }
+}
+
+void drawFinalScreen(Canvas& c) {
+  drawBackdrop(c, rgb("#2d4a32"), kNight);
+  drawTitle(c, "You escaped!", 100, 56);
+  c.text("Score", kW / 2, 172, 24, kInk, TextAlign::Center);
+}
+
+// The root: each screen draws its backdrop and heading; rooms are drawn by their room frame.
+void drawScreen(Canvas& c, const View& shell) {
+  switch (shell.currentFrame()) {
+    case 1:
+      drawStartupScreen(c);
+      break;
+    case 2:
+      drawTitleScreen(c);
+      break;
+    case 3:
+      drawInstructionsScreen(c);
+      break;
+    case 12:
+      drawFinalScreen(c);
+      break;
+    default:
+      break;
+  }
+}
+
+// The start-up sequence: the name, and a bar that fills while its animation plays.
+void drawStartup(Canvas& c, const View& v) {
+  drawTitle(c, "Seven Rooms", 200, 60);
+  double done = static_cast<double>(v.currentFrame() - 1) / (v.totalFrames() - 1);
+  c.roundRect(250, 280, 300, 16, 8);
+  c.fill(rgb("#2a3342"));
+  if (done > 0) {
+    c.roundRect(250, 280, 300 * done, 16, 8);
+    c.fill(kAccent);
+  }
+  c.text(done > 0 ? "Opening the house..." : "Loading...", kW / 2, 325, 18, kInk,
+         TextAlign::Center);
+}
+
+// Placeholder room: walls, floor and the room's name, until the room's own art exists.
+struct RoomLook {
+  const char* name;
+  const char* wall;
+};
+constexpr std::array<RoomLook, 7> kRoomLooks{{
+    {"Room 1", "#7a5c43"},
+    {"Room 2", "#5d6e4e"},
+    {"Room 3", "#4f5f7a"},
+    {"Room 4", "#7a4f5a"},
+    {"Room 5", "#6a5a7f"},
+    {"Room 6", "#4f7472"},
+    {"Room 7", "#7f6a45"},
+}};
+
+void drawRoom(Canvas& c, const RoomLook& look) {
+  c.fillRect(0, 0, kW, kH * 0.68, rgb(look.wall));
+  c.beginPath();
+  c.rect(0, kH * 0.68, kW, kH * 0.32);
+  c.fillLinear(0, kH * 0.68, 0, kH, {{0, rgb("#3b2c20")}, {1, rgb("#1d150f")}});
+  c.fillRect(0, kH * 0.68 - 4, kW, 8, rgb("#2a2018"));
+  c.roundRect(kW / 2 - 90, 52, 180, 40, 10);
+  c.fill({0, 0, 0, 0.35f});
+  c.text(look.name, kW / 2, 72, 24, kInk, TextAlign::Center, true);
+}
+
+// An arrow in a round face; `dir` is +1 for right, -1 for left.
+Art arrowArt(double dir) {
+  constexpr double kR = 30;
+  return {[dir](Canvas& c, const View&) {
+            c.ellipse(0, 0, kR, kR);
+            c.fill({0, 0, 0, 0.45f});
+            c.stroke(kInk, 2);
+            c.beginPath();
+            c.moveTo(-10 * dir, -14);
+            c.lineTo(14 * dir, 0);
+            c.lineTo(-10 * dir, 14);
+            c.closePath();
+            c.fill(kInk);
+          },
+          [](const View&) {
+            return std::vector<HitShape>{{HitShape::Kind::Ellipse, -kR, -kR, 2 * kR, 2 * kR}};
+          }};
+}
+
+// Continue: frame 1 is its inactive look, frame 2 its active look.
+Art continueArt() {
+  constexpr double kBw = 220, kBh = 60;
+  return {[](Canvas& c, const View& v) {
+            bool active = v.currentFrame() == 2;
+            drawButton(c, "Continue", kBw, kBh, active ? kNeutral : kInactive, 26);
+          },
+          [](const View&) { return centredBox(kBw, kBh); }};
+}
+
+void drawClockBadge(Canvas& c, const View&) {
+  c.roundRect(-55, -16, 110, 32, 10);
+  c.fill({0, 0, 0, 0.55f});
+}
+
+void drawCountdown(Canvas& c, const View& v) {
+  c.text("break in " + v.text + " s", 0, 0, 13, rgb("#c9c2b5"), TextAlign::Left);
+}
+
+// The notice: a hint that fades out and is gone at its label "end".
+void drawNotice(Canvas& c, const View& v) {
+  int left = v.totalFrames() - v.currentFrame();
+  if (left <= 0) return;
+  c.save();
+  if (left < 30) c.alpha(left / 30.0);
+  c.roundRect(-230, -17, 460, 34, 12);
+  c.fill({0, 0, 0, 0.5f});
+  c.text("Tap what looks interesting; the arrows lead on", 0, 0, 17, kInk, TextAlign::Center);
+  c.restore();
+}
+
+// The options menu: a dimmed stage (which takes touch, so nothing under it can be tapped) and
+// its panel.
+void drawMenu(Canvas& c, const View&) {
+  c.fillRect(0, 0, kW, kH, {0, 0, 0, 0.55f});
+  c.roundRect(kW / 2 - 220, 70, 440, 340, 18);
+  c.fill(rgb("#263447"));
+  c.stroke(kAccent, 3);
+  drawTitle(c, "Options", 112, 34);
+}
+
+Art switchArt(const char* what) {
+  constexpr double kBw = 160, kBh = 56;
+  return {[what](Canvas& c, const View& v) {
+            bool on = v.currentFrame() == 1;
+            drawButton(c, std::string(what) + (on ? ": on" : ": off"), kBw, kBh,
+                       on ? kGo : kInactive, 20);
+          },
+          [](const View&) { return centredBox(kBw, kBh); }};
+}
+
+void drawCurtain(Canvas& c, const View&) { c.fillRect(0, 0, kW, kH, rgb("#000000")); }
+
+}  // namespace
+
+void registerShellArt(ArtRegistry& art) {
+  art.add("Ads", {drawScreen, {}});
+  art.add("startup", {drawStartup, {}});
+  art.add("play_btn", buttonArt("Play", 220, 64, kGo, 30));
+  art.add("loadbtn", continueArt());
+  art.add("next_btn", buttonArt("Next", 200, 60, kGo, 28));
+  art.add("again_btn", buttonArt("Play again", 240, 64, kGo, 28));
+  art.add("rateBtn", buttonArt("Rate", 100, 38, rgb("#b8862b"), 18));
+  art.add("total_txt", textArt(72, kAccent, true));
+  for (size_t i = 0; i < kRoomLooks.size(); ++i) {
+    const RoomLook& look = kRoomLooks[i];
+    art.add("room" + std::to_string(i + 1),
+            {[&look](Canvas& c, const View&) { drawRoom(c, look); }, {}});
+  }
+  art.add("back_btn", buttonArt("Back", 140, 44, kNeutral));
+  art.add("curtain", {drawCurtain, {}});
+  art.add("Right_btn", arrowArt(1));
+  art.add("Left_btn", arrowArt(-1));
+  art.add("shell_down_btn", buttonArt("Down", 120, 40, kNeutral));
+  art.add("tmt", {drawClockBadge, {}});
+  art.add("timer_txt", textArt(20, kInk, true));
+  art.add("txt1", {drawCountdown, {}});
+  art.add("menubtn", buttonArt("Menu", 76, 38, kNeutral, 18));
+  art.add("ntxt", {drawNotice, {}});
+  art.add("menubg", {drawMenu, [](const View&) {
+                       return std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, kW, kH}};
+                     }});
+  art.add("bg_snd", switchArt("Music"));
+  art.add("e_snd", switchArt("Effects"));
+  art.add("menuclose_btn", buttonArt("Close", 150, 48, kNeutral));
+}
+
+}  // namespace sr

@@ -1,0 +1,43 @@
+#include "shell/game.h"
+
+#include <cassert>
+#include <memory>
+
+#include "art/game_art.h"
+#include "shell/areas.h"
+#include "shell/screens.h"
+#include "shell/sounds.h"
+
+namespace sr {
+
+Game::Game() {
+  sr::shell::registerScreens(library_, [this](View& root) { makeShell(root); });
+  sr::shell::registerAreaSymbols(library_);
+  registerGameArt(art_);
+}
+
+void Game::makeShell(View& root) {
+  assert(platform_);
+  auto owned = std::make_unique<sr::shell::Ads>(root, *platform_, state_);
+  sr::shell::Ads& ads = *owned;
+  root.setBehaviour(std::move(owned));
+  sr::shell::plugInAreas(ads);
+  ads.construct();
+}
+
+sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
+  stage_ = &stage;
+  platform_ = &platform;
+  state_ = MyVar{};
+  state_.so = &platform.store;
+  sr::shell::registerSounds(platform.sound);
+  stage.setRoot("Ads", "Ads");
+  return shell();
+}
+
+sr::shell::Ads& Game::shell() {
+  assert(stage_ && stage_->root());
+  return sr::shell::shellOf(*stage_->root());
+}
+
+}  // namespace sr

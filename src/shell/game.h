@@ -1,0 +1,45 @@
+#pragma once
+// The game: every symbol and art of it, its state store, and the start of a run on a stage.
+//
+//   Game game;
+//   Stage stage(game.library(), game.art());
+//   ... make the platform on stage.scheduler() ...
+//   game.start(stage, platform);   // the shell on its start-up screen
+#include "platform/art.h"
+#include "platform/platform.h"
+#include "platform/stage.h"
+#include "platform/symbol.h"
+#include "shell/ads.h"
+#include "state/my_var.h"
+
+namespace sr {
+
+class Game {
+ public:
+  Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Library& library() { return library_; }
+  ArtRegistry& art() { return art_; }
+
+  // Starts the app on a stage made from this game's library and art: MyVar at its defaults on
+  // the platform's progress store, the sounds registered, a new shell on its start-up screen.
+  // Starting again ends the run before (its shell and views go).
+  sr::shell::Ads& start(Stage& stage, Platform& platform);
+
+  // The run started last.
+  MyVar& state() { return state_; }
+  sr::shell::Ads& shell();
+
+ private:
+  void makeShell(View& root);
+
+  Library library_;
+  ArtRegistry art_;
+  MyVar state_;
+  Stage* stage_ = nullptr;
+  Platform* platform_ = nullptr;
+};
+
+}  // namespace sr

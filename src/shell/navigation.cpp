@@ -1,0 +1,99 @@
+// Room navigation: the room entry with its arrows, and the once-per-game set-up.
+#include <array>
+#include <string_view>
+
+#include "shell/ads.h"
+#include "shell/screens.h"
+#include "state/progress.h"
+
+namespace sr::shell {
+
+namespace {
+
+struct Room {
+  std::string_view label;
+  std::string_view right;  // target of the right arrow
+  std::string_view left;   // target of the left arrow; "" for none
+  bool writesZoomCount;
+};
+
+// The rooms in walk order, screens 4 to 10.
+constexpr std::array<Room, 7> kRooms{{
+    {"main", "f1", "", true},
+    {"f1", "f2", "main", false},
+    {"f2", "f3", "f1", true},
+    {"f3", "f4", "f2", true},
+    {"f4", "f5", "f3", true},
+    {"f5", "f6", "f4", true},
+    {"f6", "f6", "f5", true},
+}};
+
+}  // namespace
+
+void Ads::roomEntry(int screen) {
+  const Room& room = kRooms[static_cast<size_t>(screen - kFirstRoomScreen)];
+  root_.stop();
+  View& right = *root_.child("Right_btn");
+  right.visible = true;
+  right.on(TouchKind::Press, [this](View&) { Right_btnFun(); });
+  if (screen != kFirstRoomScreen) {
+    View& left = *root_.child("Left_btn");
+    left.visible = true;
+    left.on(TouchKind::Press, [this](View&) { Left_btnFun(); });
+  }
+  Rstr = room.right;
+  Tstr = room.left;
+  if (room.writesZoomCount) state_.ZoomCount = room.label;
+  state_.lastFrame = screen;
+  putLastFrame(platform_.store, screen);
+  if (!once) coomonfunscalls();
+  if (screen == kFirstRoomScreen) {
+    call(hooks.services.armHintButton);
+    armRateButton();
+  }
+}
+
+void Ads::clearInventorySelection() {
+  for (int id = 1; id <= MyVar::total; ++id) {
+    if (View* icon = find("md" + std::to_string(id))) icon->gotoAndStop(1);
+  }
+  for (size_t i = 0; i < state_.array.size(); ++i) {
+    if (View* marker = find("nn" + std::to_string(i))) marker->gotoAndStop(1);
+  }
+}
+
+void Ads::Right_btnFun() {
+  clearInventorySelection();
+  playSound("Button");
+  showScreen(Rstr);
+}
+
+void Ads::Left_btnFun() {
+  playSound("Button");
+  if (!Tstr.empty()) showScreen(Tstr);
+}
+
+void Ads::Down_btnFun() { playSound("Button"); }
+
+void Ads::coomonfunscalls() {
+  if (once) return;
+  EnabledFunc();
+  root_.child("BlackTween")->visible = false;
+  root_.child("BlackTween1")->visible = false;
+  once = true;
+  if (!bg_mut) startMusic();
+  gid.start();
+  root_.child("Right_btn")->on(TouchKind::Press, [this](View&) { Right_btnFun(); });
+  root_.child("Left_btn")->on(TouchKind::Press, [this](View&) { Left_btnFun(); });
+  root_.child("Down_btn")->on(TouchKind::Press, [this](View&) { Down_btnFun(); });
+  root_.child("menubtn")->on(TouchKind::Press, [this](View&) { menubtnFun(); });
+  root_.child("menubg")->child("rateBtn")->on(
+      TouchKind::Press, [this](View&) { call(hooks.services.showRatingsPageNow); });
+  call(hooks.inventory.layOut);
+  call(hooks.services.showSmartBanner);
+  call(hooks.inventory.BtextFun);
+  call(hooks.services.armHintButton);
+  call(hooks.inventory.inventrys);
+}
+
+}  // namespace sr::shell

@@ -1,0 +1,42 @@
+#pragma once
+// The shell's twelve screens and the symbols of its own views.
+#include <functional>
+
+#include "platform/symbol.h"
+#include "platform/view.h"
+
+namespace sr::shell {
+
+// Screen numbers of the shell (its frames).
+inline constexpr int kStartupScreen = 1;
+inline constexpr int kTitleScreen = 2;         // "playpage"
+inline constexpr int kInstructionsScreen = 3;  // "instrcutionpage"
+inline constexpr int kFirstRoomScreen = 4;     // "main"; rooms 2 to 7 follow, "f1".."f6"
+inline constexpr int kLastRoomScreen = 10;
+inline constexpr int kFinalScreen = 12;  // "finalpages"; screen 11 is never shown
+inline constexpr int kScreens = 12;
+
+inline constexpr int kStartupFrames = 250;
+// Where the options menu `menubg` rests while closed (above the stage) and while open.
+inline constexpr double kMenuClosedY = -590;
+inline constexpr double kMenuOpenY = 0;
+// Frames of the ad break holder `nMc`: idle, then its two labels.
+inline constexpr int kBreakFrame = 2;      // "adv"
+inline constexpr int kBreakEndsFrame = 3;  // "ends"
+
+constexpr bool isRoomScreen(long long screen) {
+  return screen >= kFirstRoomScreen && screen <= kLastRoomScreen;
+}
+
+// Registers the symbol "Ads" (the screens and the placements of every shell view) and the
+// symbols of the shell's own views. `makeShell` is the root's construct hook.
+void registerScreens(Library& library, std::function<void(View&)> makeShell);
+
+// Construct hooks of shell views (each defined next to the code it serves).
+void setUpStartup(View& startup);     // flow.cpp
+void setUpClock(View& tmt);           // play_clock.cpp
+void setUpCountdownText(View& txt1);  // play_clock.cpp
+void setUpMenu(View& menubg);         // sound_menu.cpp
+void setUpSwitches(View& switches);   // sound_menu.cpp
+
+}  // namespace sr::shell
