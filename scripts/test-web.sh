@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web target (Emscripten) and runs its browser tests: the replayer's unit tests in
-# Node and the smoke test in headless Chromium. Exits non-zero on any failure.
+# Builds the web target (Emscripten) and runs its browser tests: the unit tests of the page's
+# JavaScript in Node, then the smoke and platform-service tests in headless Chromium. Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
@@ -10,5 +11,6 @@ if [ ! -d web/node_modules/playwright-core ]; then
 fi
 cmake --preset web >/dev/null
 cmake --build --preset web
-node --test web/tests/canvas_replay.test.mjs
+node --test web/tests/canvas_replay.test.mjs web/tests/services.test.mjs
 node web/tests/smoke.mjs
+node web/tests/services.mjs

@@ -93,6 +93,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Debug hooks for tests and developers.
   Module.debugState = () => Module.ccall('sr_debug_state', 'string', [], []);
   Module.viewPoint = (path) => Module.ccall('sr_view_point', 'string', ['string'], [path]);
+  // Puts the keys of `values` (an object of store values) into the progress store, unwritten.
+  Module.debugStorePut = (values) =>
+    Module.ccall('sr_debug_store_put', 'string', ['string'], [JSON.stringify(values)]);
+  Module.demoService = (command) =>
+    Module.ccall('sr_demo_service', 'number', ['string'], [command]) === 1;
   Module.replayerMatchesEngine = () => SrCanvasReplay.ARGUMENTS.every(
     (n, op) => n === undefined || Module._sr_argument_count(op) === n);
 

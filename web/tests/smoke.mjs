@@ -4,86 +4,20 @@
 // demo's button reach the engine at the right place. Leaves a screenshot in build/web/smoke.png.
 //
 // Usage: node tests/smoke.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
-import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import {
+  check, client, defaultServed, Failure, stage, state, viewport, waitFor, waitForEngine,
+  watchErrors, withBrowser,
+} from './browser.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const served = path.resolve(process.argv[2] || path.join(here, '../../build/web'));
-const viewport = { width: 844, height: 390 };
-const deviceScaleFactor = 2;
-const stage = { width: 800, height: 480 };
+const served = path.resolve(process.argv[2] || defaultServed);
 // The demo's button: 200 x 80 centred at (400, 300) on the stage.
 const button = { left: 300, right: 500, top: 260, bottom: 340, x: 400, y: 300 };
-const timeout = 20000;
-
-class Failure extends Error {}
-function check(ok, message) {
-  if (!ok) throw new Failure(message);
-}
-
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-};
-
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end('not found');
-      return;
-    }
-    res.writeHead(200, {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
-    });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve(server));
-  });
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(dir, name);
-      try {
-        fs.accessSync(candidate, fs.constants.X_OK);
-        return candidate;
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Failure('no chromium on PATH (set CHROMIUM to the browser)');
-}
-
-async function state(page) {
-  const text = await page.evaluate(() => Module.debugState());
-  const parsed = JSON.parse(text);
-  check(!parsed.error, `debug state: ${parsed.error}`);
-  return parsed;
-}
 
 function view(s, name) {
   const v = s.views.find((entry) => entry.path === `demo/${name}`);
   check(v, `no view demo/${name} in the debug state`);
   return v;
-}
-
-// The client (CSS pixel) point of a stage point: the stage is stretched over the viewport.
-function client(point, size) {
-  return { x: (point.x * size.width) / stage.width, y: (point.y * size.height) / stage.height };
 }
 
 // The colour of the canvas at a stage point, read back from the canvas itself.
@@ -95,15 +29,6 @@ async function pixel(page, point) {
     const d = canvas.getContext('2d').getImageData(px, py, 1, 1).data;
     return { r: d[0], g: d[1], b: d[2] };
   }, { ...point, w: stage.width, h: stage.height });
-}
-
-async function waitFor(page, what, predicate, arg) {
-  try {
-    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
-  } catch (e) {
-    const s = await page.evaluate(() => Module.debugState && Module.debugState()).catch(() => '');
-    throw new Failure(`timed out waiting for ${what}; state: ${s}`);
-  }
 }
 
 async function waitForTaps(page, n) {
@@ -137,16 +62,10 @@ async function checkFillsWindow(page, size) {
 
 async function run(browserContext, url) {
   const page = browserContext.pages()[0] || (await browserContext.newPage());
-  const pageErrors = [];
-  page.on('pageerror', (e) => pageErrors.push(e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error') pageErrors.push(m.text());
-  });
+  const checkErrors = watchErrors(page);
 
-  await page.goto(url);
-  await waitFor(page, 'the engine to draw its first frame', () =>
-    typeof Module.debugState === 'function' && Module.calledRun &&
-    JSON.parse(Module.debugState()).presented > 0);
+  await page.goto(`${url}?demo`);
+  await waitForEngine(page);
   check(await page.evaluate(() => Module.replayerMatchesEngine()),
         'the JavaScript replayer reads drawing commands with other argument counts than the engine');
 
@@ -164,7 +83,7 @@ async function run(browserContext, url) {
         reach.y < button.bottom, `button reached at ${JSON.stringify(reach)}`);
 
   // A finger tap: the lamp lights, the counter counts, the slider tweens across as time runs.
-  const centre = client(reach, viewport);
+  const centre = client(reach);
   await page.touchscreen.tap(centre.x, centre.y);
   await waitForTaps(page, 1);
   s = await state(page);
@@ -227,39 +146,11 @@ async function run(browserContext, url) {
     document.getElementById('stage').width === Math.round(w * window.devicePixelRatio), portrait.width);
   await checkFillsWindow(page, portrait);
 
-  const errors = [...pageErrors, ...(await page.evaluate(() => Module.srErrors || []))];
-  check(errors.length === 0, `errors in the page:\n  ${errors.join('\n  ')}`);
+  await checkErrors();
   return cases.length + 4;
 }
 
-async function main() {
-  for (const file of ['index.html', 'sevenrooms.js', 'sevenrooms.wasm', 'canvas-replay.js', 'page.js']) {
-    check(fs.existsSync(path.join(served, file)), `${path.join(served, file)} is missing: build the web preset first`);
-  }
-  const server = await serve(served);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sr-chromium-'));
-  let context;
-  try {
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: findChromium(),
-      headless: true,
-      args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync'],
-      viewport,
-      deviceScaleFactor,
-      hasTouch: true,
-      isMobile: true,
-    });
-    const checks = await run(context, `http://127.0.0.1:${server.address().port}/`);
-    console.log(`web smoke: ${checks} checks passed; screenshot ${path.join(served, 'smoke.png')}`);
-  } finally {
-    if (context) await context.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
-}
-
-main().catch((e) => {
-  console.error(`web smoke FAILED: ${e instanceof Failure ? e.message : e.stack || e}`);
-  process.exit(1);
+withBrowser('web smoke', served, async (context, url) => {
+  const checks = await run(context, url);
+  return `${checks} checks passed; screenshot ${path.join(served, 'smoke.png')}`;
 });

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/web/web_log.h"
+#include "platform/web/web_platform.h"
+
 namespace sr::web {
 
 namespace {
@@ -19,6 +22,15 @@ void addViews(const View& v, const std::string& parentPath, nlohmann::json& out)
 }
 
 std::string error(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
+
+nlohmann::json services(WebPlatform& p) {
+  return {{"active", p.lifecycle().active()},
+          {"ended", p.lifecycle().ended()},
+          {"store", nlohmann::json::parse(encodeRecord(p.store().record()))},
+          {"banner", p.ads().bannerShown()},
+          {"interstitial", p.ads().interstitialOnScreen()},
+          {"video", p.videoAds().playing()}};
+}
 }  // namespace
 
 std::string debugState(WebHost& host) {
@@ -28,7 +40,9 @@ std::string debugState(WebHost& host) {
   nlohmann::json state{{"timeMs", stage.scheduler().nowMs()},
                        {"presented", host.presented()},
                        {"locked", stage.inputLocked()},
-                       {"views", std::move(views)}};
+                       {"views", std::move(views)},
+                       {"log", recentLog()}};
+  if (WebPlatform* platform = currentPlatform()) state["services"] = services(*platform);
   return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -43,6 +57,16 @@ std::string viewPoint(WebHost& host, std::string_view path) {
     return error("view " + std::string(path) + " cannot be reached");
   }
   return nlohmann::json{{"x", x}, {"y", y}}.dump();
+}
+
+std::string debugStorePut(std::string_view record) {
+  WebPlatform* platform = currentPlatform();
+  if (!platform) return "not started";
+  std::string why;
+  auto values = decodeRecord(record, why);
+  if (!values) return why;
+  for (auto& [key, value] : *values) platform->store().put(key, std::move(value));
+  return "";
 }
 
 }  // namespace sr::web

@@ -43,6 +43,11 @@ EMSCRIPTEN_KEEPALIVE const char* sr_view_point(const char* path) {
   return hold(host ? sr::web::viewPoint(*host, path) : R"({"error":"not started"})");
 }
 
+// Puts values into the progress store as the game would: "" or why not.
+EMSCRIPTEN_KEEPALIVE const char* sr_debug_store_put(const char* record) {
+  return hold(sr::web::debugStorePut(record));
+}
+
 // Lets the page check that its replayer reads the commands as the engine writes them.
 EMSCRIPTEN_KEEPALIVE int sr_argument_count(int op) {
   return sr::argumentCount(static_cast<sr::Op>(op));

@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 #include "platform/web/present.h"
 
 namespace sr::web {
@@ -10,8 +12,7 @@ namespace {
 WebHost* current = nullptr;
 
 EM_BOOL onAnimationFrame(double ms, void* host) {
-  static_cast<WebHost*>(host)->frame(ms);
-  return EM_TRUE;
+  return static_cast<WebHost*>(host)->frame(ms) ? EM_TRUE : EM_FALSE;
 }
 }  // namespace
 
@@ -26,15 +27,20 @@ void WebHost::start() {
   emscripten_request_animation_frame_loop(onAnimationFrame, this);
 }
 
-void WebHost::frame(double ms) {
+bool WebHost::frame(double ms) {
+  if (stopped_) return false;
   Scheduler& clock = stage_.scheduler();
-  if (!firstFrameMs_) {
-    firstFrameMs_ = ms;
+  if (lastFrameMs_) {
+    elapsedMs_ += std::clamp(ms - *lastFrameMs_, 0.0, kMaxStepMs);
+  } else {
     clockAtFirstFrame_ = clock.now();
   }
-  Micros target = clockAtFirstFrame_ + static_cast<Micros>((ms - *firstFrameMs_) * 1000.0);
+  lastFrameMs_ = ms;
+  // Summed in milliseconds and converted once, so rounding does not build up frame by frame.
+  Micros target = clockAtFirstFrame_ + millis(elapsedMs_);
   if (target > clock.now()) clock.advanceTo(target);
   draw();
+  return !stopped_;
 }
 
 void WebHost::draw() {

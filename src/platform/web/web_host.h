@@ -1,7 +1,9 @@
 #pragma once
 // Runs a stage in the browser: requestAnimationFrame time drives the stage's one scheduler,
 // a frame whose picture changed is handed to the page, and the page's pointer events
-// (already in stage coordinates) reach the stage as touches.
+// (already in stage coordinates) reach the stage as touches. The clock moves at most
+// kMaxStepMs per animation frame, so a page that was out of sight (and got no frames) does
+// not run a burst of timers when it returns.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ namespace sr::web {
 
 class WebHost {
  public:
+  static constexpr double kMaxStepMs = 250;
+
   explicit WebHost(Stage& stage) : stage_(stage) {}
   ~WebHost();
   WebHost(const WebHost&) = delete;
@@ -23,11 +27,19 @@ class WebHost {
   // at once. The host must outlive the page's use of it.
   void start();
   // One animation frame at page time `ms` (milliseconds, as requestAnimationFrame gives
-  // them): the clock moves by the time passed since the first frame, then the stage draws.
-  void frame(double ms);
+  // them): the clock moves by the time passed since the previous frame, at most kMaxStepMs,
+  // then the stage draws. Returns whether the loop goes on.
+  bool frame(double ms);
+  // Ends the loop at its next frame; touches no longer reach the stage.
+  void stop() { stopped_ = true; }
+  bool stopped() const { return stopped_; }
 
-  void pointerDown(double x, double y) { stage_.pointerDown(x, y); }
-  void pointerUp(double x, double y) { stage_.pointerUp(x, y); }
+  void pointerDown(double x, double y) {
+    if (!stopped_) stage_.pointerDown(x, y);
+  }
+  void pointerUp(double x, double y) {
+    if (!stopped_) stage_.pointerUp(x, y);
+  }
   void pointerCancel() { stage_.pointerCancel(); }
 
   Stage& stage() { return stage_; }
@@ -41,9 +53,11 @@ class WebHost {
   Canvas canvas_;
   std::vector<float> shownCommands_;
   std::vector<std::string> shownStrings_;
-  std::optional<double> firstFrameMs_;
+  std::optional<double> lastFrameMs_;
+  double elapsedMs_ = 0;  // clock time given since the first frame
   Micros clockAtFirstFrame_ = 0;
   std::uint64_t presented_ = 0;
+  bool stopped_ = false;
 };
 
 // The host started last, or null.

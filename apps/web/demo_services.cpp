@@ -1,0 +1,123 @@
+#include "demo_services.h"
+
+#include <emscripten.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/log.h"
+
+namespace sr::web {
+
+namespace {
+
+Platform* demo = nullptr;
+
+void note(const std::string& event) { debugLog("demo: " + event); }
+
+// Names of the video events, in the order of VideoEventType.
+constexpr const char* kVideoEventNames[] = {"clicked", "closed", "expiring", "purchase",
+                                            "left",    "opened", "filled",   "notFilled"};
+
+const char* kindName(AdKind kind) { return kind == AdKind::Banner ? "banner" : "interstitial"; }
+
+void attachLifecycle(Lifecycle& lifecycle, Network& network) {
+  lifecycle.onActivate([] { note("activate"); });
+  lifecycle.onDeactivate([] { note("deactivate"); });
+  lifecycle.onDisplayActivate([] { note("displayActivate"); });
+  lifecycle.onInvoke([] { note("invoke"); });
+  lifecycle.onKeyDown([](KeyEvent& key) {
+    note("key " + std::to_string(key.code));
+    if (key.code == kBackKey) key.cancel();
+  });
+  network.onChange([&network] {
+    std::string line = "network";
+    for (const NetworkInterface& i : network.interfaces()) {
+      line += " " + i.name + (i.active ? " on" : " off");
+    }
+    note(line);
+  });
+}
+
+void attachAds(Platform& p) {
+  p.ads.onReceived([](AdKind kind) { note(std::string("received ") + kindName(kind)); });
+  p.ads.onFailed([](AdKind kind, const std::string& reason) {
+    note(std::string("failed ") + kindName(kind) + " " + reason);
+  });
+  p.ads.onPresented([] { note("presented"); });
+  p.ads.onDismissed([] { note("dismissed"); });
+  p.videoAds.configure({}, "demo", {"hint"});
+  p.videoAds.onEvent([](const VideoEvent& e) {
+    std::string line = std::string("video ") + kVideoEventNames[static_cast<int>(e.type)];
+    if (e.ad) line += " " + std::to_string(e.ad->id);
+    if (e.zoneId) line += " " + *e.zoneId;
+    note(line);
+  });
+  p.rating.setUp({.appId = "demo",
+                  .title = "Enjoying the demo?",
+                  .message = "Tell us what you think.",
+                  .rateButton = "Rate",
+                  .laterButton = "Later",
+                  .neverButton = "Never"});
+  p.rating.onRated([] { note("rated"); });
+  p.rating.onDeclined([] { note("declined"); });
+  p.rating.onNeverRate([] { note("never"); });
+  p.rating.onDisplayed([] { note("displayed"); });
+  p.rating.onNotDisplayed([] { note("notDisplayed"); });
+}
+
+// One request of a service; false for an unknown command.
+bool command(Platform& p, const std::string& line) {
+  std::istringstream in(line);
+  std::string verb, arg;
+  in >> verb >> arg;
+  if (verb == "banner") {
+    p.ads.showBanner(arg == "standard" ? BannerSize::Standard : BannerSize::Smart);
+  } else if (verb == "nobanner") {
+    p.ads.destroyBanner();
+  } else if (verb == "interstitial") {
+    note(std::string("load ") +
+         (p.ads.loadInterstitial("demo", arg == "show") ? "asked" : "refused"));
+  } else if (verb == "showInterstitial") {
+    p.ads.showInterstitial();
+  } else if (verb == "video") {
+    p.videoAds.request(arg);
+  } else if (verb == "showVideo") {
+    p.videoAds.show(VideoAd{std::stoi(arg), "hint"});
+  } else if (verb == "rating") {
+    p.rating.showPrompt();
+  } else if (verb == "open") {
+    p.browser.open(arg);
+  } else if (verb == "play") {
+    p.sound.play(arg);
+  } else if (verb == "loop") {
+    p.sound.playLoop(arg);
+  } else if (verb == "stopAll") {
+    p.sound.stopAll();
+  } else if (verb == "awake") {
+    p.lifecycle.keepScreenAwake(arg == "on");
+  } else if (verb == "quit") {
+    p.lifecycle.quit();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void attachDemoServices(Platform& platform) {
+  demo = &platform;
+  platform.sound.registerSound("beep", "beep.wav");
+  platform.sound.registerSound("tune", "tune.mp3");
+  attachLifecycle(platform.lifecycle, platform.network);
+  attachAds(platform);
+}
+
+}  // namespace sr::web
+
+// Returns 1 when the command was known.
+extern "C" EMSCRIPTEN_KEEPALIVE int sr_demo_service(const char* line) {
+  using sr::web::demo;
+  return demo && sr::web::command(*demo, line) ? 1 : 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The progress store kept as one JSON record in the page's localStorage. What is put lives in
+// memory until flush(), clear() (a cleared store leaves no item) or the page going out of
+// sight writes it, so a player closing the tab keeps what was put.
+#include <string>
+
+#include "platform/memory_store.h"
+
+namespace sr::web {
+
+class WebStore final : public MemoryStore {
+ public:
+  // Loads the item `key`. A missing item gives an empty store; one that cannot be parsed is
+  // reported in the debug log, copied aside to "<key>.damaged-N" (a new N each time) and the
+  // store starts empty.
+  explicit WebStore(std::string key);
+
+  void put(const std::string& key, StoreValue value) override;
+  void clear() override;
+  void flush() override { write(); }
+  // What the store holds now.
+  using MemoryStore::record;
+  // Writes what was put since the last write, if anything.
+  void writePending() {
+    if (dirty_) write();
+  }
+
+ private:
+  void load();
+  void write();
+
+  std::string key_;
+  bool dirty_ = false;
+};
+
+}  // namespace sr::web

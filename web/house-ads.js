@@ -1,0 +1,151 @@
+// The game's own advertising, drawn as HTML over the canvas: a banner strip at the bottom
+// centre, a full-screen interstitial with a close button, a short video card that can be closed
+// once its countdown ends, and the rating dialog. It answers the engine as an ad network's SDK
+// would (asynchronously, through the engine's exported functions), so a real SDK can take its
+// place behind the same calls. Nothing is fetched, but like a network's ads these arrive only
+// while the browser is online.
+(function (global) {
+  'use strict';
+
+  // Events of banners and interstitials, as the engine numbers them.
+  const AD = { Received: 0, Failed: 1, Presented: 2, Dismissed: 3 };
+  const VIDEO = { Filled: 0, NotFilled: 1, Opened: 2, Closed: 3 };
+  const ANSWER_MS = 300;
+  const TEXT = {
+    banner: 'Seven Rooms \u2014 every door has a way out',
+    interstitial: 'Seven rooms. One way out.',
+    interstitialLine: 'Look closer: every clue you need is already in the room.',
+    video: 'A hint is on its way',
+  };
+
+  function engine(name, types, args) {
+    const M = global.Module;
+    if (M && M.calledRun && M.ccall) M.ccall(name, null, types, args);
+  }
+  const banner = (request, event, reason) =>
+    engine('sr_banner_event', ['number', 'number', 'string'], [request, event, reason || '']);
+  const interstitial = (request, event, reason) =>
+    engine('sr_interstitial_event', ['number', 'number', 'string'], [request, event, reason || '']);
+  const video = (request, event) => engine('sr_video_event', ['number', 'number'], [request, event]);
+  const rating = (answer) => engine('sr_rating_answer', ['number'], [answer]);
+
+  function online() {
+    return global.navigator.onLine !== false;
+  }
+
+  function element(tag, className, text) {
+    const e = global.document.createElement(tag);
+    if (className) e.className = className;
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  function button(className, text, onClick) {
+    const b = element('button', className, text);
+    b.type = 'button';
+    b.addEventListener('click', onClick);
+    return b;
+  }
+
+  function remove(id) {
+    const e = global.document.getElementById(id);
+    if (e) e.remove();
+  }
+
+  // An answer on its way; a later request or a destroy stops it.
+  let bannerTimer = null;
+
+  function showBanner(request, smart) {
+    destroyBanner();
+    bannerTimer = setTimeout(() => {
+      bannerTimer = null;
+      if (!online()) return banner(request, AD.Failed, 'offline');
+      const strip = element('div', `sr-banner ${smart ? 'sr-banner-smart' : 'sr-banner-standard'}`,
+        TEXT.banner);
+      strip.id = 'sr-banner';
+      global.document.body.appendChild(strip);
+      banner(request, AD.Received);
+    }, ANSWER_MS);
+  }
+
+  function destroyBanner() {
+    clearTimeout(bannerTimer);
+    bannerTimer = null;
+    remove('sr-banner');
+  }
+
+  function loadInterstitial(request) {
+    setTimeout(() => {
+      if (online()) interstitial(request, AD.Received);
+      else interstitial(request, AD.Failed, 'offline');
+    }, ANSWER_MS);
+  }
+
+  function showInterstitial(request) {
+    remove('sr-interstitial');
+    const card = element('div', 'sr-overlay sr-interstitial');
+    card.id = 'sr-interstitial';
+    card.append(element('div', 'sr-title', TEXT.interstitial),
+      element('div', 'sr-line', TEXT.interstitialLine),
+      button('sr-close', '\u00d7', () => {
+        card.remove();
+        interstitial(request, AD.Dismissed);
+      }));
+    card.querySelector('.sr-close').setAttribute('aria-label', 'Close');
+    global.document.body.appendChild(card);
+    setTimeout(() => interstitial(request, AD.Presented), 0);
+  }
+
+  function requestVideo(request) {
+    setTimeout(() => video(request, online() ? VIDEO.Filled : VIDEO.NotFilled), ANSWER_MS);
+  }
+
+  // The card counts down `seconds`, then offers its close button.
+  function showVideo(id, seconds) {
+    remove('sr-video');
+    const card = element('div', 'sr-overlay sr-video');
+    card.id = 'sr-video';
+    const count = element('div', 'sr-countdown');
+    const close = button('sr-close sr-video-close', 'Close', () => {
+      card.remove();
+      video(id, VIDEO.Closed);
+    });
+    close.hidden = true;
+    card.append(element('div', 'sr-title', TEXT.video), count, close);
+    global.document.body.appendChild(card);
+    let left = Math.max(0, Math.ceil(seconds));
+    const tick = () => {
+      count.textContent = left > 0 ? String(left) : '';
+      if (left === 0) {
+        close.hidden = false;
+        return;
+      }
+      left -= 1;
+      setTimeout(tick, 1000);
+    };
+    tick();
+    setTimeout(() => video(id, VIDEO.Opened), 0);
+  }
+
+  // texts: {title, message, rate, later, never}; the answer is 0 rate, 1 later, 2 never.
+  function showRating(texts) {
+    remove('sr-rating');
+    const dialog = element('div', 'sr-overlay sr-rating');
+    dialog.id = 'sr-rating';
+    const box = element('div', 'sr-dialog');
+    const answer = (n) => () => {
+      dialog.remove();
+      rating(n);
+    };
+    box.append(element('div', 'sr-title', texts.title), element('div', 'sr-line', texts.message),
+      button('sr-rate', texts.rate, answer(0)), button('sr-later', texts.later, answer(1)),
+      button('sr-never', texts.never, answer(2)));
+    dialog.appendChild(box);
+    global.document.body.appendChild(dialog);
+  }
+
+  global.SrHouseAds = {
+    showBanner, destroyBanner, loadInterstitial, showInterstitial, requestVideo, showVideo,
+    showRating,
+  };
+})(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -1,0 +1,135 @@
+// What the browser tests share: a static server for the build folder, headless Chromium as a
+// landscape phone with a touch screen, and waiting on the engine's debug state.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const defaultServed = path.join(here, '../../build/web');
+export const viewport = { width: 844, height: 390 };
+export const stage = { width: 800, height: 480 };
+export const timeout = 20000;
+
+export class Failure extends Error {}
+export function check(ok, message) {
+  if (!ok) throw new Failure(message);
+}
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+};
+
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    const file = path.join(dir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end('not found');
+      return;
+    }
+    res.writeHead(200, {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve(server));
+  });
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Failure('no chromium on PATH (set CHROMIUM to the browser)');
+}
+
+// Serves `served`, runs `body(context, baseUrl)` in a fresh browser profile, and reports.
+export async function withBrowser(name, served, body) {
+  try {
+    for (const file of ['index.html', 'sevenrooms.js', 'sevenrooms.wasm', 'canvas-replay.js', 'page.js']) {
+      check(fs.existsSync(path.join(served, file)),
+        `${path.join(served, file)} is missing: build the web preset first`);
+    }
+    const server = await serve(served);
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sr-chromium-'));
+    let context;
+    try {
+      context = await chromium.launchPersistentContext(profile, {
+        executablePath: findChromium(),
+        headless: true,
+        args: ['--disable-gpu', '--disable-quic', '--no-first-run',
+          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+        viewport,
+        deviceScaleFactor: 2,
+        hasTouch: true,
+        isMobile: true,
+      });
+      const summary = await body(context, `http://127.0.0.1:${server.address().port}/`);
+      console.log(`${name}: ${summary}`);
+    } finally {
+      if (context) await context.close();
+      server.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  } catch (e) {
+    console.error(`${name} FAILED: ${e instanceof Failure ? e.message : e.stack || e}`);
+    process.exit(1);
+  }
+}
+
+// Collects the page's errors: uncaught exceptions, console errors and the page's own list.
+export function watchErrors(page) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  return async () => {
+    const all = [...errors, ...(await page.evaluate(() => Module.srErrors || []))];
+    check(all.length === 0, `errors in the page:\n  ${all.join('\n  ')}`);
+  };
+}
+
+export async function state(page) {
+  const parsed = JSON.parse(await page.evaluate(() => Module.debugState()));
+  check(!parsed.error, `debug state: ${parsed.error}`);
+  return parsed;
+}
+
+export async function waitFor(page, what, predicate, arg) {
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
+  } catch (e) {
+    const s = await page.evaluate(() => Module.debugState && Module.debugState()).catch(() => '');
+    throw new Failure(`timed out waiting for ${what}; state: ${s}`);
+  }
+}
+
+export async function waitForEngine(page) {
+  await waitFor(page, 'the engine to draw its first frame', () =>
+    typeof Module.debugState === 'function' && Module.calledRun &&
+    JSON.parse(Module.debugState()).presented > 0);
+}
+
+// The client (CSS pixel) point of a stage point: the stage is stretched over the viewport.
+export function client(point, size = viewport) {
+  return { x: (point.x * size.width) / stage.width, y: (point.y * size.height) / stage.height };
+}
