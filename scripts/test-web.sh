@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web target (Emscripten) and runs its browser tests: the unit tests of the page's
-# JavaScript in Node, then the smoke and platform-service tests in headless Chromium. Exits
+# JavaScript in Node, then the smoke, platform-service and game tests in headless Chromium. Exits
 # non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,3 +14,4 @@ cmake --build --preset web
 node --test web/tests/canvas_replay.test.mjs web/tests/services.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs
+node web/tests/game.mjs

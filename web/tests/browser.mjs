@@ -133,3 +133,13 @@ export async function waitForEngine(page) {
 export function client(point, size = viewport) {
   return { x: (point.x * size.width) / stage.width, y: (point.y * size.height) / stage.height };
 }
+
+// Makes the page look hidden or visible to its scripts and sends the change, as a browser
+// does when the tab goes to the background or comes back.
+export async function setVisible(page, visible) {
+  await page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (v ? 'visible' : 'hidden') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => !v });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
+}

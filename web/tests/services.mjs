@@ -7,7 +7,9 @@
 //
 // Usage: node tests/services.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
-import { check, client, defaultServed, state, waitFor, waitForEngine, watchErrors, withBrowser } from './browser.mjs';
+import {
+  check, client, defaultServed, setVisible, state, waitFor, waitForEngine, watchErrors, withBrowser,
+} from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
 const STORE = 'qmtvbr83sk27';
@@ -35,16 +37,6 @@ async function demo(page, command) {
 async function open(page, url) {
   await page.goto(`${url}?demo`);
   await waitForEngine(page);
-}
-
-// Makes the page look hidden or visible to its scripts and sends the change, as a browser
-// does when the tab goes to the background or comes back.
-async function setVisible(page, visible) {
-  await page.evaluate((v) => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (v ? 'visible' : 'hidden') });
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => !v });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, visible);
 }
 
 // Equal as JSON, whatever the order of object keys.

@@ -1,0 +1,83 @@
+// Browser test of the game on the web target: the start-up sequence reaches the title screen
+// (an interstitial shown on the way is closed as a player would), Play and Next taken by finger
+// at the places the engine reports lead to room 1 ("main"), and what was put through the
+// progress store outlives a reload; when the game saves on going to the background, the title
+// then offers Continue. Leaves a screenshot of room 1 in build/web/game.png.
+//
+// Usage: node tests/game.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
+import path from 'node:path';
+import {
+  check, client, defaultServed, setVisible, state, waitForEngine, watchErrors, withBrowser,
+} from './browser.mjs';
+
+const served = path.resolve(process.argv[2] || defaultServed);
+const STORE = 'qmtvbr83sk27';
+const startupMs = 30000;
+
+function root(s) {
+  const v = s.views.find((e) => e.path === 'Ads');
+  check(v, 'no root view Ads');
+  return v;
+}
+
+function view(s, name) {
+  return s.views.find((e) => e.path.endsWith(`/${name}`));
+}
+
+// Waits for the screen `label` with input unlocked, closing any house interstitial or video
+// that comes on screen meanwhile.
+async function reachScreen(page, label, ms = 20000) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const s = await state(page);
+    if (root(s).label === label && !s.locked) return s;
+    for (const close of ['#sr-interstitial .sr-close', '#sr-video .sr-close']) {
+      if (await page.isVisible(close)) await page.click(close);
+    }
+    check(Date.now() < until, `screen "${label}" not reached; on "${root(s).label}" (locked ${s.locked})`);
+    await page.waitForTimeout(100);
+  }
+}
+
+async function tap(page, name) {
+  const reach = JSON.parse(await page.evaluate((n) => Module.viewPoint(n), name));
+  check(!reach.error, `${name}: ${reach.error}`);
+  const p = client(reach);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+withBrowser('web game', served, async (context, url) => {
+  const page = context.pages()[0] || (await context.newPage());
+  const checkErrors = watchErrors(page);
+  await page.goto(url);
+  await waitForEngine(page);
+  await reachScreen(page, 'playpage', startupMs);
+
+  await tap(page, 'play_btn');
+  await reachScreen(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  let s = await reachScreen(page, 'main');
+  check(root(s).frame === 4, `room 1 is frame ${root(s).frame}`);
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(served, 'game.png') });
+
+  // A value put through the store survives the page; so does the game's own save, if it makes
+  // one on going to the background.
+  check(await page.evaluate(() => Module.debugStorePut({ webCheck: 'kept' })) === '', 'put refused');
+  await setVisible(page, false);
+  await setVisible(page, true);
+  const saved = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), STORE) || '{}');
+  const gameSaved = Object.keys(saved).some((k) => k !== 'webCheck');
+  await page.reload();
+  await waitForEngine(page);
+  s = await state(page);
+  check(s.services.store.webCheck === 'kept', `after reload the store holds ${JSON.stringify(s.services.store)}`);
+  if (gameSaved) {
+    s = await reachScreen(page, 'playpage', startupMs);
+    const load = view(s, 'loadbtn');
+    check(load && load.frame === 2, `the title does not offer Continue: ${JSON.stringify(load)}`);
+  }
+  await checkErrors();
+  return `title, Play, Next, room 1, store round trip${gameSaved ? ', Continue after background' : ''}; ` +
+    `screenshot ${path.join(served, 'game.png')}`;
+});
