@@ -2,8 +2,8 @@
 // its handlers receive as "demo: EVENT"): the progress store on localStorage (round trip,
 // write on page hide, damaged record set aside), page visibility and the back key reaching
 // the lifecycle, online/offline reaching the network service, the house ads and rating dialog
-// answering through the engine, sound after the first touch, opening addresses, the clock cap
-// after a stall, and quitting.
+// answering through the engine, sound after the first touch, opening addresses, the screen
+// wake lock, the clock cap after a stall, and quitting.
 //
 // Usage: node tests/services.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
@@ -20,7 +20,7 @@ async function services(page) {
   return s.services;
 }
 
-// The demo's event lines logged since `from` (an index into the kept log).
+// The event lines the demo logged, oldest first.
 async function events(page) {
   return (await state(page)).log.filter((l) => l.startsWith('demo: ')).map((l) => l.slice(6));
 }
@@ -168,10 +168,25 @@ async function ads(page, url) {
   check(seen.filter((e) => e.startsWith('video opened')).length === 1, 'a shown video played twice');
 }
 
-async function soundAndBrowser(page, url) {
+// Runs on a page whose window.open and Screen Wake Lock are stand-ins that record their use.
+async function soundBrowserAwake(page, url) {
   await page.addInitScript(() => {
     window.opened = [];
     window.open = (...args) => window.opened.push(args);
+    window.locks = [];
+    const wakeLock = {
+      request: async (type) => {
+        const lock = new EventTarget();
+        lock.type = type;
+        lock.released = false;
+        lock.release = async () => {
+          lock.released = true;
+        };
+        window.locks.push(lock);
+        return lock;
+      },
+    };
+    Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: wakeLock });
   });
   await open(page, url);
   await demo(page, 'loop tune');
@@ -195,6 +210,18 @@ async function soundAndBrowser(page, url) {
   check(JSON.stringify(opened) === JSON.stringify([['https://example.com/privacy', '_blank', 'noopener,noreferrer']]),
     `opened: ${JSON.stringify(opened)}`);
   check((await state(page)).log.includes('browser: refused to open "javascript:alert(1)"'), 'refusal not logged');
+
+  // Keeping the screen awake: a screen lock taken, taken again after the browser dropped it
+  // while the page was hidden, and released when no longer wanted.
+  const locks = () => page.evaluate(() => window.locks.map((l) => `${l.type}${l.released ? ' released' : ''}`));
+  await demo(page, 'awake on');
+  await waitFor(page, 'a screen lock', () => window.locks.length === 1);
+  await setVisible(page, false);
+  await page.evaluate(() => window.locks[0].dispatchEvent(new Event('release')));
+  await setVisible(page, true);
+  await waitFor(page, 'the screen lock taken again', () => window.locks.length === 2);
+  await demo(page, 'awake off');
+  check((await locks()).join() === 'screen,screen released', `screen locks: ${await locks()}`);
 }
 
 // A page that got no frames for two seconds moves its clock by one capped step, not two seconds.
@@ -239,10 +266,10 @@ withBrowser('web services', served, async (context, url) => {
   }
   await network(page, context, url);
   await checkErrors();
-  // Sound and the browser on a page of their own: it replaces window.open.
+  // Sound, the browser and the wake lock on a page of their own, with stand-ins.
   const other = await context.newPage();
   const otherErrors = watchErrors(other);
-  await soundAndBrowser(other, url);
+  await soundBrowserAwake(other, url);
   await otherErrors();
   return `${Object.keys(parts).length + 2} groups passed`;
 });
