@@ -80,8 +80,12 @@ async function damagedRecord(page, url) {
     check(line && line.includes(c.why) && line.includes(`set aside as ${STORE}.damaged-${n}`),
       `${c.what}: logged ${JSON.stringify(line)}`);
     check(await item(page, `${STORE}.damaged-${n}`) === c.text, `${c.what}: the set-aside copy differs`);
+    check(await item(page, STORE) === null, `${c.what}: the damaged record was left in place`);
   }
   check(await item(page, `${STORE}.damaged-1`) === 'older', 'an earlier set-aside record was replaced');
+  // A start after that finds nothing to set aside.
+  await open(page, url);
+  check(await item(page, `${STORE}.damaged-${n + 1}`) === null, 'the damaged record was set aside twice');
   // The store works on: what is put next replaces the damaged record when the page hides.
   await page.evaluate(() => Module.debugStorePut({ fresh: 1 }));
   await setVisible(page, false);

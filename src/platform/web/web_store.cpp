@@ -28,6 +28,8 @@ void WebStore::load() {
   }
   std::string why;
   if (auto aside = setAside(key_, *text, why)) {
+    // The copy is safe, so the damaged item goes: the next start does not set it aside again.
+    removeItem(key_);
     debugLog("progress store " + key_ + ": " + error + "; set aside as " + *aside +
              "; starting empty");
   } else {

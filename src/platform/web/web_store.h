@@ -11,8 +11,8 @@ namespace sr::web {
 class WebStore final : public MemoryStore {
  public:
   // Loads the item `key`. A missing item gives an empty store; one that cannot be parsed is
-  // reported in the debug log, copied aside to "<key>.damaged-N" (a new N each time) and the
-  // store starts empty.
+  // reported in the debug log, moved aside to "<key>.damaged-N" (a new N each time) and the
+  // store starts empty. If storage refuses the copy, the item stays until the next write.
   explicit WebStore(std::string key);
 
   void put(const std::string& key, StoreValue value) override;
