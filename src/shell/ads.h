@@ -4,7 +4,8 @@
 // clock and ad countdown, sound and the options menu.
 //
 // How to plug in:
-// - Reach the shell from any view of the game with `shellOf(view)`.
+// - The shell lives in namespace sr::shell (sr::Ads is the platform's ad service).
+// - Reach the shell from any view of the game with `shell::shellOf(view)`.
 // - Register your symbols in `registerAreaSymbols` (src/shell/areas.cpp) and your art in
 //   `registerGameArt` (src/art/game_art.cpp). The shell already places these views of later
 //   areas, as plain views until their symbol is registered: `pannals`, `panel`, `panel1`,

@@ -1,14 +1,15 @@
 #include "shell/areas.h"
 
+#include "inventory/inventory_setup.h"
 #include "shell/ads.h"
 
 namespace sr::shell {
 
 // Each area adds one call to each function below, e.g. `registerInventorySymbols(library);`.
-void registerAreaSymbols(Library&) {}
+void registerAreaSymbols(Library& library) { inventory::registerInventorySymbols(library); }
 
 // E.g. `plugInServices(shell);`: fills shell.hooks.services and keeps its state in
 // shell.part<...>().
-void plugInAreas(Ads&) {}
+void plugInAreas(Ads& shell) { inventory::plugInInventory(shell); }
 
 }  // namespace sr::shell

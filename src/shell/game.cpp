@@ -22,6 +22,7 @@ void Game::makeShell(View& root) {
   sr::shell::Ads& ads = *owned;
   root.setBehaviour(std::move(owned));
   sr::shell::plugInAreas(ads);
+  if (extraPlugIn) extraPlugIn(ads);
   ads.construct();
 }
 

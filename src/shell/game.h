@@ -5,6 +5,8 @@
 //   Stage stage(game.library(), game.art());
 //   ... make the platform on stage.scheduler() ...
 //   game.start(stage, platform);   // the shell on its start-up screen
+#include <functional>
+
 #include "platform/art.h"
 #include "platform/platform.h"
 #include "platform/stage.h"
@@ -27,6 +29,9 @@ class Game {
   // the platform's progress store, the sounds registered, a new shell on its start-up screen.
   // Starting again ends the run before (its shell and views go).
   sr::shell::Ads& start(Stage& stage, Platform& platform);
+
+  // Steps plugged into each new shell after the areas' (tests watch the shell's hooks with it).
+  std::function<void(sr::shell::Ads&)> extraPlugIn;
 
   // The run started last.
   MyVar& state() { return state_; }

@@ -1,0 +1,269 @@
+// Start-up and screen flow: the start-up sequence, title, instructions, final screen, Again,
+// Continue and the shell's flags over one game.
+#include <gtest/gtest.h>
+
+#include "shell/screens.h"
+#include "shell_fixture.h"
+#include "state/progress.h"
+
+namespace sr::testing {
+namespace {
+
+using namespace sr::shell;
+using Flow = ShellTest;
+
+struct Flags {
+  bool gametimeStart, gameStatus, once, monopen;
+};
+
+void expectFlags(shell::Ads& a, const MyVar& v, Flags f, const char* moment) {
+  SCOPED_TRACE(moment);
+  EXPECT_EQ(a.gametimeStart, f.gametimeStart);
+  EXPECT_EQ(a.gameStatus, f.gameStatus);
+  EXPECT_EQ(a.once, f.once);
+  EXPECT_EQ(v.monopen, f.monopen);
+}
+
+TEST_F(Flow, OneGameFromStartUpToAgainSetsTheFlagsOfEachMoment) {
+  start();
+  EXPECT_EQ(screenNumber(), kStartupScreen);
+  expectFlags(shell(), state(), {false, false, false, false}, "program start");
+
+  advanceMs(kToTitleMs);
+  ASSERT_EQ(screen(), "playpage");
+  ASSERT_TRUE(touch("play_btn"));
+  EXPECT_EQ(screen(), "instrcutionpage");
+  expectFlags(shell(), state(), {false, false, false, false}, "Play");
+
+  ASSERT_TRUE(touch("next_btn"));
+  EXPECT_EQ(screen(), "main");
+  // Next leads straight into the first room entry, which runs the once-per-game set-up.
+  expectFlags(shell(), state(), {true, false, true, true}, "Next and the first room entry");
+  EXPECT_FALSE(stage.inputLocked());
+
+  seconds(3);
+  shell().gameStatus = true;  // the end of play, as the exit marks it
+  shell().showScreen("finalpages");
+  EXPECT_EQ(screen(), "finalpages");
+  expectFlags(shell(), state(), {false, true, true, true}, "final screen");
+  EXPECT_EQ(view("total_txt").text, "21");
+  EXPECT_FALSE(shell().tInt.running());
+  EXPECT_FALSE(platform.sound().musicPlaying());
+
+  state().ObjArr[5] = 0LL;  // some progress, which Again must undo
+  ASSERT_TRUE(touch("again_btn"));
+  EXPECT_EQ(screen(), "playpage");
+  expectFlags(shell(), state(), {false, true, false, false}, "Again");
+  EXPECT_EQ(state().ObjArr, MyVar{}.ObjArr);
+  EXPECT_EQ(store.size(), 0u);
+  EXPECT_EQ(view("loadbtn").currentFrame(), 1);
+  EXPECT_FALSE(platform.sound().musicPlaying());
+
+  // The next game starts from nothing.
+  ASSERT_TRUE(touch("play_btn"));
+  ASSERT_TRUE(touch("next_btn"));
+  EXPECT_EQ(shell().score, 0);
+  EXPECT_EQ(shell().timeCnt, shell::Ads::kAdInterval);
+  expectFlags(shell(), state(), {true, false, true, true}, "second game");
+}
+
+TEST_F(Flow, StartUpSequenceWaits5000MsThenPlaysItsFramesWhetherOrNotAnAdShows) {
+  for (bool adShown : {false, true}) {
+    SCOPED_TRACE(adShown ? "an interstitial shows" : "no interstitial");
+    start();
+    if (adShown) platform.ads().loadInterstitial("unit", false);
+    int shownAtFrame = 0;
+    shell().hooks.services.showPendingInterstitial = [&] {
+      shownAtFrame = view("startup").currentFrame();
+      if (adShown) platform.ads().showInterstitial();
+    };
+    View& startup = view("startup");
+    double begin = stage.scheduler().nowMs();
+    advanceMs(4999);
+    EXPECT_EQ(startup.currentFrame(), 1);
+    advanceMs(1);
+    // The delay shows frame 2, the display tick of the same instant frame 3; then one frame a
+    // tick up to 250.
+    EXPECT_EQ(startup.currentFrame(), 3);
+    int ticks = 0;
+    while (screenNumber() == kStartupScreen && ticks < 1000) {
+      stage.scheduler().advanceTo(stage.scheduler().nextTickTime());
+      ++ticks;
+    }
+    EXPECT_EQ(screen(), "playpage");
+    EXPECT_EQ(ticks, kStartupFrames - 3);
+    EXPECT_EQ(shownAtFrame, 245);
+    EXPECT_EQ(platform.adOnScreen(), adShown);
+    EXPECT_LT(stage.scheduler().nowMs() - begin, 5000 + 1000.0 * kStartupFrames / 30);
+  }
+}
+
+TEST_F(Flow, TheShellCallsTheServicesStepsAtTheirMoments) {
+  std::vector<std::string> calls;
+  game.extraPlugIn = [&](shell::Ads& a) {
+    auto note = [&calls, &a](const char* what) {
+      return [&calls, &a, what] { calls.push_back(what + std::string("@") + a.screenLabel()); };
+    };
+    ServicesHooks& h = a.hooks.services;
+    h.setUpAds = note("setUpAds");
+    h.setUpRating = note("setUpRating");
+    h.setUpVideo = note("setUpVideo");
+    h.watchConnectivity = note("watchConnectivity");
+    h.watchLifecycle = note("watchLifecycle");
+    h.preloadInterstitialAd = note("preload");
+    h.requestVideo = note("requestVideo");
+    h.showPendingInterstitial = note("showPending");
+    h.showSmartBanner = note("banner");
+    h.armHintButton = note("hint");
+    h.destroyAd = note("destroyAd");
+  };
+  toFirstRoom();
+  shell().showScreen("finalpages");
+  touch("again_btn");
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{
+                "setUpAds@", "setUpRating@", "setUpVideo@", "watchConnectivity@", "watchLifecycle@",
+                "preload@", "requestVideo@", "showPending@", "banner@main", "hint@main",
+                "hint@main", "destroyAd@finalpages", "destroyAd@finalpages"}));
+  EXPECT_FALSE(view("popUp").visible);
+}
+
+TEST_F(Flow, PlayClearsTheStoreLocksInputAndReactsOnlyOnce) {
+  putLastFrame(store, 7);
+  toTitle();
+  ASSERT_EQ(view("loadbtn").currentFrame(), 2);
+  ASSERT_TRUE(touch("play_btn"));
+  EXPECT_EQ(store.size(), 0u);
+  EXPECT_EQ(screen(), "instrcutionpage");
+  // The instructions screen lifts the lock that Play set.
+  EXPECT_FALSE(stage.inputLocked());
+}
+
+TEST_F(Flow, ContinueIsOfferedOnlyForAStoredRoomScreen) {
+  struct Case {
+    const char* what;
+    std::optional<StoreValue> lastFrame;
+    int shows;  // the screen Continue leads to; 0: inactive
+  };
+  const Case cases[] = {
+      {"empty store", std::nullopt, 0},
+      {"room 1", StoreValue(4LL), 4},
+      {"room 4", StoreValue(7LL), 7},
+      {"room 7", StoreValue(10LL), 10},
+      {"no room yet", StoreValue(0LL), 0},
+      {"start-up screen", StoreValue(1LL), 0},
+      {"instructions screen", StoreValue(3LL), 0},
+      {"unused screen", StoreValue(11LL), 0},
+      {"final screen", StoreValue(12LL), 0},
+      {"far past the screens", StoreValue(99LL), 0},
+      {"negative", StoreValue(-4LL), 0},
+      {"a text", StoreValue(std::string("7")), 0},
+      {"a flag", StoreValue(true), 0},
+      {"a list", StoreValue(StoreList{7LL}), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.clear();
+    if (c.lastFrame) {
+      store.put("lastFrame", *c.lastFrame);
+    } else if (std::string(c.what) != "empty store") {
+      store.put("score", 70LL);
+    }
+    toTitle();
+    View& load = view("loadbtn");
+    EXPECT_EQ(load.currentFrame(), c.shows ? 2 : 1);
+    touch("loadbtn");
+    EXPECT_EQ(screenNumber(), c.shows ? c.shows : kTitleScreen);
+    EXPECT_EQ(shell().gametimeStart, c.shows != 0);
+  }
+}
+
+TEST_F(Flow, ContinueRestoresTheSavedRoomAndClocksWithoutTheInstructions) {
+  MyVar saved;
+  saved.lastFrame = 7;  // "f3"
+  ShellRecord record;
+  record.timeCnt = 120;
+  record.timerunss = 95;
+  record.score = 665;
+  record.min = "01";
+  record.sec = "35";
+  saveFun(store, saved, record, true);
+
+  toTitle();
+  ASSERT_TRUE(touch("loadbtn"));
+  EXPECT_EQ(screen(), "f3");
+  EXPECT_FALSE(stage.inputLocked());
+  EXPECT_TRUE(shell().gametimeStart);
+  EXPECT_TRUE(state().monopen);
+  EXPECT_TRUE(shell().once);
+  EXPECT_EQ(view("tmt/timer_txt").text, "01:35");
+  seconds(1);
+  EXPECT_EQ(view("txt1").text, "119");
+  EXPECT_EQ(view("tmt/timer_txt").text, "01:36");
+  EXPECT_EQ(shell().score, 672);
+}
+
+TEST_F(Flow, ContinueStartsOneCountdownTimerOnly) {
+  MyVar saved;
+  saved.lastFrame = 4;
+  ShellRecord record;
+  record.timeCnt = 50;
+  saveFun(store, saved, record, true);
+  toTitle();
+  shell().tInt.start();  // a countdown timer already running
+  ASSERT_TRUE(touch("loadbtn"));
+  seconds(1);
+  EXPECT_EQ(shell().timeCnt, 49);
+}
+
+TEST_F(Flow, PerGameResetLeavesTheValuesThatOutliveAGame) {
+  start();
+  shell::Ads& a = shell();
+  a.once = true;
+  a.score = 70;
+  a.timerunss = 10;
+  a.min = "00";
+  a.sec = "10";
+  a.ans = 5;
+  a.arr = {3LL};
+  a.gameStatus = true;
+  a.timeCnt = 42;
+  a.Rstr = "f2";
+  a.Tstr = "main";
+  a.bg_mut = a.ef_mut = a.gametimePause = true;
+  a.resetvaribl();
+  EXPECT_FALSE(a.once);
+  EXPECT_EQ(a.score, 0);
+  EXPECT_EQ(a.timerunss, 0);
+  EXPECT_EQ(a.ans, 0);
+  EXPECT_TRUE(a.arr.empty());
+  EXPECT_EQ(a.clockText(), "00:00");
+  EXPECT_TRUE(a.gameStatus);
+  EXPECT_EQ(a.timeCnt, 42);
+  EXPECT_EQ(a.Rstr, "f2");
+  EXPECT_EQ(a.Tstr, "main");
+  EXPECT_TRUE(a.bg_mut && a.ef_mut && a.gametimePause);
+}
+
+TEST_F(Flow, TheInputLockIsOneSwitch) {
+  start();
+  shell().DisabledFunc();
+  shell().DisabledFunc();
+  shell().EnabledFunc();
+  EXPECT_FALSE(stage.inputLocked());
+  shell().DisabledFunc();
+  EXPECT_TRUE(stage.inputLocked());
+}
+
+TEST_F(Flow, LockedInputKeepsTheTitleButtonsInert) {
+  toTitle();
+  shell().DisabledFunc();
+  touch("play_btn");
+  EXPECT_EQ(screen(), "playpage");
+  shell().EnabledFunc();
+  touch("play_btn");
+  EXPECT_EQ(screen(), "instrcutionpage");
+}
+
+}  // namespace
+}  // namespace sr::testing

@@ -1,0 +1,123 @@
+// The play clock, the score and the ad countdown, with every pause condition.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "shell_fixture.h"
+
+namespace sr::testing {
+namespace {
+
+using PlayClock = ShellTest;
+
+TEST_F(PlayClock, TheClockShowsMinutesAndSecondsOfTheCountedTime) {
+  struct Case {
+    int seconds;
+    const char* shows;
+  } cases[] = {{1, "00:01"},  {59, "00:59"},   {60, "01:00"},
+               {61, "01:01"}, {3600, "60:00"}, {6000, "100:00"}};
+  toFirstRoom();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    shell().timerunss = c.seconds - 1;
+    shell().gametimer();
+    EXPECT_EQ(view("tmt/timer_txt").text, c.shows);
+    EXPECT_EQ(shell().timerunss, c.seconds);
+  }
+}
+
+TEST_F(PlayClock, EachCountedSecondScoresSeven) {
+  toFirstRoom();
+  seconds(10);
+  EXPECT_EQ(shell().timerunss, 10);
+  EXPECT_EQ(shell().score, 70);
+  EXPECT_EQ(view("tmt/timer_txt").text, "00:10");
+  EXPECT_EQ(view("txt1").text, "290");
+}
+
+struct Pause {
+  const char* what;
+  std::function<void(ShellTest&, shell::Ads&, MyVar&, bool)> set;
+  bool clockToo;  // the play clock stands still as well as the countdown
+};
+
+TEST_F(PlayClock, EachPauseConditionStopsTheClockAndTheCountdown) {
+  const Pause pauses[] = {
+      {"menu open", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gametimePause = on; }, true},
+      {"background", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.timedeactive = on; }, true},
+      {"offline", [](ShellTest&, shell::Ads&, MyVar& v, bool on) { v.monVal = on; }, true},
+      {"hint offer", [](ShellTest&, shell::Ads&, MyVar& v, bool on) { v.Hint_clicked = on; }, true},
+      {"ad break",
+       [](ShellTest&, shell::Ads& a, MyVar&, bool on) {
+         a.view().child("nMc")->gotoAndStop(on ? "adv" : "ends");
+       },
+       true},
+      {"no game", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gametimeStart = !on; }, true},
+      {"escape complete", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gameStatus = on; },
+       false},
+  };
+  for (const Pause& p : pauses) {
+    SCOPED_TRACE(p.what);
+    toFirstRoom();
+    seconds(2);
+    int played = shell().timerunss, left = shell().timeCnt;
+    p.set(*this, shell(), state(), true);
+    seconds(30);
+    EXPECT_EQ(shell().timeCnt, left);
+    EXPECT_EQ(shell().timerunss, p.clockToo ? played : played + 30);
+    p.set(*this, shell(), state(), false);
+    seconds(1);
+    EXPECT_EQ(shell().timeCnt, left - 1);
+  }
+}
+
+TEST_F(PlayClock, TheCountdownStartsABreakAfter300CountedSecondsAndBeginsAgain) {
+  toFirstRoom();
+  View& holder = view("nMc");
+  seconds(299);
+  EXPECT_EQ(holder.currentFrame(), 1);
+  EXPECT_EQ(view("txt1").text, "1");
+  seconds(1);
+  EXPECT_EQ(holder.currentLabel(), "adv");
+  EXPECT_EQ(shell().timeCnt, 300);
+  EXPECT_EQ(view("txt1").text, "0");
+  // The countdown ticks first (its timer started at Next, before the clock's), so the clock
+  // already sees the break in that second. While the break runs neither clock counts.
+  EXPECT_EQ(view("tmt/timer_txt").text, "04:59");
+  seconds(20);
+  EXPECT_EQ(view("tmt/timer_txt").text, "04:59");
+  EXPECT_EQ(view("txt1").text, "0");
+  holder.gotoAndStop("ends");
+  seconds(1);
+  EXPECT_EQ(view("txt1").text, "299");
+  EXPECT_EQ(view("tmt/timer_txt").text, "05:00");
+}
+
+TEST_F(PlayClock, EveryStartOfTheCountdownStopsTheOneThatRuns) {
+  toFirstRoom();
+  shell().initAds();
+  shell().restartCountdownTimer();
+  seconds(1);
+  EXPECT_EQ(shell().timeCnt, 299);
+}
+
+TEST_F(PlayClock, AfterTheEscapeTheCountdownStaysStopped) {
+  toFirstRoom();
+  shell().gameStatus = true;
+  shell().initAds();
+  EXPECT_FALSE(shell().tInt.running());
+}
+
+TEST_F(PlayClock, TheMenuHoldsTheCountdownWhereItStood) {
+  toFirstRoom();
+  shell().timeCnt = 50;
+  ASSERT_TRUE(touch("menubtn"));
+  seconds(60);
+  EXPECT_EQ(shell().timeCnt, 50);
+  ASSERT_TRUE(touch("menuclose_btn"));
+  seconds(1);
+  EXPECT_EQ(view("txt1").text, "49");
+}
+
+}  // namespace
+}  // namespace sr::testing
