@@ -1,9 +1,12 @@
 #include "art/game_art.h"
 
+#include "art/inventory_art.h"
+
 namespace sr {
 
 void registerGameArt(ArtRegistry& art) {
   registerShellArt(art);
+  registerInventoryArt(art);
   // Each later area adds its own call here.
 }
 

@@ -6,10 +6,7 @@
 // The bar `pannals` holds the strip `content` with the item icons `md1`..`md61` (frame 2 is
 // the selected look) and the slot markers `nn0`..; the flying item is the shell's `called`.
 #include "platform/view.h"
-
-namespace sr::shell {
-class Ads;
-}
+#include "shell/ads.h"
 
 namespace sr::inventory {
 

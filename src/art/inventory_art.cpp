@@ -1,0 +1,145 @@
+// The inventory bar's pictures. Every item is drawn as a tile of its own colour labelled with
+// its id; the selected icon and its slot glow.
+#include "art/inventory_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "art/art_kit.h"
+#include "inventory/bar_layout.h"
+#include "platform/stage.h"
+#include "platform/view.h"
+#include "state/my_var.h"
+
+namespace sr {
+
+namespace {
+
+using namespace art;
+using namespace inventory;
+
+constexpr double kTile = 58;        // an item's tile
+constexpr double kIconTouch = 68;   // an icon takes touch over its slot
+constexpr double kMarkerSize = 70;  // a slot's frame
+constexpr double kArrowW = 70, kArrowH = 36;
+const Color kBarFace{0.05f, 0.07f, 0.1f, 0.78f};
+const Color kSelected = rgb("#ffd84a");
+
+// A colour of its own for each item: hues a golden angle apart, in three shades.
+Color itemColor(int id) {
+  const double hue = std::fmod(id * 137.508, 360.0);
+  constexpr double kS = 0.65;
+  constexpr double kShades[] = {0.44, 0.32, 0.54};
+  const double lightness = kShades[id % 3];
+  const double a = kS * std::min(lightness, 1 - lightness);
+  // One channel of the colour from the hue, the channel's phase n (0 red, 8 green, 4 blue).
+  auto channel = [&](double n) {
+    double k = std::fmod(n + hue / 30, 12);
+    return static_cast<float>(lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0})));
+  };
+  return {channel(0), channel(8), channel(4), 1};
+}
+
+// Item `id` as a tile centred on the origin; `selected` adds the glow.
+void drawItem(Canvas& c, int id, bool selected) {
+  const double h = kTile / 2;
+  if (selected) {
+    c.roundRect(-h - 6, -h - 6, kTile + 12, kTile + 12, 14);
+    c.fill({1.0f, 0.85f, 0.29f, 0.45f});
+  }
+  c.roundRect(-h, -h, kTile, kTile, 10);
+  c.fill(itemColor(id));
+  c.stroke(selected ? kSelected : kOutline, selected ? 4 : 2);
+  c.text(std::to_string(id), 0, 0, 24, kInk, TextAlign::Center, true);
+}
+
+// Whether a view's origin lies in the strip's window on the stage.
+bool inWindow(const View& v) {
+  double x = 0, y = 0;
+  v.localToGlobal(x, y);
+  return x >= kWindowLeft && x <= kWindowLeft + kWindowWidth && y >= kWindowTop &&
+         y <= kWindowTop + kWindowHeight;
+}
+
+Art iconArt(int id) {
+  return {[id](Canvas& c, const View& v) { drawItem(c, id, v.currentFrame() == 2); },
+          [](const View& v) {
+            return inWindow(v) ? centredBox(kIconTouch, kIconTouch) : std::vector<HitShape>{};
+          }};
+}
+
+// The bar: a dark column down the left edge that takes the touches between its icons.
+void drawBar(Canvas& c, const View&) {
+  c.roundRect(kWindowLeft, 0, kWindowWidth, Stage::kHeight, 12);
+  c.fill(kBarFace);
+  c.roundRect(kWindowLeft + 4, kWindowTop, kWindowWidth - 8, kWindowHeight, 8);
+  c.fill({1, 1, 1, 0.06f});
+}
+
+// The strip draws nothing itself; it cuts its icons and markers to the window.
+void clipStrip(Canvas& c, const View& strip) {
+  double x = kWindowLeft, y = kWindowTop;
+  strip.globalToLocal(x, y);
+  c.beginPath();
+  c.rect(x, y, kWindowWidth, kWindowHeight);
+  c.clip();
+}
+
+void drawMarker(Canvas& c, const View& v) {
+  const double h = kMarkerSize / 2;
+  c.roundRect(-h, -h, kMarkerSize, kMarkerSize, 12);
+  if (v.currentFrame() == 2) {
+    c.fill({1.0f, 0.85f, 0.29f, 0.35f});
+    c.stroke(kSelected, 3);
+  } else {
+    c.stroke({1, 1, 1, 0.18f}, 1.5);
+  }
+}
+
+// The count of the counted item, in a badge on its icon.
+void drawCount(Canvas& c, const View& v) {
+  c.ellipse(0, 0, 13, 13);
+  c.fill(kDarkInk);
+  c.stroke(kInk, 2);
+  c.text(v.text, 0, 0, 15, kInk, TextAlign::Center, true);
+}
+
+// A scroll arrow: `up` points up. It greys out where the strip cannot go further.
+Art arrowArt(bool up) {
+  return {[up](Canvas& c, const View& v) {
+            const View* strip = v.parent() ? v.parent()->child("content") : nullptr;
+            double y = strip ? strip->y : 0;
+            bool active = up ? y < 0 : y > kLastPageY;
+            c.roundRect(-kArrowW / 2, -kArrowH / 2, kArrowW, kArrowH, 10);
+            c.fill(active ? kNeutral : kInactive);
+            c.stroke(kOutline, 2);
+            double tip = up ? -9 : 9;
+            c.beginPath();
+            c.moveTo(-14, -tip);
+            c.lineTo(0, tip);
+            c.lineTo(14, -tip);
+            c.closePath();
+            c.fill(active ? kInk : Color{0.8f, 0.8f, 0.8f, 0.6f});
+          },
+          [](const View&) { return centredBox(kArrowW, kArrowH); }};
+}
+
+}  // namespace
+
+void registerInventoryArt(ArtRegistry& art) {
+  art.add("pannals", {drawBar, [](const View&) {
+                        return std::vector<HitShape>{
+                            {HitShape::Kind::Rect, kWindowLeft, 0, kWindowWidth, Stage::kHeight}};
+                      }});
+  art.add("bar_strip", {clipStrip, {}});
+  for (int id = 1; id <= MyVar::total; ++id) art.add("md" + std::to_string(id), iconArt(id));
+  art.add("gtxt", {drawCount, {}});
+  art.add("nn", {drawMarker, {}});
+  art.add("called", {[](Canvas& c, const View& v) { drawItem(c, v.currentFrame(), false); }, {}});
+  // The strip scrolls back with the arrow at the top and on with the one at the bottom.
+  art.add("Down_Arr", arrowArt(true));
+  art.add("Up_Arr", arrowArt(false));
+}
+
+}  // namespace sr

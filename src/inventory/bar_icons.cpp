@@ -1,0 +1,69 @@
+// The item icons' touch: selecting, deselecting, opening the inspection panel, and the
+// end-of-game lock that makes them inert.
+#include <memory>
+
+#include "inventory/bar_steps.h"
+#include "inventory/bar_views.h"
+#include "inventory/inventory.h"
+#include "state/state_list.h"
+
+namespace sr::inventory {
+
+namespace {
+
+// An inspectable item opens the inspection panel at its page, while neither the panel nor the
+// clue viewer is open. The panel's page p + 1 shows the item at index p of `InwArr`.
+void openInspection(shell::Ads& shell, int id) {
+  View* panel = shell.view().child("panel");
+  View* clues = shell.view().child("panel1");
+  if (!panel || !clues || panel->currentFrame() != 1 || clues->currentFrame() != 1) return;
+  for (std::size_t p = 1; p < MyVar::InwArr.size(); ++p) {
+    if (num(MyVar::InwArr, p) != id) continue;
+    int page = static_cast<int>(p) + 1;
+    if (page <= panel->totalFrames()) panel->gotoAndStop(page);
+    return;
+  }
+}
+
+}  // namespace
+
+void inventrys(shell::Ads& shell) {
+  for (int id = 1; id <= MyVar::total; ++id) {
+    View* icon = itemIcon(shell, id);
+    if (!icon) continue;
+    icon->setBehaviour(std::make_unique<ItemIcon>(id));
+    icon->on(TouchKind::Press, pannalscontentclicks);
+  }
+}
+
+void pannalscontentclicks(View& icon) {
+  shell::Ads& shell = shell::shellOf(icon);
+  shell.playSound("Button");
+  barState(shell).anothermov = icon.ref();
+  icon.alpha = 1;
+  const int id = iconId(icon);
+  shell.ans = id;
+  auto slot = slotOf(shell, id);
+  View* marker = slot ? slotMarker(shell, *slot) : nullptr;
+  if (icon.currentFrame() == 2) {
+    icon.gotoAndStop(1);
+    if (marker) marker->gotoAndStop(1);
+    showIconsNormal(shell);
+  } else {
+    showIconsNormal(shell);
+    showMarkersNormal(shell, heldCount(shell));
+    icon.gotoAndStop(2);
+    if (marker) marker->gotoAndStop(2);
+  }
+  openInspection(shell, id);
+}
+
+void allremovedfuns(shell::Ads& shell) {
+  shell.gid.stop();
+  shell.gameStatus = true;
+  for (int id = 1; id <= MyVar::total; ++id) {
+    if (View* icon = itemIcon(shell, id)) icon->off(TouchKind::Press);
+  }
+}
+
+}  // namespace sr::inventory

@@ -1,0 +1,111 @@
+// The icons' touch: selecting, deselecting, opening the inspection panel, the end-of-game lock.
+#include "bar_fixture.h"
+#include "state/progress.h"
+
+namespace sr::testing {
+namespace {
+
+using BarIcons = BarTest;
+
+// Taps in turn, with the item selected after each (0 for none).
+struct TapStep {
+  int tap;
+  int selected;
+};
+
+TEST_F(BarIcons, TheIconTappedLastIsSelectedAndASecondTapDeselects) {
+  take({13, 12, 11});
+  const TapStep steps[] = {{12, 12}, {11, 11}, {11, 0}, {13, 13}, {12, 12}, {12, 0}, {12, 12}};
+  for (const TapStep& s : steps) {
+    SCOPED_TRACE("tap " + std::to_string(s.tap));
+    ASSERT_TRUE(tapIcon(s.tap));
+    for (int id : {11, 12, 13}) EXPECT_EQ(inventory::isSelected(shell(), id), id == s.selected);
+    EXPECT_EQ(shell().ans, s.tap);
+    expectInvariants();
+  }
+}
+
+TEST_F(BarIcons, ATapMakesTheIconOpaqueAndPlaysButton) {
+  take({14});
+  icon(14).alpha = 0;  // as a shared item's use leaves it
+  long buttons = soundCalls("play Button");
+  ASSERT_TRUE(tapIcon(14));
+  EXPECT_EQ(icon(14).alpha, 1);
+  EXPECT_EQ(soundCalls("play Button"), buttons + 1);
+}
+
+class BarInspection : public BarTest {
+ protected:
+  // Stand-ins for the inspection panel (its twenty pages) and the clue viewer.
+  void SetUp() override {
+    game.library().add({.name = "panel", .frames = 21});
+    game.library().add({.name = "panel1", .frames = 2});
+    BarTest::SetUp();
+  }
+};
+
+TEST_F(BarInspection, AnInspectableIconOpensThePanelAtItsPageEvenWhenDeselected) {
+  take({47, 5, 44});  // 44 is on page 2, 47 on page 21
+  ASSERT_TRUE(tapIcon(44));
+  EXPECT_EQ(view("panel").currentFrame(), 2);
+  EXPECT_TRUE(inventory::isSelected(shell(), 44));
+
+  view("panel").gotoAndStop(1);
+  ASSERT_TRUE(tapIcon(44));
+  EXPECT_EQ(view("panel").currentFrame(), 2);
+  EXPECT_FALSE(inventory::isSelected(shell(), 44));
+
+  view("panel").gotoAndStop(1);
+  ASSERT_TRUE(tapIcon(47));
+  EXPECT_EQ(view("panel").currentFrame(), 21);
+
+  view("panel").gotoAndStop(1);
+  ASSERT_TRUE(tapIcon(5));  // not inspectable
+  EXPECT_EQ(view("panel").currentFrame(), 1);
+}
+
+TEST_F(BarInspection, WhileAnOverlayIsOpenATapOnlySelects) {
+  take({47, 44});
+  for (const char* open : {"panel", "panel1"}) {
+    SCOPED_TRACE(open);
+    view(open).gotoAndStop(2);
+    ASSERT_TRUE(tapIcon(47));
+    EXPECT_TRUE(inventory::isSelected(shell(), 47));
+    EXPECT_EQ(view("panel").currentFrame(), std::string(open) == "panel" ? 2 : 1);
+    ASSERT_TRUE(tapIcon(47));
+    EXPECT_FALSE(inventory::isSelected(shell(), 47));
+    view(open).gotoAndStop(1);
+  }
+}
+
+TEST_F(BarIcons, AfterTheEndOfGameLockIconsNoLongerRespond) {
+  take({2, 1});
+  ASSERT_TRUE(shell().gid.running());
+  inventory::allremovedfuns(shell());
+  EXPECT_TRUE(shell().gameStatus);
+  EXPECT_FALSE(shell().gid.running());
+  long buttons = soundCalls("play Button");
+  for (int id : {1, 2}) {
+    tapIcon(id);
+    EXPECT_FALSE(inventory::isSelected(shell(), id));
+  }
+  EXPECT_EQ(soundCalls("play Button"), buttons);
+}
+
+TEST_F(BarIcons, AContinuedGameShowsTheSavedBarWithNothingSelected) {
+  state().BlackCount = 2;
+  take({inventory::kCountedItem, 9, 1});
+  ASSERT_TRUE(tapIcon(9));
+  saveFun(store, state(), shell().record(), shell().once);
+  start();
+  advanceMs(kToTitleMs);
+  ASSERT_TRUE(touch("loadbtn"));
+  EXPECT_EQ(held(), (std::vector<int>{1, 9, 3}));
+  EXPECT_EQ(view("md3/gtxt").text, "2");
+  expectInvariants();
+  EXPECT_EQ(selectedSlotCount(), 0);
+  EXPECT_TRUE(tapIcon(9));
+}
+
+}  // namespace
+}  // namespace sr::testing
