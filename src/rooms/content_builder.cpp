@@ -1,0 +1,124 @@
+// Turns a content table into its symbol and the symbols of its children.
+#include <stdexcept>
+#include <variant>
+
+#include "rooms/content_plan.h"
+
+namespace sr::rooms {
+
+namespace {
+
+[[noreturn]] void tableError(const ZoomContent& c, const std::string& what) {
+  throw std::invalid_argument("content " + c.symbol + ": " + what);
+}
+
+// Runs a frame's actions in order, until one leaves the frame or discards the view.
+void runActions(View& v, int frame, const std::vector<Plan::Action>& actions) {
+  ViewRef self = v.ref();
+  for (const auto& action : actions) {
+    action(v);
+    if (!self || v.currentFrame() != frame) return;
+  }
+}
+
+}  // namespace
+
+int Plan::frame(const FrameRef& ref) const {
+  int f = 0;
+  if (const auto* label = std::get_if<std::string>(&ref)) {
+    auto it = content_.labels.find(*label);
+    if (it == content_.labels.end()) tableError(content_, "no label " + *label);
+    f = it->second;
+  } else {
+    f = std::get<int>(ref);
+  }
+  if (f < 1 || f > content_.frames) {
+    tableError(content_,
+               "frame " + std::to_string(f) + " out of 1.." + std::to_string(content_.frames));
+  }
+  return f;
+}
+
+bool Plan::given(const FrameRef& ref) const {
+  const int* f = std::get_if<int>(&ref);
+  return !f || *f != 0;
+}
+
+void Plan::onFrame(const FrameRef& ref, Action action) {
+  cues_[frame(ref)].push_back(std::move(action));
+}
+
+void Plan::onChild(const std::string& child, ChildAction action) {
+  childSetups_[child].push_back(std::move(action));
+}
+
+void Plan::role(const std::string& child, ChildRole role) {
+  bool placed = false;
+  for (const Placement& p : content_.children) placed = placed || p.name == child;
+  if (!placed) tableError(content_, "child " + child + " is not placed");
+  roles_[child] = std::move(role);
+}
+
+void Plan::place(Placement p) {
+  for (const Placement& q : content_.children) {
+    if (q.name == p.name) return;
+  }
+  content_.children.push_back(std::move(p));
+}
+
+std::shared_ptr<const Plan> prepare(ZoomContent content) {
+  if (content.symbol.empty()) throw std::invalid_argument("content without a symbol name");
+  auto plan = std::make_shared<Plan>(std::move(content));
+  // A dial lock places its children and sets the frames first, so other blocks can use them.
+  for (const Block& b : plan->content().blocks) {
+    if (const auto* lock = std::get_if<DialLock>(&b)) planBlock(*plan, *lock);
+  }
+  for (const Block& b : plan->content().blocks) {
+    if (std::holds_alternative<DialLock>(b)) continue;
+    std::visit([&](const auto& block) { planBlock(*plan, block); }, b);
+  }
+  for (Placement& p : plan->content().children) {
+    if (p.name == "hint" && !plan->roles().count(p.name)) plan->role(p.name, {Role::Hint, "hint"});
+    if (p.symbol.empty()) p.symbol = plan->content().symbol + "." + p.name;
+  }
+  return plan;
+}
+
+View* childOf(View& content, const std::string& name) { return content.child(name); }
+
+std::string registerZoomContent(Library& library, ZoomContent table) {
+  auto plan = prepare(std::move(table));
+  registerPlanned(library, plan);
+  return plan->content().symbol;
+}
+
+void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan) {
+  const ZoomContent& content = plan->content();
+  for (const Placement& p : content.children) {
+    if (p.symbol != content.symbol + "." + p.name) continue;
+    auto role = plan->roles().find(p.name);
+    auto setups = plan->childSetups().find(p.name);
+    Symbol child{.name = p.symbol};
+    if (role != plan->roles().end()) child.frames = role->second.frames;
+    if (setups != plan->childSetups().end()) {
+      child.construct = [plan, &actions = setups->second](View& v) {
+        for (const auto& a : actions) a(v);
+      };
+    }
+    library.add(std::move(child));
+  }
+  library.add({.name = content.symbol,
+               .frames = content.frames,
+               .labels = content.labels,
+               .children = content.children,
+               .construct = [plan](View& v) {
+                 for (const auto& a : plan->creates()) a(v);
+                 for (const auto& [frame, actions] : plan->cues()) {
+                   v.setCue(frame, [plan, frame, &actions](View& self) {
+                     runActions(self, frame, actions);
+                   });
+                 }
+               }});
+}
+
+}  // namespace sr::rooms

@@ -1,0 +1,89 @@
+#pragma once
+// How a content table becomes a symbol: each block adds its actions to a plan (per-frame cue
+// actions, set-ups of children when they are created, the roles of its children), and the
+// builder turns the plan into the content's symbol and the symbols of its children.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/view.h"
+#include "rooms/content.h"
+
+namespace sr::rooms {
+
+// What a child of a content is, for its symbol's frames and its placeholder look.
+enum class Role { Plain, Pickup, Piece, Target, Overlay, Hint, Dial, Button, Place, Marker };
+struct ChildRole {
+  Role role = Role::Plain;
+  std::string label;  // e.g. "item 9", "mc1", "d3"
+  int frames = 1;
+};
+
+class Plan {
+ public:
+  using Action = std::function<void(View& content)>;
+  using ChildAction = std::function<void(View& child)>;
+
+  explicit Plan(ZoomContent content) : content_(std::move(content)) {}
+  ZoomContent& content() { return content_; }
+  const ZoomContent& content() const { return content_; }
+
+  // The frame number of a frame reference; an unknown label or a frame out of range is an
+  // error of the table.
+  int frame(const FrameRef& ref) const;
+  // A frame given as 0 means none.
+  bool given(const FrameRef& ref) const;
+
+  // An action of a frame's cue; a frame's actions run in the order they were added, until
+  // one leaves the frame.
+  void onFrame(const FrameRef& ref, Action action);
+  // A set-up run on a child each time it is created (from its symbol's construct hook).
+  void onChild(const std::string& child, ChildAction action);
+  // Runs once per instance of the content, before the cue of its frame 1.
+  void onCreate(Action action) { create_.push_back(std::move(action)); }
+  // Declares what a child is; the child must be placed.
+  void role(const std::string& child, ChildRole role);
+  // Places a child unless the table placed it already.
+  void place(Placement p);
+
+  const std::map<int, std::vector<Action>>& cues() const { return cues_; }
+  const std::map<std::string, std::vector<ChildAction>>& childSetups() const {
+    return childSetups_;
+  }
+  const std::vector<Action>& creates() const { return create_; }
+  const std::map<std::string, ChildRole>& roles() const { return roles_; }
+
+ private:
+  ZoomContent content_;
+  std::map<int, std::vector<Action>> cues_;
+  std::map<std::string, std::vector<ChildAction>> childSetups_;
+  std::vector<Action> create_;
+  std::map<std::string, ChildRole> roles_;
+};
+
+// The blocks' plans, one per family (pickup_spot.cpp, use_spot.cpp, openable.cpp, stages.cpp,
+// counted_item.cpp, dial_lock.cpp, markers.cpp).
+void planBlock(Plan& plan, const PickupSpot& b);
+void planBlock(Plan& plan, const PiecePickup& b);
+void planBlock(Plan& plan, const UseSpot& b);
+void planBlock(Plan& plan, const Openable& b);
+void planBlock(Plan& plan, const TapStage& b);
+void planBlock(Plan& plan, const FrameCue& b);
+void planBlock(Plan& plan, const Holder& b);
+void planBlock(Plan& plan, const DialLock& b);
+void planBlock(Plan& plan, const SeenMarker& b);
+void planBlock(Plan& plan, const Finish& b);
+
+// Plans every block of a content: afterwards every child the blocks need is placed and every
+// placement without a symbol names its own, "<content symbol>.<child name>".
+std::shared_ptr<const Plan> prepare(ZoomContent content);
+
+// Registers a planned content's symbol and the symbols of its children.
+void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan);
+
+// A child of a content by name, or null.
+View* childOf(View& content, const std::string& name);
+
+}  // namespace sr::rooms

@@ -1,0 +1,209 @@
+#include "rooms/dial_lock.h"
+
+#include <stdexcept>
+
+#include "inventory/inventory.h"
+#include "platform/stage.h"
+#include "rooms/content_plan.h"
+#include "rooms/hotspot_manager.h"
+#include "rooms/records.h"
+#include "rooms/room_frame.h"
+
+namespace sr::rooms {
+
+namespace {
+
+const std::vector<LockParams> kLocks = {
+    {.lock = 1,
+     .room = 1,
+     .hotspot = 6,
+     .answers = {5, 4, 9, 3, 6, 10},
+     .preconditions = {open(2), hit(6)},
+     .retires = {{4, 1}, {1, 1}},
+     .reward = PiecePickup{.child = "pt2", .place = 1, .retires = 6}},
+    {.lock = 2,
+     .room = 2,
+     .hotspot = 4,
+     .answers = {2, 4, 3, 5},
+     .preconditions = {hit(28)},
+     .removes = {50},
+     .reward = PickupSpot{.child = "pt1", .item = 17, .retires = 4}},
+    {.lock = 3,
+     .room = 3,
+     .hotspot = 2,
+     .answers = {4, 6, 3, 5},
+     .preconditions = {open(21), open(9)},
+     .retires = {{6, 3}, {6, 5}},
+     .removes = {26},
+     .reward =
+         PickupSpot{.child = "pt1", .item = 20, .retires = 2, .retireIf = {obj(55), obj(20)}}},
+    {.lock = 4,
+     .room = 4,
+     .hotspot = 2,
+     .answers = {3, 6, 2, 4, 5},
+     .preconditions = {open(26)},
+     .retires = {{5, 3}},
+     .removes = {29},
+     .reward = PickupSpot{.child = "pt1", .item = 23, .retires = 2}},
+    {.lock = 6,
+     .room = 5,
+     .hotspot = 1,
+     .answers = {1, 8, 1, 7, 1, 9, 1, 5, 1},
+     .preconditions = {hit(33)},
+     .retires = {{6, 2}},
+     .reward = PickupSpot{.child = "pt1", .item = 27, .retires = 1}},
+    {.lock = 8,
+     .room = 7,
+     .hotspot = 2,
+     .answers = {4},
+     .preconditions = {open(24)},
+     .removes = {58},
+     .reward = PickupSpot{.child = "pt1", .item = 41, .retires = 2}},
+};
+
+// The close-up's run-time data: the answers and the dial tapped last.
+struct LockState final : Behaviour {
+  StoreList crctArr;
+  ViewRef Dclip;
+};
+
+std::string dialName(std::size_t i) { return "d" + std::to_string(i); }
+
+void setRoomBackButton(View& content, bool enabled) {
+  if (RoomFrame* frame = roomFrameOf(content)) frame->backButton().mouseEnabled = enabled;
+}
+
+bool preconditionsHold(View& content, const LockParams& p) {
+  return allDone(stateOf(content), p.preconditions);
+}
+
+void forEachDial(View& content, const LockParams& p, const std::function<void(View&)>& fn) {
+  for (std::size_t i = 1; i <= p.answers.size(); ++i) {
+    if (View* d = childOf(content, dialName(i))) fn(*d);
+  }
+}
+
+void openLock(View& content, const LockParams& p) {
+  MyVar& s = stateOf(content);
+  setDone(s, puzzle(p.lock));
+  lockInput(content);
+  for (RoomHotspot h : p.retires) MarrSpliceFun40(h.hotspot, hotspotList(s, h.room));
+  shell::Ads& shell = shell::shellOf(content);
+  for (int id : p.removes) {
+    inventory::PanelSpliceFun(shell, id);
+    inventory::loopFun(shell);
+  }
+  forEachDial(content, p, [](View& d) { d.off(TouchKind::Tap); });
+  ViewRef self = content.ref();
+  content.stage().scheduler().after(kOpeningDelayMs, [self] {
+    if (View* c = self.get()) c->gotoAndPlay(3);
+  });
+}
+
+// Steps the dial tapped last and tests the answers.
+void DiscountFunDone(View& content, const LockParams& p) {
+  LockState& st = *content.behaviour<LockState>();
+  View* dial = st.Dclip.get();
+  if (!dial) return;
+  playSound(content, "click");
+  dial->gotoAndStop(dial->currentFrame() % kDialFrames + 1);
+  std::size_t right = 0;
+  for (std::size_t i = 1; i <= p.answers.size(); ++i) {
+    View* d = childOf(content, dialName(i));
+    if (d && d->currentFrame() == num(st.crctArr, i)) ++right;
+  }
+  if (right == p.answers.size() && preconditionsHold(content, p)) openLock(content, p);
+}
+
+// A dial tapped.
+void FunCall(View& content, View& dial, const LockParams& p) {
+  content.behaviour<LockState>()->Dclip = dial.ref();
+  DiscountFunDone(content, p);
+}
+
+// The dials wait for taps.
+void DiscountFun(View& content, const LockParams& p) {
+  forEachDial(content, p, [&content, &p](View& d) {
+    d.on(TouchKind::Tap, [&content, &p](View& tapped) { FunCall(content, tapped, p); });
+  });
+}
+
+// The closed lock's tap target: opens the close-up.
+void mc1_Fun(View& content) {
+  setRoomBackButton(content, false);
+  content.gotoAndStop(2);
+}
+
+// The lock's own back button: leaves the close-up.
+void dfun(View& content) {
+  setRoomBackButton(content, true);
+  content.gotoAndStop(1);
+}
+
+void placeChildren(Plan& plan, const LockParams& p) {
+  constexpr double kCx = 445, kCy = 240, kDialGap = 62;
+  double first = kCx - kDialGap * static_cast<double>(p.answers.size() - 1) / 2;
+  plan.place({.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy});
+  for (std::size_t i = 1; i <= p.answers.size(); ++i) {
+    plan.place({.name = dialName(i),
+                .from = 2,
+                .to = 2,
+                .x = first + kDialGap * static_cast<double>(i - 1),
+                .y = kCy});
+  }
+  plan.place({.name = "Down_btn", .from = 2, .to = 2, .x = 700, .y = 80});
+  plan.place({.name = "hint", .from = 2, .to = 2, .x = 200, .y = 80});
+  std::string reward = std::visit([](const auto& r) { return r.child; }, p.reward);
+  plan.place({.name = reward, .from = 5, .to = 5, .x = kCx, .y = kCy});
+}
+
+}  // namespace
+
+const LockParams* lockParams(int lock) {
+  for (const LockParams& p : kLocks) {
+    if (p.lock == lock) return &p;
+  }
+  return nullptr;
+}
+
+const std::vector<LockParams>& allLocks() { return kLocks; }
+
+void planBlock(Plan& plan, const DialLock& b) {
+  const LockParams* found = lockParams(b.lock);
+  if (!found) throw std::invalid_argument("no dial lock " + std::to_string(b.lock));
+  const LockParams& p = *found;
+  plan.content().frames = kLockFrames;
+  placeChildren(plan, p);
+  plan.role("mc1", {Role::Target, "lock " + std::to_string(p.lock)});
+  for (std::size_t i = 1; i <= p.answers.size(); ++i) {
+    plan.role(dialName(i), {Role::Dial, dialName(i), kDialFrames});
+  }
+  plan.role("Down_btn", {Role::Button, "Close"});
+  plan.role("hint", {Role::Hint, "hint"});
+  std::visit([&plan](const auto& reward) { planBlock(plan, reward); }, p.reward);
+
+  plan.onCreate([](View& content) { content.setBehaviour(std::make_unique<LockState>()); });
+  plan.onFrame(1, [&p](View& content) {
+    content.stop();
+    if (isSolved(stateOf(content).PuzzleArr, static_cast<std::size_t>(p.lock))) {
+      content.gotoAndStop(kLockFrames);
+      return;
+    }
+    childOf(content, "mc1")->on(TouchKind::Tap, [&content](View&) { mc1_Fun(content); });
+  });
+  plan.onFrame(2, [&p](View& content) {
+    content.stop();
+    StoreList& crct = content.behaviour<LockState>()->crctArr;
+    crct = {""};
+    for (int a : p.answers) crct.emplace_back(static_cast<long long>(a));
+    childOf(content, "Down_btn")->on(TouchKind::Tap, [&content](View&) { dfun(content); });
+    View& hint = *childOf(content, "hint");
+    hint.visible = preconditionsHold(content, p);
+    DiscountFun(content, p);
+  });
+  plan.onFrame(3, [](View& content) { setRoomBackButton(content, true); });
+  plan.onFrame(4, [](View& content) { unlockInput(content); });
+  plan.onFrame(kLockFrames, [](View& content) { content.stop(); });
+}
+
+}  // namespace sr::rooms

@@ -1,0 +1,201 @@
+#include "rooms/hotspot_manager.h"
+
+#include <array>
+#include <string>
+
+#include "rooms/records.h"
+#include "shell/ads.h"
+#include "state/state_list.h"
+
+namespace sr::rooms {
+
+namespace {
+
+constexpr std::array<int, 7> kHotspotCounts{7, 5, 5, 5, 5, 5, 6};
+
+// A hotspot that shows its last frame while a condition holds (room 4, hotspot 3: all three
+// pieces laid down and item 44 not yet taken).
+struct LastLook {
+  int room;
+  int hotspot;
+  Rec filled;
+  Rec taken;
+};
+constexpr std::array<LastLook, 1> kLastLooks{{{4, 3, black(9), obj(44)}}};
+
+const LastLook* lastLookOf(int room, int hotspot) {
+  for (const LastLook& l : kLastLooks) {
+    if (l.room == room && l.hotspot == hotspot) return &l;
+  }
+  return nullptr;
+}
+
+bool showsLastLook(const LastLook& l, const MyVar& s) {
+  return isDone(s, l.filled) && !isDone(s, l.taken);
+}
+
+int entry(const StoreList& list, std::size_t i) { return static_cast<int>(num(list, i)); }
+
+}  // namespace
+
+int hotspotCount(int room) { return kHotspotCounts.at(static_cast<std::size_t>(room - 1)); }
+
+View* Manager::hotspot(int k) const { return dor_.child("d" + std::to_string(k)); }
+View* Manager::zoomView(int k) const { return dor_.child("m" + std::to_string(k)); }
+MyVar& Manager::state() { return stateOf(dor_); }
+StoreList& Manager::list() { return hotspotList(state(), room_); }
+
+void Manager::showArrows(bool shown) {
+  for (const char* name : {"Right_btn", "Left_btn"}) {
+    if (View* arrow = dor_.root().child(name)) arrow->visible = shown;
+  }
+}
+
+void Manager::showBackButton(bool shown) {
+  if (View* frame = dor_.parent()) {
+    if (View* back = frame->child("Down_btn")) back->visible = shown;
+  }
+}
+
+void Manager::MoveFun1() {
+  int n = hotspotCount(room_);
+  for (int k = 1; k <= n; ++k) {
+    View* d = hotspot(k);
+    d->behaviour<HotspotNum>()->num = k;
+    d->gotoAndStop(2);
+  }
+  const StoreList& listed = list();
+  for (std::size_t i = 1; i < listed.size(); ++i) {
+    int k = entry(listed, i);
+    View* d = hotspot(k);
+    if (!d) continue;
+    d->gotoAndStop(1);
+    d->on(TouchKind::Tap, [this](View& tapped) { m_fun1(tapped); });
+    d->behaviour<HotspotNum>()->num = k;
+    View* m = zoomView(k);
+    m->behaviour<ZoomSlot>()->ind = static_cast<int>(dor_.childIndex(*m));
+  }
+  for (const LastLook& l : kLastLooks) {
+    if (l.room == room_ && showsLastLook(l, state())) {
+      View* d = hotspot(l.hotspot);
+      d->gotoAndStop(d->totalFrames());
+    }
+  }
+  TopcountFun();
+}
+
+void Manager::TopcountFun() {
+  MyVar& s = state();
+  const StoreList& listed = list();
+  for (std::size_t i = 1; i < listed.size(); ++i) {
+    int k = entry(listed, i);
+    if (s.TopCount < 1 || s.TopCount != k || !hotspot(k)) continue;
+    mclip_ = zoomView(k)->ref();
+    dclip_ = hotspot(k)->ref();
+    dclip_->gotoAndStop(2);
+    s.HitClip = true;
+    showArrows(false);
+    showBackButton(true);
+    setFun();
+  }
+}
+
+void Manager::m_fun1(View& d) {
+  MyVar& s = state();
+  if (s.HitClip) return;
+  int k = d.behaviour<HotspotNum>()->num;
+  d.gotoAndStop(2);
+  dclip_ = d.ref();
+  mclip_ = zoomView(k)->ref();
+  s.TopCount = k;
+  s.HitClip = true;
+  showArrows(false);
+  showBackButton(true);
+  setFun();
+}
+
+void Manager::setFun() {
+  View* m = mclip_.get();
+  if (!m) return;
+  dor_.setChildIndex(*m, dor_.children().size());
+  m->gotoAndStop(2);
+}
+
+void Manager::endFun() {
+  MyVar& s = state();
+  s.TopCount = 0;
+  s.down_num = 0;
+  showArrows(true);
+  showBackButton(false);
+  for (int k = 1; k <= hotspotCount(room_); ++k) zoomView(k)->gotoAndStop(1);
+  if (View* m = mclip_.get()) {
+    dor_.setChildIndex(*m, static_cast<std::size_t>(m->behaviour<ZoomSlot>()->ind));
+  }
+  s.HitClip = false;
+  MoveFun1();
+}
+
+void Manager::arrSpliceFun(int k) {
+  MyVar& s = state();
+  StoreList& listed = list();
+  for (std::size_t i = 1; i < listed.size(); ++i) {
+    if (entry(listed, i) != k) continue;
+    if (View* d = hotspot(k)) d->off(TouchKind::Tap);
+    listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(i));
+    s.TopCount = 0;
+    s.down_num = 0;
+    s.HitClip = false;
+    return;
+  }
+}
+
+void Manager::addObjFun(int k) {
+  list().push_back(static_cast<long long>(k));
+  MoveFun1();
+}
+
+void MarrSpliceFun40(int k, StoreList& list) { eraseValue(list, k); }
+
+Manager* managerOf(View& v) {
+  for (View* p = &v; p; p = p->parent()) {
+    if (auto* m = p->behaviour<Manager>()) return m;
+  }
+  return nullptr;
+}
+
+void registerManager(Library& library, int room, const ManagerLayout& layout) {
+  std::string prefix = "room" + std::to_string(room) + ".";
+  int n = hotspotCount(room);
+  std::vector<Placement> children = layout.below;
+  for (int k = 1; k <= n; ++k) {
+    std::string d = "d" + std::to_string(k);
+    const LastLook* last = lastLookOf(room, k);
+    library.add({.name = prefix + d, .frames = last ? 3 : 2, .construct = [last](View& v) {
+                   v.setBehaviour(std::make_unique<HotspotNum>());
+                   if (!last) return;
+                   // Its own frame-1 cue makes the manager's test of the last look too.
+                   v.setCue(1, [last](View& self) {
+                     if (showsLastLook(*last, stateOf(self))) self.gotoAndStop(self.totalFrames());
+                   });
+                 }});
+    Box area = layout.hotspots.at(static_cast<std::size_t>(k - 1));
+    children.push_back({d, prefix + d, 1, 1, area.x, area.y});
+  }
+  children.insert(children.end(), layout.above.begin(), layout.above.end());
+  for (int k = 1; k <= n; ++k) {
+    std::string m = "m" + std::to_string(k);
+    library.add(
+        {.name = prefix + m,
+         .frames = 2,
+         .children = {{"zoom", layout.zooms.at(static_cast<std::size_t>(k - 1)), 2, 2, 0, 0}},
+         .construct = [](View& v) { v.setBehaviour(std::make_unique<ZoomSlot>()); }});
+    children.push_back({m, prefix + m, 1, 1, 0, 0});
+  }
+  library.add(
+      {.name = prefix + "dor", .children = std::move(children), .construct = [room](View& v) {
+         v.setBehaviour(std::make_unique<Manager>(v, room));
+         v.setCue(1, [](View& self) { self.behaviour<Manager>()->MoveFun1(); });
+       }});
+}
+
+}  // namespace sr::rooms

@@ -1,0 +1,73 @@
+#pragma once
+// The room hotspot manager `dor`: which hotspots respond, opening and closing the zoom views,
+// retiring and adding hotspots, and reopening the zoom view that was open when progress was
+// saved.
+#include <string>
+#include <vector>
+
+#include "platform/view.h"
+#include "rooms/content.h"
+#include "state/my_var.h"
+
+namespace sr::rooms {
+
+// The number of hotspots of room 1..7.
+int hotspotCount(int room);
+
+class Manager final : public Behaviour {
+ public:
+  Manager(View& dor, int room) : dor_(dor), room_(room) {}
+
+  int room() const { return room_; }
+  View& view() { return dor_; }
+  View* hotspot(int k) const;
+  View* zoomView(int k) const;
+
+  void MoveFun1();
+  void TopcountFun();
+  void m_fun1(View& d);
+  void setFun();
+  void endFun();
+  void arrSpliceFun(int k);
+  void addObjFun(int k);
+
+ private:
+  MyVar& state();
+  StoreList& list();
+  void showArrows(bool shown);
+  void showBackButton(bool shown);
+
+  View& dor_;
+  int room_;
+  ViewRef mclip_, dclip_;
+};
+
+// A hotspot's own index `num`.
+struct HotspotNum final : Behaviour {
+  int num = 0;
+};
+// A zoom view's recorded stacking position `ind`.
+struct ZoomSlot final : Behaviour {
+  int ind = 0;
+};
+
+// The manager holding `v` (a zoom content or a view of the room picture), or null outside a
+// room (an item close-up).
+Manager* managerOf(View& v);
+
+// What a room's manager holds, bottom first: the room twins, the hotspots, the room-level
+// spots and free pickups, the zoom views.
+struct ManagerLayout {
+  std::vector<Placement> below;    // views of the room picture under the hotspots
+  std::vector<Box> hotspots;       // where hotspot k lies: entry k - 1
+  std::vector<Placement> above;    // views of the room picture over the hotspots
+  std::vector<std::string> zooms;  // the content symbol of zoom view k: entry k - 1
+};
+// Registers the manager "room<r>.dor", its hotspots "room<r>.d<k>" and its zoom views
+// "room<r>.m<k>", whose frame 2 holds the zoom content `zoom`.
+void registerManager(Library& library, int room, const ManagerLayout& layout);
+
+// The cross-room retire: removes hotspot k from a room's list and changes nothing else.
+void MarrSpliceFun40(int k, StoreList& list);
+
+}  // namespace sr::rooms

@@ -1,0 +1,24 @@
+#pragma once
+// What each symbol of the rooms is, for its placeholder picture: the art draws every room view
+// plainly and labels it with its number or item id.
+#include <string>
+#include <vector>
+
+#include "rooms/content.h"
+#include "rooms/content_plan.h"
+
+namespace sr::rooms {
+
+struct Look {
+  enum class Kind { Content, Spot, Hotspot, Twin, Child } kind = Kind::Child;
+  std::string symbol;
+  std::string label;
+  Role role = Role::Plain;  // children only
+  Box box;                  // hotspots and twins: their size
+  int frames = 1;
+};
+
+std::vector<Look> contentLooks(const ZoomContent& content);
+std::vector<Look> roomLooks(const RoomContent& room);
+
+}  // namespace sr::rooms

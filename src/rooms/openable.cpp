@@ -1,0 +1,43 @@
+// Openables: a part of the close-up that opens once (instant or animated), or on every visit
+// (forgetful).
+#include "rooms/content_plan.h"
+#include "rooms/records.h"
+
+namespace sr::rooms {
+
+namespace {
+
+// The tap on an openable (`mc1`, `mc2` ...).
+void mc1_Fun(View& content, View& spot, const Openable& b, int open) {
+  spot.off(TouchKind::Tap);
+  if (b.form != OpenForm::Forgetful) setDone(stateOf(content), sr::rooms::open(b.flag));
+  if (b.form == OpenForm::Animated) {
+    content.gotoAndPlay(open);
+  } else {
+    content.gotoAndStop(open);
+  }
+}
+
+}  // namespace
+
+void planBlock(Plan& plan, const Openable& b) {
+  plan.role(b.child, {Role::Target, b.child + ": open"});
+  int open = plan.frame(b.open);
+  int done = b.form == OpenForm::Animated ? plan.frame(b.done) : open;
+  plan.onFrame(b.frame, [b, open, done](View& content) {
+    content.stop();
+    if (b.form != OpenForm::Forgetful && isDone(stateOf(content), sr::rooms::open(b.flag))) {
+      content.gotoAndStop(done);
+      return;
+    }
+    if (View* spot = childOf(content, b.child)) {
+      spot->on(TouchKind::Tap,
+               [&content, b, open](View& tapped) { mc1_Fun(content, tapped, b, open); });
+    }
+  });
+  if (b.lock > 0) plan.onFrame(b.lock, [](View& content) { lockInput(content); });
+  if (b.release > 0) plan.onFrame(b.release, [](View& content) { unlockInput(content); });
+  if (b.result > 0) plan.onFrame(b.result, [](View& content) { content.stop(); });
+}
+
+}  // namespace sr::rooms

@@ -1,0 +1,77 @@
+#include "rooms/pickup_spot.h"
+
+#include "inventory/inventory.h"
+#include "rooms/content_plan.h"
+#include "rooms/hotspot_manager.h"
+#include "rooms/records.h"
+
+namespace sr::rooms {
+
+namespace {
+
+void retire(View& spot, int k) {
+  if (Manager* m = managerOf(spot); m && k > 0) m->arrSpliceFun(k);
+}
+
+// The press on a pickup spot (`pt1` or `pt2`).
+void pt1_fun_2(View& spot, const PickupSpot& b) {
+  MyVar& s = stateOf(spot);
+  if (b.guarded && s.array.size() > static_cast<std::size_t>(MyVar::INVCount)) return;
+  setDone(s, obj(b.item));
+  shell::Ads& shell = shell::shellOf(spot);
+  if (b.inspected > 0) inventory::PanelSpliceFun1(shell, b.inspected);
+  inventory::subtakeInv(shell, spot, b.item);
+  if (b.retires > 0 && allDone(s, b.retireIf)) retire(spot, b.retires);
+  spot.off(TouchKind::Press);
+  if (b.inspected > 0) {
+    if (View* panel = spot.root().child("panel")) panel->gotoAndStop(1);
+  }
+}
+
+// The press on a piece of the counted item.
+void piece_fun_2(View& spot, const PiecePickup& b) {
+  MyVar& s = stateOf(spot);
+  setDone(s, black(b.place));
+  shell::Ads& shell = shell::shellOf(spot);
+  bool first = s.BlackCount <= 0;
+  s.BlackCount += 1;
+  if (first) {
+    inventory::subtakeInv(shell, spot, inventory::kCountedItem);
+  } else {
+    inventory::subtakeInv1(shell, spot, inventory::kCountedItem);
+  }
+  spot.off(TouchKind::Press);
+  retire(spot, b.retires);
+}
+
+}  // namespace
+
+void setUpPickup(View& spot, const PickupSpot& b) {
+  spot.setBehaviour(std::make_unique<PickupTag>(b.item));
+  if (isDone(stateOf(spot), obj(b.item))) {
+    spot.visible = false;
+    return;
+  }
+  spot.on(TouchKind::Press, [b](View& v) { pt1_fun_2(v, b); });
+}
+
+void setUpPiece(View& spot, const PiecePickup& b) {
+  spot.setBehaviour(std::make_unique<PickupTag>(inventory::kCountedItem));
+  if (isDone(stateOf(spot), black(b.place))) {
+    spot.visible = false;
+    return;
+  }
+  spot.on(TouchKind::Press, [b](View& v) { piece_fun_2(v, b); });
+}
+
+void planBlock(Plan& plan, const PickupSpot& b) {
+  plan.role(b.child, {Role::Pickup, "item " + std::to_string(b.item)});
+  plan.onChild(b.child, [b](View& spot) { setUpPickup(spot, b); });
+}
+
+void planBlock(Plan& plan, const PiecePickup& b) {
+  plan.role(b.child, {Role::Piece, "piece " + std::to_string(b.place) + " of item 3"});
+  plan.onChild(b.child, [b](View& spot) { setUpPiece(spot, b); });
+}
+
+}  // namespace sr::rooms

@@ -1,0 +1,74 @@
+#include "rooms/records.h"
+
+#include <array>
+
+#include "inventory/inventory.h"
+#include "shell/ads.h"
+#include "state/state_list.h"
+
+namespace sr::rooms {
+
+namespace {
+
+template <class State>
+auto& listOf(State& s, Field f) {
+  switch (f) {
+    case Field::ObjArr:
+      return s.ObjArr;
+    case Field::HitArr:
+      return s.HitArr;
+    case Field::openArr:
+      return s.openArr;
+    case Field::PuzzleArr:
+      return s.PuzzleArr;
+    case Field::BlackArr:
+      return s.BlackArr;
+  }
+  return s.HitArr;
+}
+
+}  // namespace
+
+MyVar& stateOf(View& v) { return shell::shellOf(v).state(); }
+
+bool isDone(const MyVar& state, Rec rec) {
+  if (rec.index <= 0) return false;
+  const StoreList& list = listOf(state, rec.field);
+  auto k = static_cast<std::size_t>(rec.index);
+  if (rec.field == Field::PuzzleArr) return isSolved(list, k);
+  return k < list.size() && sr::isDone(list, k);
+}
+
+bool allDone(const MyVar& state, const std::vector<Rec>& recs) {
+  for (Rec r : recs) {
+    if (!isDone(state, r)) return false;
+  }
+  return true;
+}
+
+void setDone(MyVar& state, Rec rec) {
+  if (rec.index <= 0) return;
+  StoreList& list = listOf(state, rec.field);
+  auto k = static_cast<std::size_t>(rec.index);
+  if (rec.field == Field::PuzzleArr) {
+    setSolved(list, k);
+  } else {
+    sr::setDone(list, k);
+  }
+}
+
+StoreList& hotspotList(MyVar& s, int room) {
+  std::array<StoreList*, 7> lists{&s.MArr1, &s.MArr2, &s.MArr3, &s.MArr4,
+                                  &s.MArr5, &s.MArr6, &s.MArr7};
+  return *lists.at(static_cast<std::size_t>(room - 1));
+}
+
+View* icon(View& v, int id) { return inventory::itemIcon(shell::shellOf(v), id); }
+
+bool selected(View& v, int id) { return inventory::isSelected(shell::shellOf(v), id); }
+
+void lockInput(View& v) { shell::shellOf(v).DisabledFunc(); }
+void unlockInput(View& v) { shell::shellOf(v).EnabledFunc(); }
+void playSound(View& v, const std::string& name) { shell::shellOf(v).playSound(name); }
+
+}  // namespace sr::rooms

@@ -1,0 +1,39 @@
+#include "rooms/room_frame.h"
+
+#include <string>
+
+#include "rooms/hotspot_manager.h"
+#include "rooms/records.h"
+
+namespace sr::rooms {
+
+void RoomFrame::dfun() {
+  playSound(frame_, "Button");
+  stateOf(frame_).down_num = 0;
+  frame_.child("dor")->behaviour<Manager>()->endFun();
+}
+
+RoomFrame* roomFrameOf(View& v) {
+  for (View* p = &v; p; p = p->parent()) {
+    if (auto* f = p->behaviour<RoomFrame>()) return f;
+  }
+  return nullptr;
+}
+
+void registerRoomFrame(Library& library, int room) {
+  std::string name = "room" + std::to_string(room);
+  library.add({.name = name,
+               .children = {{"dor", name + ".dor", 1, 1, 0, 0},
+                            {"Down_btn", "room_back_btn", 1, 1, 400, 446}},
+               .construct = [](View& v) {
+                 v.setBehaviour(std::make_unique<RoomFrame>(v));
+                 v.setCue(1, [](View& self) {
+                   self.stop();
+                   View& back = *self.child("Down_btn");
+                   back.visible = false;
+                   back.on(TouchKind::Tap, [&self](View&) { self.behaviour<RoomFrame>()->dfun(); });
+                 });
+               }});
+}
+
+}  // namespace sr::rooms

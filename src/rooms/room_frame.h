@@ -1,0 +1,27 @@
+#pragma once
+// The room frame "room<r>" of a room screen: the manager `dor` and the back button `Down_btn`
+// that closes the open zoom view.
+#include "platform/symbol.h"
+#include "platform/view.h"
+
+namespace sr::rooms {
+
+class RoomFrame final : public Behaviour {
+ public:
+  explicit RoomFrame(View& frame) : frame_(frame) {}
+  View& view() { return frame_; }
+  View& backButton() { return *frame_.child("Down_btn"); }
+  // The back button's tap handler.
+  void dfun();
+
+ private:
+  View& frame_;
+};
+
+// The room frame holding `v`, or null outside a room.
+RoomFrame* roomFrameOf(View& v);
+
+// Registers "room<r>": the manager "room<r>.dor" (registered apart) and the back button.
+void registerRoomFrame(Library& library, int room);
+
+}  // namespace sr::rooms

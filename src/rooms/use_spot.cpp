@@ -1,0 +1,101 @@
+// Use spots: the selected item used on a place of the close-up, in its three forms, with the
+// rule for shared items and the effects at use time.
+#include "inventory/inventory.h"
+#include "platform/stage.h"
+#include "rooms/content_plan.h"
+#include "rooms/hotspot_manager.h"
+#include "rooms/records.h"
+
+namespace sr::rooms {
+
+namespace {
+
+constexpr double kFadeSeconds = 0.3;
+
+Rec recordOf(const UseSpot& b) { return b.record.index > 0 ? b.record : hit(b.item); }
+bool shared(const UseSpot& b) { return !b.sharedWith.empty(); }
+
+void applyEffect(View& content, const UseEffect& e) {
+  Manager* m = managerOf(content);
+  if (!m) return;
+  if (e.retire > 0) m->arrSpliceFun(e.retire);
+  if (e.add > 0) m->addObjFun(e.add);
+}
+
+// The end of the overlay's fade: the use goes on by its form.
+void fadeFun2(View& content, const UseSpot& b, int start) {
+  if (b.form == UseForm::Instant) {
+    unlockInput(content);
+    if (b.playOn) {
+      content.gotoAndPlay(start);
+    } else {
+      content.gotoAndStop(start);
+    }
+    return;
+  }
+  content.gotoAndPlay(start);
+}
+
+// The tap on a use spot (`mc1`, `mc2`, `mc3`).
+void mc1_fun1(View& content, View& spot, const UseSpot& b, int start) {
+  if (!selected(content, b.item)) return;
+  spot.off(TouchKind::Tap);
+  MyVar& s = stateOf(content);
+  setDone(s, recordOf(b));
+  View* itemIcon = icon(content, b.item);
+  if (shared(b) || b.hideIcon) {
+    itemIcon->alpha = 0;
+  } else {
+    itemIcon->gotoAndStop(1);
+  }
+  if (!shared(b) || (isDone(s, recordOf(b)) && allDone(s, b.sharedWith))) {
+    inventory::coomonremo(shell::shellOf(content));
+  }
+  lockInput(content);
+  applyEffect(content, b.effect);
+  View* overlay = b.overlay.empty() ? nullptr : childOf(content, b.overlay);
+  if (b.form == UseForm::Unfaded || !overlay) {
+    fadeFun2(content, b, start);
+    return;
+  }
+  ViewRef self = content.ref();
+  content.stage().tweens().to(*overlay, Prop::Alpha, 1, kFadeSeconds, [self, b, start] {
+    if (View* c = self.get()) fadeFun2(*c, b, start);
+  });
+}
+
+}  // namespace
+
+void planBlock(Plan& plan, const UseSpot& b) {
+  plan.role(b.child, {Role::Target, b.child + ": item " + std::to_string(b.item)});
+  if (!b.overlay.empty() && b.form != UseForm::Unfaded) {
+    plan.role(b.overlay, {Role::Overlay, b.overlay});
+  }
+  int start = plan.frame(b.start);
+  int done = plan.given(b.done) ? plan.frame(b.done) : 0;
+  plan.onFrame(b.frame, [b, start, done](View& content) {
+    content.stop();
+    if (isDone(stateOf(content), recordOf(b))) {
+      if (done > 0) content.gotoAndStop(done);
+      return;
+    }
+    if (View* overlay = b.overlay.empty() ? nullptr : childOf(content, b.overlay)) {
+      overlay->alpha = 0;
+    }
+    if (View* spot = childOf(content, b.child)) {
+      spot->on(TouchKind::Tap,
+               [&content, b, start](View& tapped) { mc1_fun1(content, tapped, b, start); });
+    }
+  });
+  if (b.release > 0) {
+    plan.onFrame(b.release, [b](View& content) {
+      if (shared(b)) {
+        if (View* i = icon(content, b.item)) i->alpha = 1;
+      }
+      unlockInput(content);
+    });
+  }
+  if (b.result > 0) plan.onFrame(b.result, [](View& content) { content.stop(); });
+}
+
+}  // namespace sr::rooms
