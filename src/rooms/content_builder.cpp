@@ -113,7 +113,10 @@ void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan) 
                .children = content.children,
                .construct = [plan](View& v) {
                  for (const auto& a : plan->creates()) a(v);
-                 for (const auto& [frame, actions] : plan->cues()) {
+                 for (const auto& cue : plan->cues()) {
+                   // Not a structured binding: the web compiler cannot capture those.
+                   const int frame = cue.first;
+                   const auto& actions = cue.second;
                    v.setCue(frame, [plan, frame, &actions](View& self) {
                      runActions(self, frame, actions);
                    });
