@@ -1,0 +1,87 @@
+#include "art/services_art.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "art/art_kit.h"
+#include "platform/stage.h"
+#include "platform/view.h"
+
+namespace sr {
+
+namespace {
+
+using namespace art;
+
+constexpr double kW = Stage::kWidth, kH = Stage::kHeight;
+const Color kDim{0, 0, 0, 0.6f};
+const Color kCard = rgb("#263447");
+const Color kQuit = rgb("#a5483e");
+
+// The whole stage, as a hit shape: a cover that nothing under it can be touched through.
+std::vector<HitShape> wholeStage(const View&) { return {{HitShape::Kind::Rect, 0, 0, kW, kH}}; }
+
+// A dimmed stage with a card in its middle, a heading and lines of text.
+void drawCard(Canvas& c, double w, double h, const std::string& heading,
+              const std::vector<std::string>& lines) {
+  c.fillRect(0, 0, kW, kH, kDim);
+  double top = (kH - h) / 2;
+  c.roundRect((kW - w) / 2, top, w, h, 18);
+  c.fill(kCard);
+  c.stroke(kAccent, 3);
+  drawTitle(c, heading, top + 44, 32);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    c.text(lines[i], kW / 2, top + 94 + 30 * static_cast<double>(i), 19, kInk, TextAlign::Center);
+  }
+}
+
+// The ad break: a notice with a bar that fills while it runs, then a word of thanks.
+void drawBreak(Canvas& c, const View& v) {
+  constexpr int kNoticeEnd = 99;
+  bool notice = v.currentFrame() <= kNoticeEnd;
+  drawCard(c, 440, 200, "A short break",
+           {notice ? "The game goes on in a moment." : "Thank you for waiting!"});
+  double done = std::min(1.0, static_cast<double>(v.currentFrame() - 1) / (kNoticeEnd - 1));
+  c.roundRect(kW / 2 - 150, 300, 300, 14, 7);
+  c.fill(rgb("#2a3342"));
+  if (done > 0) {
+    c.roundRect(kW / 2 - 150, 300, 300 * done, 14, 7);
+    c.fill(kAccent);
+  }
+}
+
+void drawPopup(Canvas& c, const View&) {
+  drawCard(
+      c, 500, 250, "No connection",
+      {"Seven Rooms needs a network connection.", "The game goes on once you are back online."});
+}
+
+void drawOffer(Canvas& c, const View&) {
+  drawCard(
+      c, 520, 250, "Stuck?",
+      {"Watch a short video, and the walkthrough", "of the whole house opens in your browser."});
+}
+
+void drawPrivacyLink(Canvas& c, const View&) {
+  c.text("Privacy policy", 0, 0, 16, kInk, TextAlign::Center);
+  c.beginPath();
+  c.moveTo(-56, 11);
+  c.lineTo(56, 11);
+  c.stroke(kInk, 1);
+}
+
+}  // namespace
+
+void registerServicesArt(ArtRegistry& art) {
+  art.add("ins", {drawBreak, {}});
+  art.add("popUp", {drawPopup, wholeStage});
+  art.add("okBtn", buttonArt("Quit", 160, 52, kQuit, 24));
+  art.add("walk_btn", buttonArt("Hint", 76, 38, kGo, 18));
+  art.add("watch_vid", {drawOffer, wholeStage});
+  art.add("vid_Btn", buttonArt("Watch video", 190, 54, kGo, 20));
+  art.add("vidNo_Btn", buttonArt("No thanks", 190, 54, kNeutral, 20));
+  art.add("privacy_btn", {drawPrivacyLink, [](const View&) { return centredBox(130, 30); }});
+}
+
+}  // namespace sr

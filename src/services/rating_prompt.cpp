@@ -1,0 +1,54 @@
+#include "services/rating_prompt.h"
+
+#include "platform/log.h"
+#include "services/bound.h"
+#include "services/settings.h"
+
+namespace sr::services {
+
+namespace {
+
+RatingPrompt prompt() {
+  return {.appId = kRatingAppId,
+          .title = "Rate This App",
+          .message = "If you like this app, please rate it!",
+          .rateButton = "Rate Now",
+          .laterButton = "Ask Me Later",
+          .neverButton = "Don't ask again",
+          .daysUntilPrompt = 0,
+          .launchesUntilPrompt = 3,
+          .daysBeforeReminding = 0};
+}
+
+// The prompt's events are only traced.
+void onDidRate() { debugLog("rating: the player rated"); }
+void onDeclinedToRate() { debugLog("rating: the player asked to be reminded later"); }
+void onWillNeverRate() { debugLog("rating: the player will never rate"); }
+void onRateDisplayed() { debugLog("rating: prompt shown"); }
+void onRateNotDisplayed() { debugLog("rating: prompt not shown, no network"); }
+
+}  // namespace
+
+void setUpRating(shell::Ads& shell) {
+  Rating& rating = shell.platform().rating;
+  if (!rating.offered()) {
+    debugLog("rating: service not offered");
+    return;
+  }
+  rating.setUp(prompt());
+  shell.platform().lifecycle.onInvoke(bound(shell, [](shell::Ads& s) { onInvoke(s); }));
+  rating.onRated(onDidRate);
+  rating.onDeclined(onDeclinedToRate);
+  rating.onNeverRate(onWillNeverRate);
+  rating.onDisplayed(onRateDisplayed);
+  rating.onNotDisplayed(onRateNotDisplayed);
+}
+
+void onInvoke(shell::Ads& shell) { shell.platform().rating.appLaunched(); }
+
+void showRatingsPageNow(shell::Ads& shell) {
+  Rating& rating = shell.platform().rating;
+  if (rating.offered()) rating.showRatingsPageNow();
+}
+
+}  // namespace sr::services
