@@ -121,7 +121,9 @@ void handleInterstitialEvent(shell::Ads& shell, const VideoEvent& event) {
       if (video.interstitialVideoAd) video.RequestFilled = true;
       break;
     case VideoEventType::RequestNotFilled:
+    case VideoEventType::Expiring:
       // Asked again at once; the service answers later, so this is one request per answer.
+      // An expired ad can no longer play: showing it would leave the offer open for nothing.
       video.RequestFilled = false;
       requestVideo(shell);
       break;
