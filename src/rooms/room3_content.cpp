@@ -1,8 +1,113 @@
-// The content of room 3: its hotspots' zoom views, room twins, free pickups and spots.
+// The content of room 3: its hotspots' zoom views, room twins, free pickups and spots. Room 3
+// holds the exit door (hotspot 5), which ends the game with item 41.
 #include "rooms/content.h"
 
 namespace sr::rooms {
 
-RoomContent room3Content() { return {.room = 3}; }
+namespace {
+
+// Hotspot 1: item 18 used on `mc1`; item 19 is left behind.
+ZoomContent useItem18() {
+  return {
+      .frames = 31,
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+                   {.name = "d2", .from = 1, .to = 30, .x = 440, .y = 250},
+                   {.name = "hint", .from = 1, .to = 31, .x = 660, .y = 100},
+                   {.name = "clue8", .symbol = "clue8", .from = 1, .to = 31, .x = 220, .y = 120},
+                   {.name = "pt1", .from = 31, .to = 31, .x = 440, .y = 250}},
+      .blocks = {UseSpot{.child = "mc1", .item = 18, .release = 30, .result = 31, .done = 31},
+                 PickupSpot{.child = "pt1", .item = 19, .retires = 1}}};
+}
+
+// Hotspot 2: the four-dial lock, with item 55 lying beside it on every frame. Whichever of
+// items 55 and 20 (the lock's reward) is taken last retires the hotspot.
+ZoomContent dialLockWith55() {
+  return {
+      .frames = 5,
+      .children = {{.name = "pt2", .from = 1, .to = 5, .x = 220, .y = 390},
+                   {.name = "clue34", .symbol = "clue34", .from = 1, .to = 5, .x = 660, .y = 390}},
+      .blocks = {
+          DialLock{.lock = 3},
+          PickupSpot{.child = "pt2", .item = 55, .retires = 2, .retireIf = {obj(55), obj(20)}}}};
+}
+
+// Hotspot 3: the shared item 21 used on `mc1`; item 22 is left behind.
+ZoomContent useItem21() {
+  return {.frames = 41,
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+                       {.name = "d2", .from = 1, .to = 40, .x = 440, .y = 250},
+                       {.name = "hint", .from = 1, .to = 41, .x = 660, .y = 100},
+                       {.name = "pt1", .from = 41, .to = 41, .x = 440, .y = 250}},
+          .blocks = {UseSpot{.child = "mc1",
+                             .item = 21,
+                             .sharedWith = {open(7), open(10)},
+                             .release = 40,
+                             .result = 41,
+                             .done = 41},
+                     PickupSpot{.child = "pt1", .item = 22, .retires = 3}}};
+}
+
+// Hotspot 4: piece 2 of the counted item.
+ZoomContent piece2() {
+  return {.children = {{.name = "pt2", .from = 1, .to = 1, .x = 440, .y = 250}},
+          .blocks = {PiecePickup{.child = "pt2", .place = 2, .retires = 4}}};
+}
+
+// Hotspot 5: the exit door. Item 41 retires the hotspot at use time; the animation keeps input
+// locked until the last frame ends the game.
+ZoomContent exitDoor() {
+  return {
+      .frames = 32,
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 240},
+                   {.name = "d2", .from = 1, .to = 31, .x = 440, .y = 240},
+                   {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
+                   {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 220, .y = 120}},
+      .blocks = {UseSpot{.child = "mc1", .item = 41, .effect = {.retire = 5}, .done = 32},
+                 Finish{.frame = 32}}};
+}
+
+}  // namespace
+
+RoomContent room3Content() {
+  return {.room = 3,
+          .hotspots = {{.number = 1, .area = {175, 110, 95, 110}, .zoom = useItem18()},
+                       {.number = 2, .area = {285, 110, 95, 110}, .zoom = dialLockWith55()},
+                       {.number = 3, .area = {395, 110, 95, 110}, .zoom = useItem21()},
+                       {.number = 4, .area = {505, 110, 95, 110}, .zoom = piece2()},
+                       {.number = 5, .area = {615, 100, 95, 190}, .zoom = exitDoor()}},
+          .twins = {{.name = "t1",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {hit(18)},
+                     .child = "pt1",
+                     .item = obj(19),
+                     .area = {175, 235, 95, 60}},
+                    {.name = "t2",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {puzzle(3)},
+                     .child = "pt1",
+                     .item = obj(20),
+                     .area = {285, 235, 95, 60}},
+                    {.name = "t55",
+                     .form = TwinForm::Item,
+                     .child = "pt2",
+                     .item = obj(55),
+                     .area = {285, 305, 95, 50}},
+                    {.name = "t3",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {hit(21)},
+                     .child = "pt2",
+                     .item = obj(22),
+                     .area = {395, 235, 95, 60}},
+                    {.name = "t4",
+                     .form = TwinForm::Item,
+                     .child = "pt2",
+                     .item = black(2),
+                     .area = {505, 235, 95, 60}},
+                    {.name = "t5",
+                     .form = TwinForm::Finishing,
+                     .mirrors = {hit(41)},
+                     .area = {615, 300, 95, 50}}},
+          .pickups = {{.item = 12, .x = 220, .y = 400}, {.item = 4, .x = 580, .y = 400}}};
+}
 
 }  // namespace sr::rooms
