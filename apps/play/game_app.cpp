@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "clue_commands.h"
 #include "driver.h"
 #include "platform/memory_store.h"
 #include "play_app.h"
@@ -73,6 +74,7 @@ class GameApp final : public PlayApp {
       driver.tap(driver.reachable(c.view));
       return true;
     }
+    if (clueCommand(name, args, driver)) return true;
     return false;
   }
 

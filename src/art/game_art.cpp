@@ -1,12 +1,14 @@
 #include "art/game_art.h"
 
 #include "art/inventory_art.h"
+#include "art/panel_art.h"
 
 namespace sr {
 
 void registerGameArt(ArtRegistry& art) {
   registerShellArt(art);
   registerInventoryArt(art);
+  registerPanelArt(art);
   // Each later area adds its own call here.
 }
 

@@ -1,12 +1,18 @@
 #include "shell/areas.h"
 
+#include "inventory/clue_viewer.h"
 #include "inventory/inventory_setup.h"
+#include "inventory/panel.h"
 #include "shell/ads.h"
 
 namespace sr::shell {
 
 // Each area adds one call to each function below, e.g. `registerInventorySymbols(library);`.
-void registerAreaSymbols(Library& library) { inventory::registerInventorySymbols(library); }
+void registerAreaSymbols(Library& library) {
+  inventory::registerInventorySymbols(library);
+  inventory::registerPanelSymbols(library);
+  inventory::registerClueSymbols(library);
+}
 
 // E.g. `plugInServices(shell);`: fills shell.hooks.services and keeps its state in
 // shell.part<...>().

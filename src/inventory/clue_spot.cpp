@@ -1,0 +1,38 @@
+// Clue spots: a small view with one tappable child `mc` that opens its page in the clue viewer.
+// A spot holds no state and makes no sound; it acts whenever input is free.
+#include <string>
+
+#include "inventory/clue_viewer.h"
+
+namespace sr::inventory {
+
+namespace {
+
+// The tap on a spot's `mc`.
+void mc_Fun(View& mc, int page) {
+  if (View* viewer = clueViewer(mc)) viewer->gotoAndStop(page);
+}
+
+Symbol clueSpot(int page) {
+  return {.name = clueSymbol(page),
+          .children = {{"mc", "clue_mc", 1, 1, 0, 0}},
+          .construct = [page](View& spot) {
+            spot.setCue(1, [page](View& self) {
+              self.stop();
+              if (View* mc = self.child("mc")) {
+                mc->on(TouchKind::Tap, [page](View& tapped) { mc_Fun(tapped, page); });
+              }
+            });
+          }};
+}
+
+}  // namespace
+
+std::string clueSymbol(int page) { return "clue" + std::to_string(page); }
+
+void registerClueSpots(Library& library) {
+  for (int page = kFirstCluePage; page <= kLastCluePage; ++page) library.add(clueSpot(page));
+  library.add({.name = "clue_mc"});
+}
+
+}  // namespace sr::inventory

@@ -1,0 +1,50 @@
+// The inspection panel: its pages, each with the close-up of its item, and the close button,
+// whose tap clears the selection, shows the notice's "end" and closes the panel.
+#include "inventory/panel.h"
+
+#include "inventory/inventory.h"
+#include "inventory/panel_layout.h"
+#include "shell/ads.h"
+#include "state/state_list.h"
+
+namespace sr::inventory {
+
+namespace {
+
+// The close button's tap.
+void mFun(View& button) {
+  shell::Ads& shell = shell::shellOf(button);
+  panMdFun(shell);
+  if (View* notice = shell.view().child("ntxt")) notice->gotoAndStop("end");
+  if (View* panel = inspectionPanel(button)) panel->gotoAndStop(1);
+}
+
+std::vector<Placement> pages() {
+  std::vector<Placement> children;
+  for (int page = 2; page <= kPanelPages; ++page) {
+    children.push_back({"closeup", closeupSymbol(inspectedItem(page)), page, page, 0, 0});
+  }
+  children.push_back({"close_btn", "panel_close_btn", 2, kPanelPages, kCloseX, kCloseY});
+  return children;
+}
+
+}  // namespace
+
+int inspectedItem(int page) {
+  return static_cast<int>(num(MyVar::InwArr, static_cast<std::size_t>(page - 1)));
+}
+
+std::string closeupSymbol(int item) { return "closeup" + std::to_string(item); }
+
+View* inspectionPanel(View& v) { return shell::shellOf(v).view().child("panel"); }
+
+void registerPanelSymbols(Library& library) {
+  library.add({.name = "panel", .frames = kPanelPages, .children = pages()});
+  library.add({.name = "panel_close_btn",
+               .construct = [](View& button) { button.on(TouchKind::Tap, mFun); }});
+  for (rooms::ZoomContent& closeup : closeups()) {
+    rooms::registerZoomContent(library, std::move(closeup));
+  }
+}
+
+}  // namespace sr::inventory

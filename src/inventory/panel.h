@@ -1,0 +1,31 @@
+#pragma once
+// The inspection panel `panel`: an overlay of the shell that shows one item close-up large.
+// Frame 1 is closed; page p (frames 2..21) holds the close-up `closeup` of the item at index
+// p - 1 of `InwArr`, built from the rooms' blocks, and the close button `close_btn`. Only the
+// bar's icon tap opens it.
+#include <string>
+#include <vector>
+
+#include "platform/symbol.h"
+#include "platform/view.h"
+#include "rooms/content.h"
+
+namespace sr::inventory {
+
+inline constexpr int kPanelPages = 21;  // the last page's frame
+
+// The item shown on a page 2..21.
+int inspectedItem(int page);
+// The symbol of an item's close-up: "closeup<id>".
+std::string closeupSymbol(int item);
+
+// The twenty close-ups, in page order (closeups.cpp).
+std::vector<rooms::ZoomContent> closeups();
+
+// The panel with its pages, its close button and the close-ups.
+void registerPanelSymbols(Library& library);
+
+// The panel of the game that `v` is in, or null while it is not on screen.
+View* inspectionPanel(View& v);
+
+}  // namespace sr::inventory
