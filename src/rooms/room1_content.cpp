@@ -1,8 +1,169 @@
-// The content of room 1: its hotspots' zoom views, room twins, free pickups and spots.
+// The content of room 1: its hotspots' zoom views, room twins, free pickups and spots. Room 1
+// holds the first dial lock (hotspot 6), whose opening retires the places of the shared item 6
+// here and in room 4.
 #include "rooms/content.h"
 
 namespace sr::rooms {
 
-RoomContent room1Content() { return {.room = 1}; }
+namespace {
+
+// Where the parts of a zoom view stand (stage coordinates).
+constexpr double kTargetX = 440, kTargetY = 250;  // the use spot and what it leaves behind
+constexpr double kHintX = 690, kHintY = 110;
+constexpr double kClueX = 200, kClueY = 190, kClue2Y = 330;
+
+// Hotspot 1: the first place of the shared item 6; nothing is left behind. The hotspot stays
+// until the dial lock of hotspot 6 retires it, so the lock's clues lie here.
+ZoomContent useItem6() {
+  return {
+      .frames = 50,
+      .children =
+          {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+           {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
+           {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
+           {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = kClueX, .y = kClueY},
+           {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = kClueX, .y = kClue2Y}},
+      .blocks = {UseSpot{.child = "mc1",
+                         .item = 6,
+                         .sharedWith = {open(2)},
+                         .release = 49,
+                         .result = 50,
+                         .done = 50}}};
+}
+
+// Hotspot 2: a lid that opens once, with item 1 inside.
+ZoomContent openableWithItem1() {
+  return {.frames = 2,
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+                       {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}},
+          .blocks = {Openable{.child = "mc1", .flag = 1},
+                     PickupSpot{.child = "pt2", .item = 1, .retires = 2}}};
+}
+
+// Hotspot 3: item 2 lying there.
+ZoomContent item2() {
+  return {.children = {{.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}},
+          .blocks = {PickupSpot{.child = "pt2", .item = 2, .retires = 3}}};
+}
+
+// Hotspot 4: items 7 (shared), 5 and 8 used in turn, then item 9 is left behind. Stage 1
+// animates into stage 2 ("a2"); stage 2 is instant and shows stage 3 ("a3"); stage 3
+// animates from "a4" into the result.
+ZoomContent threeStages() {
+  return {
+      .frames = 46,
+      .labels = {{"a2", 24}, {"a3", 25}, {"a4", 26}},
+      .children =
+          {{.name = "mc1", .from = 1, .to = 1, .x = 320, .y = kTargetY},
+           {.name = "d2", .from = 1, .to = 23, .x = 320, .y = kTargetY},
+           {.name = "mc2", .from = 24, .to = 24, .x = 460, .y = kTargetY},
+           {.name = "d1", .from = 24, .to = 24, .x = 460, .y = kTargetY},
+           {.name = "mc3", .from = 25, .to = 25, .x = 600, .y = kTargetY},
+           {.name = "d3", .from = 25, .to = 45, .x = 600, .y = kTargetY},
+           {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
+           {.name = "clue36", .symbol = "clue36", .from = 1, .to = 46, .x = kClueX, .y = kClueY},
+           {.name = "pt2", .from = 46, .to = 46, .x = kTargetX, .y = kTargetY}},
+      .blocks = {
+          UseSpot{.child = "mc1", .item = 7, .sharedWith = {open(4)}, .release = 23, .done = "a2"},
+          UseSpot{.child = "mc2",
+                  .item = 5,
+                  .frame = "a2",
+                  .form = UseForm::Instant,
+                  .overlay = "d1",
+                  .start = "a3",
+                  .done = "a3"},
+          UseSpot{.child = "mc3",
+                  .item = 8,
+                  .frame = "a3",
+                  .overlay = "d3",
+                  .start = "a4",
+                  .release = 45,
+                  .result = 46,
+                  .done = 46},
+          PickupSpot{.child = "pt2", .item = 9, .retires = 4, .guarded = true}}};
+}
+
+// Hotspot 5: item 4 used on `mc1`; item 5 is left behind.
+ZoomContent useItem4() {
+  return {.frames = 26,
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+                       {.name = "d2", .from = 1, .to = 25, .x = kTargetX, .y = kTargetY},
+                       {.name = "hint", .from = 1, .to = 26, .x = kHintX, .y = kHintY},
+                       {.name = "pt2", .from = 26, .to = 26, .x = kTargetX, .y = kTargetY}},
+          .blocks = {UseSpot{.child = "mc1", .item = 4, .release = 25, .result = 26, .done = 26},
+                     PickupSpot{.child = "pt2", .item = 5, .retires = 5, .guarded = true}}};
+}
+
+// Hotspot 6: the six-dial lock; its reward is piece 1 of the counted item.
+ZoomContent dialLock() { return {.frames = 5, .blocks = {DialLock{.lock = 1}}}; }
+
+// Hotspot 7: item 23 used on `mc1`; item 33 is left behind.
+ZoomContent useItem23() {
+  return {
+      .frames = 32,
+      .children =
+          {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+           {.name = "d2", .from = 1, .to = 31, .x = kTargetX, .y = kTargetY},
+           {.name = "hint", .from = 1, .to = 32, .x = kHintX, .y = kHintY},
+           {.name = "clue37", .symbol = "clue37", .from = 1, .to = 32, .x = kClueX, .y = kClueY},
+           {.name = "pt2", .from = 32, .to = 32, .x = kTargetX, .y = kTargetY}},
+      .blocks = {UseSpot{.child = "mc1", .item = 23, .release = 31, .result = 32, .done = 32},
+                 PickupSpot{.child = "pt2", .item = 33, .retires = 7}}};
+}
+
+}  // namespace
+
+// The room picture: seven hotspots in a row along the wall, each with its twin on the floor
+// below it, and item 58 lying on the floor.
+RoomContent room1Content() {
+  return {.room = 1,
+          .hotspots = {{.number = 1, .area = {103, 100, 84, 100}, .zoom = useItem6()},
+                       {.number = 2, .area = {201, 100, 84, 100}, .zoom = openableWithItem1()},
+                       {.number = 3, .area = {299, 100, 84, 100}, .zoom = item2()},
+                       {.number = 4, .area = {397, 100, 84, 100}, .zoom = threeStages()},
+                       {.number = 5, .area = {495, 100, 84, 100}, .zoom = useItem4()},
+                       {.number = 6, .area = {593, 100, 84, 100}, .zoom = dialLock()},
+                       {.number = 7, .area = {691, 100, 84, 100}, .zoom = useItem23()}},
+          .twins = {{.name = "t1",
+                     .form = TwinForm::Done,
+                     .mirrors = {hit(6)},
+                     .area = {103, 285, 84, 60}},
+                    {.name = "t2",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {open(1)},
+                     .child = "pt2",
+                     .item = obj(1),
+                     .area = {201, 285, 84, 60}},
+                    {.name = "t3",
+                     .form = TwinForm::Item,
+                     .child = "pt2",
+                     .item = obj(2),
+                     .area = {299, 285, 84, 60}},
+                    {.name = "t4",
+                     .form = TwinForm::Chained,
+                     .mirrors = {hit(7), hit(5), hit(8)},
+                     .child = "pt2",
+                     .item = obj(9),
+                     .area = {397, 285, 84, 60}},
+                    {.name = "t5",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {hit(4)},
+                     .child = "pt2",
+                     .item = obj(5),
+                     .area = {495, 285, 84, 60}},
+                    {.name = "t6",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {puzzle(1)},
+                     .child = "pt2",
+                     .item = black(1),
+                     .area = {593, 285, 84, 60}},
+                    {.name = "t7",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {hit(23)},
+                     .child = "pt2",
+                     .item = obj(33),
+                     .area = {691, 285, 84, 60}}},
+          .pickups = {{.item = 58, .x = 600, .y = 400}}};
+}
 
 }  // namespace sr::rooms
