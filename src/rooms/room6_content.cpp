@@ -1,8 +1,134 @@
-// The content of room 6: its hotspots' zoom views, room twins, free pickups and spots.
+// The content of room 6: its hotspots' zoom views, room twins, free pickups and spots. Room 6
+// has no dial lock; hotspot 2 is retired by the dial lock of room 5, hotspots 3 and 5 by the
+// dial lock of room 3, and opening hotspot 5 once is a precondition of that lock.
 #include "rooms/content.h"
 
 namespace sr::rooms {
 
-RoomContent room6Content() { return {.room = 6}; }
+namespace {
+
+// Hotspot 1: item 31 placed on `mc1` frees input after the fade and shows the shut lid
+// (frame 2); opening the lid plays into item 32.
+ZoomContent useItem31ThenLid() {
+  return {
+      .frames = 17,
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+                   {.name = "d2", .from = 1, .to = 17, .x = 440, .y = 250},
+                   {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 360},
+                   {.name = "hint", .from = 1, .to = 17, .x = 660, .y = 100},
+                   {.name = "clue15", .symbol = "clue15", .from = 1, .to = 17, .x = 200, .y = 400},
+                   {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 360}},
+      .blocks = {UseSpot{.child = "mc1",
+                         .item = 31,
+                         .form = UseForm::Instant,
+                         .start = 2,
+                         .playOn = true,
+                         .done = 2},
+                 Openable{.child = "mc2",
+                          .flag = 22,
+                          .form = OpenForm::Animated,
+                          .frame = 2,
+                          .open = 3,
+                          .done = 17,
+                          .lock = 3,
+                          .release = 16,
+                          .result = 17},
+                 PickupSpot{.child = "pt1", .item = 32, .retires = 1}}};
+}
+
+// Hotspot 2: item 59 used on `mc1`; nothing is left to take. The hotspot stays, showing the
+// done frame, until the dial lock of room 5 retires it.
+ZoomContent useItem59() {
+  return {
+      .frames = 90,
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+                   {.name = "d2", .from = 1, .to = 89, .x = 440, .y = 250},
+                   {.name = "hint", .from = 1, .to = 90, .x = 660, .y = 100},
+                   {.name = "clue14", .symbol = "clue14", .from = 1, .to = 90, .x = 200, .y = 400}},
+      .blocks = {UseSpot{.child = "mc1", .item = 59, .release = 89, .result = 90, .done = 90}}};
+}
+
+// Hotspot 3: item 34 used on `mc1`; item 35 is left behind.
+ZoomContent useItem34() {
+  return {.frames = 8,
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+                       {.name = "d2", .from = 1, .to = 7, .x = 440, .y = 250},
+                       {.name = "hint", .from = 1, .to = 8, .x = 660, .y = 100},
+                       {.name = "pt1", .from = 8, .to = 8, .x = 440, .y = 250}},
+          .blocks = {UseSpot{.child = "mc1", .item = 34, .release = 7, .result = 8, .done = 8},
+                     PickupSpot{.child = "pt1", .item = 35, .retires = 3}}};
+}
+
+// Hotspot 4: the shared item 21 (its other places are hotspot 3 of room 3 and hotspot 3 of
+// room 7), then a door that opens onto item 36.
+ZoomContent useItem21ThenDoor() {
+  return {.frames = 19,
+          .labels = {{"a2", 11}, {"a3", 12}},
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+                       {.name = "d2", .from = 1, .to = 10, .x = 440, .y = 250},
+                       {.name = "mc2", .from = 11, .to = 11, .x = 440, .y = 250},
+                       {.name = "hint", .from = 1, .to = 19, .x = 660, .y = 100},
+                       {.name = "pt1", .from = 19, .to = 19, .x = 440, .y = 250}},
+          .blocks = {UseSpot{.child = "mc1",
+                             .item = 21,
+                             .record = open(7),
+                             .sharedWith = {hit(21), open(10)},
+                             .release = 10,
+                             .done = "a2"},
+                     Openable{.child = "mc2",
+                              .flag = 8,
+                              .form = OpenForm::Animated,
+                              .frame = "a2",
+                              .open = "a3",
+                              .done = 19,
+                              .lock = 12,
+                              .release = 18,
+                              .result = 19},
+                     PickupSpot{.child = "pt1", .item = 36, .retires = 4}}};
+}
+
+// Hotspot 5: a wall with writing; opening it once is recorded (flag 9).
+ZoomContent seenWall() {
+  return {
+      .children = {{.name = "clue6", .symbol = "clue6", .from = 1, .to = 1, .x = 330, .y = 240},
+                   {.name = "clue13", .symbol = "clue13", .from = 1, .to = 1, .x = 550, .y = 240}},
+      .blocks = {SeenMarker{.flag = 9}}};
+}
+
+}  // namespace
+
+RoomContent room6Content() {
+  return {.room = 6,
+          .hotspots = {{.number = 1, .area = {175, 100, 95, 100}, .zoom = useItem31ThenLid()},
+                       {.number = 2, .area = {285, 100, 95, 100}, .zoom = useItem59()},
+                       {.number = 3, .area = {395, 100, 95, 100}, .zoom = useItem34()},
+                       {.number = 4, .area = {505, 100, 95, 100}, .zoom = useItem21ThenDoor()},
+                       {.number = 5, .area = {615, 100, 95, 100}, .zoom = seenWall()}},
+          .twins = {{.name = "t1",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {open(22)},
+                     .child = "pt1",
+                     .item = obj(32),
+                     .between = "d2",
+                     .betweenIf = hit(31),
+                     .area = {175, 215, 95, 55}},
+                    {.name = "t2",
+                     .form = TwinForm::Done,
+                     .mirrors = {hit(59)},
+                     .area = {285, 215, 95, 55}},
+                    {.name = "t3",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {hit(34)},
+                     .child = "pt1",
+                     .item = obj(35),
+                     .area = {395, 215, 95, 55}},
+                    {.name = "t4",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {open(8)},
+                     .child = "pt1",
+                     .item = obj(36),
+                     .area = {505, 215, 95, 55}}},
+          .pickups = {{.item = 18, .x = 300, .y = 400}, {.item = 49, .x = 580, .y = 400}}};
+}
 
 }  // namespace sr::rooms
