@@ -1,8 +1,95 @@
-// The content of room 2: its hotspots' zoom views, room twins, free pickups and spots.
+// The content of room 2: its hotspots' zoom views, room twins, free pickups and spots. Every
+// hotspot of room 2 is retired by its own pickup.
 #include "rooms/content.h"
 
 namespace sr::rooms {
 
-RoomContent room2Content() { return {.room = 2}; }
+namespace {
+
+// Where the parts of a zoom view stand (stage coordinates).
+constexpr double kTargetX = 440, kTargetY = 250;  // the use spot and what it leaves behind
+constexpr double kHintX = 690, kHintY = 110;
+// Clue spots: clear of the notice on entering, and of a dial lock's hint and dials.
+constexpr double kClueX = 200, kClueY = 360;
+
+// A zoom view holding only a guarded pickup of `item`, which retires hotspot `k`.
+ZoomContent itemLying(int item, int k) {
+  return {.children = {{.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}},
+          .blocks = {PickupSpot{.child = "pt2", .item = item, .retires = k, .guarded = true}}};
+}
+
+// Hotspot 2: a lid that opens on every visit, with item 11 inside; nothing is recorded.
+ZoomContent forgetfulWithItem11() {
+  return {.frames = 2,
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+                       {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}},
+          .blocks = {Openable{.child = "mc1", .form = OpenForm::Forgetful},
+                     PickupSpot{.child = "pt2", .item = 11, .retires = 2, .guarded = true}}};
+}
+
+// Hotspot 3: item 2 used in stage 1 animates into stage 2 ("a2"); item 12 there plays at once,
+// without a fade, from "a3" into the result with item 13.
+ZoomContent twoStages() {
+  return {.frames = 65,
+          .labels = {{"a2", 44}, {"a3", 45}},
+          .children =
+              {{.name = "mc1", .from = 1, .to = 1, .x = 340, .y = kTargetY},
+               {.name = "d2", .from = 1, .to = 43, .x = 340, .y = kTargetY},
+               {.name = "mc2", .from = 44, .to = 44, .x = 540, .y = kTargetY},
+               {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
+               {.name = "clue5", .symbol = "clue5", .from = 1, .to = 65, .x = kClueX, .y = kClueY},
+               {.name = "pt2", .from = 65, .to = 65, .x = kTargetX, .y = kTargetY}},
+          .blocks = {UseSpot{.child = "mc1", .item = 2, .release = 43, .done = "a2"},
+                     UseSpot{.child = "mc2",
+                             .item = 12,
+                             .frame = "a2",
+                             .form = UseForm::Unfaded,
+                             .overlay = "",
+                             .start = "a3",
+                             .release = 64,
+                             .result = 65,
+                             .done = 65},
+                     PickupSpot{.child = "pt2", .item = 13, .retires = 3, .guarded = true}}};
+}
+
+// Hotspot 4: the four-dial lock; its reward is item 17. Its clue lies beside it.
+ZoomContent dialLock() {
+  return {
+      .frames = 5,
+      .children =
+          {{.name = "clue35", .symbol = "clue35", .from = 1, .to = 5, .x = kClueX, .y = kClueY}},
+      .blocks = {DialLock{.lock = 2}}};
+}
+
+}  // namespace
+
+// The room picture: five hotspots in a row along the wall, twins on the floor below hotspots 3
+// to 5, and items 15 and 16 lying on the floor.
+RoomContent room2Content() {
+  return {.room = 2,
+          .hotspots = {{.number = 1, .area = {115, 100, 110, 100}, .zoom = itemLying(10, 1)},
+                       {.number = 2, .area = {250, 100, 110, 100}, .zoom = forgetfulWithItem11()},
+                       {.number = 3, .area = {385, 100, 110, 100}, .zoom = twoStages()},
+                       {.number = 4, .area = {520, 100, 110, 100}, .zoom = dialLock()},
+                       {.number = 5, .area = {655, 100, 110, 100}, .zoom = itemLying(14, 5)}},
+          .twins = {{.name = "t3",
+                     .form = TwinForm::Chained,
+                     .mirrors = {hit(2), hit(12)},
+                     .child = "pt2",
+                     .item = obj(13),
+                     .area = {385, 285, 110, 60}},
+                    {.name = "t4",
+                     .form = TwinForm::DoneWithItem,
+                     .mirrors = {puzzle(2)},
+                     .child = "pt1",
+                     .item = obj(17),
+                     .area = {520, 285, 110, 60}},
+                    {.name = "t5",
+                     .form = TwinForm::Item,
+                     .child = "pt2",
+                     .item = obj(14),
+                     .area = {655, 285, 110, 60}}},
+          .pickups = {{.item = 15, .x = 200, .y = 400}, {.item = 16, .x = 620, .y = 400}}};
+}
 
 }  // namespace sr::rooms

@@ -250,7 +250,8 @@ TEST_F(Room1, TheCluePagesOfRoom1OpenFromTheirZoomViews) {
     View& mc = *part(k, "clue" + std::to_string(page)).child("mc");
     ASSERT_TRUE(tapOn(mc));
     EXPECT_EQ(view("panel1").currentFrame(), page);
-    view("panel1").gotoAndStop(1);
+    ASSERT_TRUE(touch("panel1/close_btn"));
+    EXPECT_EQ(view("panel1").currentFrame(), 1);
     ASSERT_TRUE(tapBack());
   }
 }
