@@ -4,6 +4,7 @@
 
 #include "clue_commands.h"
 #include "driver.h"
+#include "inventory_commands.h"
 #include "platform/memory_store.h"
 #include "play_app.h"
 #include "shell/game.h"
@@ -75,6 +76,7 @@ class GameApp final : public PlayApp {
       return true;
     }
     if (clueCommand(name, args, driver)) return true;
+    if (inventoryCommand(name, args, shell(), driver)) return true;
     return false;
   }
 
