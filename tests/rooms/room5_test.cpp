@@ -197,6 +197,28 @@ TEST_F(Room5, Item52RetiresHotspot4AndTheFreeItem61RetiresNothing) {
   EXPECT_FALSE(take(61));
 }
 
+TEST_F(Room5, TheCluePagesOfRoom5OpenFromTheirZoomViews) {
+  struct Spot {
+    int hotspot, page;
+    const char* first;  // tapped before the clue spot; "" for none
+  };
+  const Spot spots[] = {{1, 32, ""}, {1, 32, "mc1"}, {2, 12, ""}, {3, 11, ""}};
+  for (const Spot& s : spots) {
+    SCOPED_TRACE("page " + std::to_string(s.page) + " after '" + s.first + "'");
+    ASSERT_TRUE(tapHotspot(s.hotspot));
+    if (*s.first) {
+      ASSERT_TRUE(tapOn(part(s.hotspot, s.first)));
+    }
+    ASSERT_TRUE(tapOn(*part(s.hotspot, "clue" + std::to_string(s.page)).child("mc")));
+    EXPECT_EQ(view("panel1").currentFrame(), s.page);
+    ASSERT_TRUE(touch("panel1/close_btn"));
+    if (*s.first) {
+      ASSERT_TRUE(tapOn(part(s.hotspot, "Down_btn")));  // the lock's own back button first
+    }
+    ASSERT_TRUE(tapBack());
+  }
+}
+
 }  // namespace
 
 }  // namespace sr::testing

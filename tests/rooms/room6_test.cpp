@@ -195,6 +195,18 @@ TEST_F(Room6, Item35RetiresHotspot3AndTheFreeItems18And49RetireNothing) {
   EXPECT_FALSE(take(49));
 }
 
+TEST_F(Room6, TheCluePagesOfRoom6OpenFromTheirZoomViews) {
+  const std::pair<int, int> spots[] = {{1, 15}, {2, 14}, {5, 6}, {5, 13}};  // hotspot, page
+  for (auto [k, page] : spots) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    ASSERT_TRUE(tapHotspot(k));
+    ASSERT_TRUE(tapOn(*part(k, "clue" + std::to_string(page)).child("mc")));
+    EXPECT_EQ(view("panel1").currentFrame(), page);
+    ASSERT_TRUE(touch("panel1/close_btn"));
+    ASSERT_TRUE(tapBack());
+  }
+}
+
 }  // namespace
 
 }  // namespace sr::testing
