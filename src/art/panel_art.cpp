@@ -44,12 +44,6 @@ Art overlayArt(std::function<void(Canvas&, int frame)> page) {
           coverWhenOpen};
 }
 
-// The panel behind a close-up.
-void drawPanelPage(Canvas& c, int frame) {
-  drawCover(c, kPanelFace);
-  c.text("item " + std::to_string(inspectedItem(frame)), kArea.x + 16, 24, 16, kInk);
-}
-
 // A clue page: a paper card with its number.
 void drawCluePage(Canvas& c, int frame) {
   drawCover(c, {0.05f, 0.06f, 0.09f, 0.92f});
@@ -95,7 +89,7 @@ Art clueTagArt(int page) {
 }  // namespace
 
 void registerPanelArt(ArtRegistry& art) {
-  art.add("panel", overlayArt(drawPanelPage));
+  art.add("panel", overlayArt([](Canvas& c, int) { drawCover(c, kPanelFace); }));
   art.add("panel1", overlayArt(drawCluePage));
   art.add("panel_close_btn", buttonArt("Close", kCloseW, kCloseH, kNeutral, 18));
   art.add("panel1_close_btn", buttonArt("Close", kCloseW, kCloseH, kNeutral, 18));
