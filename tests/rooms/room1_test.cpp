@@ -1,8 +1,7 @@
 // Room 1: the shared item 6 and the dial lock that retires its places here and in room 4, the
 // three-stage hotspot 4 with its chained twin, the pickups that retire their hotspots, the free
 // item 58 and the clue spots, played on the room's own table.
-#include "rooms/records.h"
-#include "rooms/room_play.h"
+#include "room_walk.h"
 
 namespace sr::testing {
 
@@ -12,7 +11,7 @@ constexpr int kRoom = 1;
 const std::vector<long long> kAllListed{1, 2, 3, 4, 5, 6, 7};
 const std::vector<int> kAnswers{5, 4, 9, 3, 6, 10};
 
-class Room1 : public RoomPlay {
+class Room1 : public RoomWalk {
  protected:
   void SetUp() override {
     use(rooms::room1Content());
@@ -20,7 +19,6 @@ class Room1 : public RoomPlay {
     enter(kRoom);
   }
 
-  void markDone(rooms::Rec rec) { rooms::setDone(state(), rec); }
   // Opens the close-up of the lock and turns its dials to the answers.
   void solveLock() {
     ASSERT_TRUE(tapHotspot(6));
@@ -75,8 +73,7 @@ TEST_F(Room1, TheLockOpensOnlyWithItem6UsedInBothRoomsAndRetiresBothPlaces) {
     settle();
     EXPECT_EQ(zoom(6).currentFrame(), c.opens ? 5 : 2);
     EXPECT_EQ(rooms::isDone(state(), rooms::puzzle(1)), c.opens);
-    const std::vector<long long> room1 =
-        c.opens ? std::vector<long long>{2, 3, 4, 5, 6, 7} : kAllListed;
+    const std::vector<long long> room1 = c.opens ? listedWithout(kRoom, 1) : kAllListed;
     const std::vector<long long> room4 =
         c.opens ? std::vector<long long>{2, 3, 4, 5} : std::vector<long long>{1, 2, 3, 4, 5};
     EXPECT_EQ(listed(kRoom), room1);
@@ -117,27 +114,11 @@ TEST_F(Room1, OpeningTheLockLeavesItsViewOpenAndRetiresHotspot1HereAndInRoom4OnT
 }
 
 TEST_F(Room1, Hotspot4OpensOnItsFirstUnfinishedStageAndItsTwinFollows) {
-  struct Case {
-    const char* what;
-    std::vector<int> used;
-    int zoomFrame, twinFrame;
-  };
-  const Case cases[] = {
-      {"nothing used", {}, 1, 1},
-      {"item 7 used", {7}, 24, 3},
-      {"items 7 and 5 used", {7, 5}, 25, 4},
-      {"all three used", {7, 5, 8}, 46, 5},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    enter(kRoom);
-    for (int id : c.used) markDone(rooms::hit(id));
-    reenter(kRoom);
-    EXPECT_EQ(room("t4").currentFrame(), c.twinFrame);
-    ASSERT_TRUE(tapHotspot(4));
-    EXPECT_EQ(zoom(4).currentFrame(), c.zoomFrame);
-    EXPECT_FALSE(locked());
-  }
+  expectStageChain(kRoom, 4, "t4",
+                   {{"nothing used", {}, 1, 1},
+                    {"item 7 used", {7}, 24, 3},
+                    {"items 7 and 5 used", {7, 5}, 25, 4},
+                    {"all three used", {7, 5, 8}, 46, 5}});
 }
 
 TEST_F(Room1, Hotspot4TakesItems7Then5Then8AndLeavesItem9) {
@@ -208,11 +189,7 @@ TEST_F(Room1, EachPickupRetiresItsOwnHotspotAndItsTwinShowsItTaken) {
     ASSERT_TRUE(take(c.takes));
     settle();
     EXPECT_TRUE(held(c.takes));
-    std::vector<long long> rest;
-    for (long long k : kAllListed) {
-      if (k != c.hotspot) rest.push_back(k);
-    }
-    EXPECT_EQ(listed(kRoom), rest);
+    EXPECT_EQ(listed(kRoom), listedWithout(kRoom, c.hotspot));
     ASSERT_TRUE(tapBack());
     EXPECT_FALSE(tapHotspot(c.hotspot));
     reenter(kRoom);

@@ -1,8 +1,7 @@
 // Room 2: the forgetful lid of hotspot 2, the two stages of hotspot 3 (the second one unfaded)
 // with their chained twin, the lock that takes item 50 out of the bar, the pickups that retire
 // their hotspots, the free items 15 and 16 and the clue spots, played on the room's own table.
-#include "rooms/records.h"
-#include "rooms/room_play.h"
+#include "room_walk.h"
 
 namespace sr::testing {
 
@@ -12,20 +11,11 @@ constexpr int kRoom = 2;
 const std::vector<long long> kAllListed{1, 2, 3, 4, 5};
 const std::vector<int> kAnswers{2, 4, 3, 5};
 
-class Room2 : public RoomPlay {
+class Room2 : public RoomWalk {
  protected:
   void SetUp() override {
     use(rooms::room2Content());
     enter(kRoom);
-  }
-
-  void markDone(rooms::Rec rec) { rooms::setDone(state(), rec); }
-  std::vector<long long> listedWithout(int k) {
-    std::vector<long long> rest;
-    for (long long h : kAllListed) {
-      if (h != k) rest.push_back(h);
-    }
-    return rest;
   }
 };
 
@@ -45,31 +35,15 @@ TEST_F(Room2, TheLidOfHotspot2IsClosedAgainOnEveryVisitUntilItem11IsTaken) {
   ASSERT_TRUE(take(11));
   settle();
   EXPECT_TRUE(held(11));
-  EXPECT_EQ(listed(kRoom), listedWithout(2));
+  EXPECT_EQ(listed(kRoom), listedWithout(kRoom, 2));
 }
 
 TEST_F(Room2, Hotspot3OpensOnItsFirstUnfinishedStageAndItsTwinFollows) {
-  struct Case {
-    const char* what;
-    std::vector<int> used;
-    int zoomFrame, twinFrame;
-  };
-  const Case cases[] = {
-      {"nothing used", {}, 1, 1},
-      {"item 2 used", {2}, 44, 3},
-      {"items 2 and 12 used", {2, 12}, 65, 4},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    enter(kRoom);
-    for (int id : c.used) markDone(rooms::hit(id));
-    reenter(kRoom);
-    EXPECT_EQ(room("t3").currentFrame(), c.twinFrame);
-    EXPECT_TRUE(room("t3").child("pt2") == nullptr || room("t3").child("pt2")->visible);
-    ASSERT_TRUE(tapHotspot(3));
-    EXPECT_EQ(zoom(3).currentFrame(), c.zoomFrame);
-    EXPECT_FALSE(locked());
-  }
+  expectStageChain(kRoom, 3, "t3",
+                   {{"nothing used", {}, 1, 1},
+                    {"item 2 used", {2}, 44, 3},
+                    {"items 2 and 12 used", {2, 12}, 65, 4}});
+  EXPECT_TRUE(room("t3").child("pt2")->visible) << "item 13 not yet taken";
 }
 
 TEST_F(Room2, Item2AnimatesIntoStage2WhereItem12PlaysAtOnceWithoutAFade) {
@@ -94,7 +68,7 @@ TEST_F(Room2, Item2AnimatesIntoStage2WhereItem12PlaysAtOnceWithoutAFade) {
   EXPECT_EQ(listed(kRoom), kAllListed) << "active through both stages";
   ASSERT_TRUE(take(13));
   settle();
-  EXPECT_EQ(listed(kRoom), listedWithout(3));
+  EXPECT_EQ(listed(kRoom), listedWithout(kRoom, 3));
   reenter(kRoom);
   EXPECT_EQ(room("t3").currentFrame(), 4);
   EXPECT_FALSE(room("t3").child("pt2")->visible);
@@ -120,7 +94,7 @@ TEST_F(Room2, TheLockOpensOnlyAfterItem28WasUsedOnItem50AndTakesItem50OutOfTheBa
       EXPECT_EQ(listed(kRoom), kAllListed) << "only the reward retires the hotspot";
       ASSERT_TRUE(take(17));
       settle();
-      EXPECT_EQ(listed(kRoom), listedWithout(4));
+      EXPECT_EQ(listed(kRoom), listedWithout(kRoom, 4));
     }
     EXPECT_FALSE(locked());
   }
@@ -148,7 +122,7 @@ TEST_F(Room2, EachPickupRetiresItsOwnHotspotAndTheTwinsShowItTaken) {
     ASSERT_TRUE(take(c.item));
     settle();
     EXPECT_TRUE(held(c.item));
-    EXPECT_EQ(listed(kRoom), listedWithout(c.hotspot));
+    EXPECT_EQ(listed(kRoom), listedWithout(kRoom, c.hotspot));
     ASSERT_TRUE(tapBack());
     EXPECT_FALSE(tapHotspot(c.hotspot));
     if (*c.twin) {
