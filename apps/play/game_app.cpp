@@ -7,6 +7,7 @@
 #include "inventory_commands.h"
 #include "platform/memory_store.h"
 #include "play_app.h"
+#include "service_commands.h"
 #include "shell/game.h"
 #include "state/progress.h"
 #include "store_json.h"
@@ -43,7 +44,7 @@ constexpr std::array<TapCommand, 4> kTapCommands{{
 
 class GameApp final : public PlayApp {
  public:
-  explicit GameApp(Platform& platform) { game_.start(stage_, platform); }
+  explicit GameApp(Platform& platform) : platform_(platform) { game_.start(stage_, platform); }
   Stage& stage() override { return stage_; }
 
   std::optional<json> state(const std::string& path) override {
@@ -60,11 +61,13 @@ class GameApp final : public PlayApp {
       if (dot == std::string::npos) return *it;
       return element(*it, rest.substr(dot + 1));
     }
-    return std::nullopt;
+    return serviceState(path, platform_);
   }
 
   json dump() override {
-    return {{"screen", screen()}, {"popup", popup()}, {"MyVar", myVar()}, {"Ads", ads()}};
+    json out = {{"screen", screen()}, {"popup", popup()}, {"MyVar", myVar()}, {"Ads", ads()}};
+    out.update(serviceDump(platform_));
+    return out;
   }
 
   bool command(const std::string& name, const std::vector<std::string>& args,
@@ -77,7 +80,7 @@ class GameApp final : public PlayApp {
     }
     if (clueCommand(name, args, driver)) return true;
     if (inventoryCommand(name, args, shell(), driver)) return true;
-    return false;
+    return serviceCommand(name, args, platform_);
   }
 
  private:
@@ -129,6 +132,7 @@ class GameApp final : public PlayApp {
                 {"ef_mut", a.ef_mut},
                 {"Rstr", a.Rstr},
                 {"Tstr", a.Tstr}});
+    out.update(serviceFields(shell()));
     return out;
   }
 
@@ -142,6 +146,7 @@ class GameApp final : public PlayApp {
     return list[i];
   }
 
+  Platform& platform_;
   Game game_;
   Stage stage_{game_.library(), game_.art()};
 };

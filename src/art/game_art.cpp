@@ -2,6 +2,7 @@
 
 #include "art/inventory_art.h"
 #include "art/panel_art.h"
+#include "art/services_art.h"
 
 namespace sr {
 
@@ -9,6 +10,7 @@ void registerGameArt(ArtRegistry& art) {
   registerShellArt(art);
   registerInventoryArt(art);
   registerPanelArt(art);
+  registerServicesArt(art);
   // Each later area adds its own call here.
 }
 

@@ -3,6 +3,7 @@
 #include "inventory/clue_viewer.h"
 #include "inventory/inventory_setup.h"
 #include "inventory/panel.h"
+#include "services/services.h"
 #include "shell/ads.h"
 
 namespace sr::shell {
@@ -12,10 +13,14 @@ void registerAreaSymbols(Library& library) {
   inventory::registerInventorySymbols(library);
   inventory::registerPanelSymbols(library);
   inventory::registerClueSymbols(library);
+  services::registerServicesSymbols(library);
 }
 
 // E.g. `plugInServices(shell);`: fills shell.hooks.services and keeps its state in
 // shell.part<...>().
-void plugInAreas(Ads& shell) { inventory::plugInInventory(shell); }
+void plugInAreas(Ads& shell) {
+  inventory::plugInInventory(shell);
+  services::plugInServices(shell);
+}
 
 }  // namespace sr::shell

@@ -24,6 +24,8 @@ std::vector<Placement> placements() {
   // One room frame per room screen, made afresh each time the room is shown.
   for (int s = kRoom1; s <= kRooms; ++s) {
     p.push_back({"room", "room" + std::to_string(s - kRoom1 + 1), s, s, 0, 0});
+    // Made afresh with each room shown, it checks the network (services).
+    p.push_back({"netcheck", "netcheck", s, s, 0, 0});
   }
   // The shell's views shared by all room screens, bottom first.
   std::vector<Placement> shared = {

@@ -49,7 +49,11 @@ TEST_F(PlayClock, EachPauseConditionStopsTheClockAndTheCountdown) {
       {"hint offer", [](ShellTest&, shell::Ads&, MyVar& v, bool on) { v.Hint_clicked = on; }, true},
       {"ad break",
        [](ShellTest&, shell::Ads& a, MyVar&, bool on) {
-         a.view().child("nMc")->gotoAndStop(on ? "adv" : "ends");
+         View& holder = *a.view().child("nMc");
+         holder.gotoAndStop(on ? "adv" : "ends");
+         // The break stands still as long as the case needs, then gives input back.
+         if (on) holder.child("ins")->stop();
+         if (!on) a.EnabledFunc();
        },
        true},
       {"no game", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gametimeStart = !on; }, true},
@@ -79,6 +83,7 @@ TEST_F(PlayClock, TheCountdownStartsABreakAfter300CountedSecondsAndBeginsAgain) 
   EXPECT_EQ(view("txt1").text, "1");
   seconds(1);
   EXPECT_EQ(holder.currentLabel(), "adv");
+  view("nMc/ins").stop();  // the break stands still as long as this test looks at it
   EXPECT_EQ(shell().timeCnt, 300);
   EXPECT_EQ(view("txt1").text, "0");
   // The countdown ticks first (its timer started at Next, before the clock's), so the clock
