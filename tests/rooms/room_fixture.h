@@ -16,6 +16,11 @@
 
 namespace sr::testing {
 
+// A child of fixture content on frames from..to; children of one content take their own spots.
+inline Placement at(const std::string& name, int from, int to, double x = 445, double y = 260) {
+  return {.name = name, .from = from, .to = to, .x = x, .y = y};
+}
+
 // Enough virtual time for any fixture animation, fade or flight to end.
 inline constexpr double kSettleMs = 8000;
 
@@ -74,7 +79,9 @@ class RoomTest : public ShellTest {
   void select(int id) {
     View* icon = inventory::itemIcon(shell(), id);
     ASSERT_NE(icon, nullptr);
-    if (icon->currentFrame() != 2) ASSERT_TRUE(tapOn(*icon));
+    if (icon->currentFrame() != 2) {
+      ASSERT_TRUE(tapOn(*icon));
+    }
   }
   bool selected(int id) { return inventory::isSelected(shell(), id); }
   bool held(int id) {

@@ -1,0 +1,156 @@
+// Dial locks: the close-up, the dials, the answers and preconditions, the opening in order.
+#include "rooms/dial_lock.h"
+
+#include "room_fixture.h"
+
+namespace sr::testing {
+namespace {
+
+using namespace rooms;
+
+class DialLockTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    use({.room = 1,
+         .hotspots = {{.number = 6,
+                       .area = {100, 300, 80, 80},
+                       .zoom = {.blocks = {DialLock{.lock = 1}}}}}});
+    use({.room = 2,
+         .hotspots = {{.number = 4,
+                       .area = {100, 300, 80, 80},
+                       .zoom = {.blocks = {DialLock{.lock = 2}}}}}});
+    enter(1);
+  }
+  View& lock() { return zoom(6); }
+  View& dial(int i) { return part(6, "d" + std::to_string(i)); }
+  void openCloseUp() {
+    ASSERT_TRUE(tapHotspot(6));
+    ASSERT_TRUE(tapOn(part(6, "mc1")));
+    ASSERT_EQ(lock().currentFrame(), 2);
+  }
+  // Taps every dial of lock 1 onto its answer.
+  void setAnswers() {
+    const auto& answers = lockParams(1)->answers;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      while (dial(static_cast<int>(i) + 1).currentFrame() != answers[i]) {
+        ASSERT_TRUE(tapOn(dial(static_cast<int>(i) + 1)));
+      }
+    }
+  }
+  void meetPreconditions() {
+    setDone(state(), open(2));
+    setDone(state(), hit(6));
+  }
+};
+
+TEST(DialLockTable, EveryLockFitsItsDialsAndItsRoom) {
+  for (const LockParams& p : allLocks()) {
+    SCOPED_TRACE("lock " + std::to_string(p.lock));
+    EXPECT_LE(p.hotspot, hotspotCount(p.room));
+    EXPECT_FALSE(p.preconditions.empty());
+    for (int a : p.answers) {
+      EXPECT_GE(a, 1);
+      EXPECT_LE(a, kDialFrames);
+    }
+  }
+  EXPECT_EQ(lockParams(5), nullptr);
+  EXPECT_EQ(lockParams(8)->answers, std::vector<int>{4});
+}
+
+TEST_F(DialLockTest, ADialStepsWithAClickAndWrapsFromItsLastFrame) {
+  openCloseUp();
+  long clicks = soundCalls("play click");
+  for (int expected = 2; expected <= kDialFrames; ++expected) {
+    ASSERT_TRUE(tapOn(dial(1)));
+    EXPECT_EQ(dial(1).currentFrame(), expected);
+  }
+  ASSERT_TRUE(tapOn(dial(1)));
+  EXPECT_EQ(dial(1).currentFrame(), 1);
+  EXPECT_EQ(soundCalls("play click"), clicks + kDialFrames);
+}
+
+TEST_F(DialLockTest, TheRoomsBackButtonIsOffDuringTheCloseUp) {
+  openCloseUp();
+  EXPECT_TRUE(back().visible);
+  EXPECT_FALSE(tapBack());
+  EXPECT_EQ(zoomView(6).currentFrame(), 2);
+  ASSERT_TRUE(tapOn(part(6, "Down_btn")));
+  EXPECT_EQ(lock().currentFrame(), 1);
+  ASSERT_TRUE(tapBack());
+  EXPECT_EQ(zoomView(6).currentFrame(), 1);
+}
+
+TEST_F(DialLockTest, RightAnswersWithoutThePreconditionOpenOnlyOnALaterTap) {
+  openCloseUp();
+  EXPECT_FALSE(part(6, "hint").visible);
+  setAnswers();
+  EXPECT_EQ(lock().currentFrame(), 2);
+  EXPECT_FALSE(isSolved(state().PuzzleArr, 1));
+  meetPreconditions();
+  advanceMs(1000);
+  EXPECT_EQ(lock().currentFrame(), 2) << "answers are tested only on a dial tap";
+  // A full turn of the first dial leaves every dial right again.
+  for (int i = 0; i < kDialFrames; ++i) ASSERT_TRUE(tapOn(dial(1)));
+  EXPECT_TRUE(isSolved(state().PuzzleArr, 1));
+}
+
+TEST_F(DialLockTest, OpeningRetiresLocksWaitsAndRevealsTheReward) {
+  meetPreconditions();
+  openCloseUp();
+  EXPECT_TRUE(part(6, "hint").visible);
+  setAnswers();
+  EXPECT_TRUE(isSolved(state().PuzzleArr, 1));
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(listed(4), (std::vector<long long>{2, 3, 4, 5}));
+  EXPECT_EQ(listed(1), (std::vector<long long>{2, 3, 4, 5, 6, 7}));
+  EXPECT_FALSE(dial(1).hasHandler(TouchKind::Tap)) << "dials inert before the delay";
+  advanceMs(kOpeningDelayMs - 10);
+  EXPECT_EQ(lock().currentFrame(), 2);
+  advanceMs(20);
+  EXPECT_GE(lock().currentFrame(), 3);
+  settle();
+  EXPECT_EQ(lock().currentFrame(), 5);
+  EXPECT_FALSE(locked());
+  EXPECT_TRUE(back().mouseEnabled);
+  ASSERT_TRUE(tapOn(part(6, "pt2")));
+  settle();
+  EXPECT_EQ(state().BlackCount, 1);
+  EXPECT_EQ(num(state().BlackArr, 1), 0);
+  EXPECT_EQ(listed(1), (std::vector<long long>{2, 3, 4, 5, 7}));
+  ASSERT_TRUE(tapBack());
+  ASSERT_TRUE(tapHotspot(7));
+  ASSERT_TRUE(tapBack());
+  EXPECT_EQ(hotspot(1).currentFrame(), 2) << "retired by the lock, shown at the next layout";
+}
+
+TEST_F(DialLockTest, AnOpenLockShowsItsLastFrameOnEveryVisit) {
+  setSolved(state().PuzzleArr, 1);
+  ASSERT_TRUE(tapHotspot(6));
+  EXPECT_EQ(lock().currentFrame(), 5);
+  EXPECT_TRUE(part(6, "pt2").visible);
+  setDone(state(), black(1));
+  ASSERT_TRUE(tapBack());
+  ASSERT_TRUE(tapHotspot(6));
+  EXPECT_FALSE(part(6, "pt2").visible);
+}
+
+TEST_F(DialLockTest, OpeningTakesItsSpentItemOutOfTheBar) {
+  shell().showScreen("f1");
+  hold(50);
+  hold(13);
+  setDone(state(), hit(28));
+  ASSERT_TRUE(tapHotspot(4));
+  ASSERT_TRUE(tapOn(part(4, "mc1")));
+  for (int i = 1; i <= 4; ++i) {
+    View& d = part(4, "d" + std::to_string(i));
+    while (d.currentFrame() != lockParams(2)->answers[static_cast<std::size_t>(i - 1)]) {
+      ASSERT_TRUE(tapOn(d));
+    }
+  }
+  EXPECT_FALSE(held(50));
+  EXPECT_TRUE(held(13));
+  EXPECT_EQ(inventory::itemIcon(shell(), 13)->y, view("pannals/nn0").y) << "laid out again";
+}
+
+}  // namespace
+}  // namespace sr::testing
