@@ -7,6 +7,7 @@
 #include "inventory_commands.h"
 #include "platform/memory_store.h"
 #include "play_app.h"
+#include "room_commands.h"
 #include "service_commands.h"
 #include "shell/game.h"
 #include "state/progress.h"
@@ -80,6 +81,7 @@ class GameApp final : public PlayApp {
     }
     if (clueCommand(name, args, driver)) return true;
     if (inventoryCommand(name, args, shell(), driver)) return true;
+    if (roomCommand(name, args, shell(), driver)) return true;
     return serviceCommand(name, args, platform_);
   }
 

@@ -2,6 +2,7 @@
 
 #include "art/inventory_art.h"
 #include "art/panel_art.h"
+#include "art/rooms_art.h"
 #include "art/services_art.h"
 
 namespace sr {
@@ -11,6 +12,7 @@ void registerGameArt(ArtRegistry& art) {
   registerInventoryArt(art);
   registerPanelArt(art);
   registerServicesArt(art);
+  registerRoomsArt(art);
   // Each later area adds its own call here.
 }
 

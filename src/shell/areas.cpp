@@ -3,6 +3,7 @@
 #include "inventory/clue_viewer.h"
 #include "inventory/inventory_setup.h"
 #include "inventory/panel.h"
+#include "rooms/content.h"
 #include "services/services.h"
 #include "shell/ads.h"
 
@@ -14,6 +15,7 @@ void registerAreaSymbols(Library& library) {
   inventory::registerPanelSymbols(library);
   inventory::registerClueSymbols(library);
   services::registerServicesSymbols(library);
+  rooms::registerRoomSymbols(library);
 }
 
 // E.g. `plugInServices(shell);`: fills shell.hooks.services and keeps its state in
