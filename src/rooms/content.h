@@ -6,10 +6,13 @@
 // spots). No room logic is written in the tables themselves.
 //
 // Coordinates: a zoom content is placed at the stage origin and covers the room area
-// `kRoomArea` (its art is opaque there); its children are placed in stage coordinates. Views
-// of the room picture (hotspots, twins, pickups, spots) are placed in stage coordinates too.
-// A child placement without a symbol gets a symbol of its own, "<content symbol>.<child
-// name>", whose placeholder art shows the child's role (item id, dial, overlay ...).
+// `kRoomArea` (its art is opaque there and takes every touch); its children are placed in
+// stage coordinates, by their centre. Hotspots and twins take a `Box` (top left and size),
+// free pickups their centre. A child placement without a symbol gets a symbol of its own,
+// "<content symbol>.<child name>", whose construct hook sets up the blocks acting on the child
+// and whose placeholder art shows its role (item id, dial, overlay ...); a placement that names
+// a symbol (a clue spot) keeps it and no block acts on it. A child named "hint" is the hint
+// view: drawn, with no behaviour (a dial lock shows it only while its preconditions hold).
 //
 // One example of each block (fields left out keep their defaults):
 //

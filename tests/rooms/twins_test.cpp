@@ -97,5 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The exit door's twin: once the door was used, showing its room ends the game.
+TEST_F(RoomTest, AFinishingTwinEndsTheGameOnItsLastFrame) {
+  use({.room = 3,
+       .twins = {{.name = "door",
+                  .form = TwinForm::Finishing,
+                  .mirrors = {hit(41)},
+                  .area = {600, 300, 60, 90}}}});
+  enter(1);
+  shell().showScreen("f2");
+  EXPECT_EQ(screen(), "f2");
+  setDone(state(), hit(41));
+  reenter(3);
+  EXPECT_EQ(screen(), "finalpages");
+  EXPECT_TRUE(shell().gameStatus);
+  EXPECT_FALSE(locked());
+}
+
 }  // namespace
 }  // namespace sr::testing
