@@ -13,7 +13,7 @@ ZoomContent useItem18() {
       .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
                    {.name = "d2", .from = 1, .to = 30, .x = 440, .y = 250},
                    {.name = "hint", .from = 1, .to = 31, .x = 660, .y = 100},
-                   {.name = "clue8", .symbol = "clue8", .from = 1, .to = 31, .x = 220, .y = 120},
+                   {.name = "clue8", .symbol = "clue8", .from = 1, .to = 31, .x = 660, .y = 390},
                    {.name = "pt1", .from = 31, .to = 31, .x = 440, .y = 250}},
       .blocks = {UseSpot{.child = "mc1", .item = 18, .release = 30, .result = 31, .done = 31},
                  PickupSpot{.child = "pt1", .item = 19, .retires = 1}}};
@@ -61,7 +61,7 @@ ZoomContent exitDoor() {
       .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 240},
                    {.name = "d2", .from = 1, .to = 31, .x = 440, .y = 240},
                    {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
-                   {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 220, .y = 120}},
+                   {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 660, .y = 390}},
       .blocks = {UseSpot{.child = "mc1", .item = 41, .effect = {.retire = 5}, .done = 32},
                  Finish{.frame = 32}}};
 }

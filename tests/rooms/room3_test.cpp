@@ -208,6 +208,26 @@ TEST_F(Room3, TheTwinsShowWhatWasDoneInHotspots1And4) {
   EXPECT_EQ(room("t5").currentFrame(), 1);
 }
 
+TEST_F(Room3, TheCluePagesOfRoom3OpenFromTheirZoomViews) {
+  struct Spot {
+    int hotspot, page;
+    bool closeUp;  // in the lock's dial close-up
+  };
+  const Spot spots[] = {{1, 8, false}, {2, 34, false}, {2, 34, true}, {5, 7, false}};
+  for (const Spot& s : spots) {
+    SCOPED_TRACE("page " + std::to_string(s.page) + (s.closeUp ? " in the close-up" : ""));
+    ASSERT_TRUE(tapHotspot(s.hotspot));
+    if (s.closeUp) {
+      ASSERT_TRUE(tapOn(part(s.hotspot, "mc1")));
+    }
+    EXPECT_TRUE(readClue(s.hotspot, s.page));
+    if (s.closeUp) {
+      ASSERT_TRUE(tapOn(part(s.hotspot, "Down_btn")));
+    }
+    ASSERT_TRUE(tapBack());
+  }
+}
+
 }  // namespace
 
 }  // namespace sr::testing

@@ -38,6 +38,14 @@ class RoomPlay : public RoomTest {
       for (int f = 1; f < frames[i]; ++f) ASSERT_TRUE(tapOn(dial));
     }
   }
+  // Taps the clue spot of `page` in the open zoom view k: true if the clue viewer shows that
+  // page; then closes it.
+  bool readClue(int k, int page) {
+    View* spot = zoom(k).child("clue" + std::to_string(page));
+    if (!spot || !spot->child("mc") || !tapOn(*spot->child("mc"))) return false;
+    bool shown = view("panel1").currentFrame() == page;
+    return touch("panel1/close_btn") && shown;
+  }
   // Presses the reachable pickup spot holding item `id`; false if there is none.
   bool take(int id) {
     View* found = nullptr;
