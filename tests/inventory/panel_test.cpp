@@ -1,9 +1,12 @@
 // The inspection panel: a page per inspectable item opened from the bar, the close button, and
 // the twenty close-ups played through their stages to the item they give.
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "panel_fixture.h"
+#include "rooms/dial_lock.h"
+#include "rooms/room_play.h"
 
 namespace sr::testing {
 namespace {
@@ -352,6 +355,63 @@ TEST_F(InspectionPanel, TheCloseupsOfItems50_58And26EndWithTheItemStillHeld) {
   }
   EXPECT_EQ(held(), (std::vector<int>{26, 58, 50}));
 }
+
+// The close-ups that end without a pickup, played by taps, then the dial lock that their
+// record opens, which takes their item out of the bar.
+class LockTakesItAway : public RoomPlay, public ::testing::WithParamInterface<int> {
+ protected:
+  static const Walk& walkOf(int item) {
+    for (const Walk& w : kWalks) {
+      if (w.inspected == item) return w;
+    }
+    throw std::invalid_argument("no close-up of item " + std::to_string(item));
+  }
+  static const rooms::LockParams& lockRemoving(int item) {
+    for (const rooms::LockParams& l : rooms::allLocks()) {
+      for (int id : l.removes) {
+        if (id == item) return l;
+      }
+    }
+    throw std::invalid_argument("no lock removes item " + std::to_string(item));
+  }
+  bool tapPath(const std::string& path) { return exists(path) && tapOn(view(path)); }
+};
+
+TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
+  const int item = GetParam();
+  const Walk& w = walkOf(item);
+  const rooms::LockParams& lock = lockRemoving(item);
+  use(rooms::roomContent(lock.room));
+  enter(lock.room);
+  for (const Action& a : w.actions) {
+    if (a.item > 0) hold(a.item);
+  }
+  hold(item);
+  ASSERT_TRUE(tapOn(*inventory::itemIcon(shell(), item)));
+  for (const Action& a : w.actions) {
+    if (a.item > 0) select(a.item);
+    ASSERT_TRUE(tapPath(std::string("panel/closeup/") + a.target));
+    settle();
+  }
+  ASSERT_TRUE(tapPath("panel/close_btn"));
+  EXPECT_TRUE(held(item));
+  // The lock's other preconditions, done by hand; the close-up's own come from the taps.
+  for (Rec r : lock.preconditions) {
+    bool fromCloseup = false;
+    for (Rec own : w.records)
+      fromCloseup = fromCloseup || (own.field == r.field && own.index == r.index);
+    if (!fromCloseup) rooms::setDone(state(), r);
+  }
+  ASSERT_TRUE(tapHotspot(lock.hotspot));
+  ASSERT_TRUE(tapOn(part(lock.hotspot, "mc1")));
+  dialTo(lock.hotspot, lock.answers);
+  settle();
+  EXPECT_TRUE(rooms::isDone(state(), rooms::puzzle(lock.lock)));
+  EXPECT_FALSE(held(item));
+  EXPECT_EQ(inventory::itemIcon(shell(), item)->x, inventory::kParkedX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items50And26, LockTakesItAway, ::testing::Values(50, 26));
 
 }  // namespace
 }  // namespace sr::testing
