@@ -38,12 +38,12 @@ ZoomContent dialLock() {
 ZoomContent pieceHolder() {
   return {
       .frames = 15,
-      .children = {{.name = "place7", .from = 1, .to = 15, .x = 340, .y = 170},
-                   {.name = "place8", .from = 1, .to = 15, .x = 440, .y = 170},
-                   {.name = "place9", .from = 1, .to = 15, .x = 540, .y = 170},
-                   {.name = "s7", .from = 1, .to = 15, .x = 340, .y = 170},
-                   {.name = "s8", .from = 1, .to = 15, .x = 440, .y = 170},
-                   {.name = "s9", .from = 1, .to = 15, .x = 540, .y = 170},
+      .children = {{.name = "place7", .from = 1, .to = 15, .x = 340, .y = 190},
+                   {.name = "place8", .from = 1, .to = 15, .x = 440, .y = 190},
+                   {.name = "place9", .from = 1, .to = 15, .x = 540, .y = 190},
+                   {.name = "s7", .from = 1, .to = 15, .x = 340, .y = 190},
+                   {.name = "s8", .from = 1, .to = 15, .x = 440, .y = 190},
+                   {.name = "s9", .from = 1, .to = 15, .x = 540, .y = 190},
                    {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 330},
                    {.name = "hint", .from = 1, .to = 15, .x = 660, .y = 100},
                    {.name = "clue9", .symbol = "clue9", .from = 1, .to = 15, .x = 660, .y = 390},
