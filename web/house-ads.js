@@ -64,6 +64,7 @@
         TEXT.banner);
       strip.id = 'sr-banner';
       global.document.body.appendChild(strip);
+      global.dispatchEvent(new global.Event('sr-layout'));
       banner(request, AD.Received);
     }, ANSWER_MS);
   }
@@ -71,7 +72,10 @@
   function destroyBanner() {
     clearTimeout(bannerTimer);
     bannerTimer = null;
-    remove('sr-banner');
+    if (global.document.getElementById('sr-banner')) {
+      remove('sr-banner');
+      global.dispatchEvent(new global.Event('sr-layout'));
+    }
   }
 
   function loadInterstitial(request) {

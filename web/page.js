@@ -33,16 +33,22 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     draw(lastFrame);
   };
 
+  // The stage fills the window above the banner, if one is shown, so the banner never covers
+  // part of the game.
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
+    const banner = document.getElementById('sr-banner');
+    const cssHeight = Math.max(1, window.innerHeight - (banner ? banner.offsetHeight : 0));
+    canvas.style.height = `${cssHeight}px`;
     const width = Math.max(1, Math.round(window.innerWidth * ratio));
-    const height = Math.max(1, Math.round(window.innerHeight * ratio));
+    const height = Math.max(1, Math.round(cssHeight * ratio));
     if (canvas.width === width && canvas.height === height) return;
     canvas.width = width;
     canvas.height = height;
     if (lastFrame) draw(lastFrame);
   }
   window.addEventListener('resize', fitToWindow);
+  window.addEventListener('sr-layout', fitToWindow);
   window.addEventListener('orientationchange', fitToWindow);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fitToWindow);
   fitToWindow();

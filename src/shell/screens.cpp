@@ -36,7 +36,7 @@ std::vector<Placement> placements() {
       {"Left_btn", "Left_btn", kRoom1, kRooms, 135, 240},
       {"Down_btn", "shell_down_btn", kRoom1, kRooms, kCenterX, 440},
       {"tmt", "tmt", kRoom1, kRooms, kCenterX, 24},
-      {"txt1", "txt1", kRoom1, kRooms, 500, 24},
+      {"txt1", "txt1", kRoom1, kRooms, 462, 24},
       {"walk_btn", "walk_btn", kRoom1, kRooms, 630, 28},
       {"rateBtn", "rateBtn", kRoom1, kRoom1, 230, 28},
       {"menubtn", "menubtn", kRoom1, kRooms, 755, 28},
