@@ -61,6 +61,15 @@ withBrowser('web game', served, async (context, url) => {
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(served, 'game.png') });
 
+  // The banner of a game in play takes its own strip: the stage ends where it begins.
+  await page.waitForSelector('#sr-banner', { timeout: 5000 });
+  const layout = await page.evaluate(() => ({
+    stageBottom: document.getElementById('stage').getBoundingClientRect().bottom,
+    bannerTop: document.getElementById('sr-banner').getBoundingClientRect().top,
+  }));
+  check(Math.abs(layout.stageBottom - layout.bannerTop) < 1,
+    `the banner overlaps the stage: ${JSON.stringify(layout)}`);
+
   // A value put through the store survives the page; so does the game's own save, if it makes
   // one on going to the background.
   check(await page.evaluate(() => Module.debugStorePut({ webCheck: 'kept' })) === '', 'put refused');
