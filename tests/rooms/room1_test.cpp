@@ -1,6 +1,7 @@
 // Room 1: the shared item 6 and the dial lock that retires its places here and in room 4, the
 // three-stage hotspot 4 with its chained twin, the pickups that retire their hotspots, the free
-// item 58 and the clue spots, played on the room's own table.
+// item 58 and the clue spots, played on the room's own table; item 6 at both its places and the
+// lock's retires played once more with room 4's table.
 #include "room_walk.h"
 
 namespace sr::testing {
@@ -231,6 +232,52 @@ TEST_F(Room1, TheCluePagesOfRoom1OpenFromTheirZoomViews) {
     EXPECT_EQ(view("panel1").currentFrame(), 1);
     ASSERT_TRUE(tapBack());
   }
+}
+
+// Rooms 1 and 4 on their own tables, walked between with the arrows.
+class Room1And4 : public RoomWalk {
+ protected:
+  void SetUp() override {
+    use(rooms::room1Content());
+    use(rooms::room4Content());
+    enter(1);
+  }
+  void walk(const char* arrow, int times) {
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(touch(arrow));
+  }
+};
+
+TEST_F(Room1And4, Item6AtBothPlacesOpensTheLockWhichRetiresBothPlaces) {
+  hold(6);
+  useOn(1, 6);
+  EXPECT_TRUE(held(6));
+  ASSERT_TRUE(tapBack());
+  walk("Right_btn", 3);
+  ASSERT_EQ(screen(), "f3");
+  useOn(1, 6);
+  EXPECT_FALSE(held(6)) << "consumed at its last place";
+  ASSERT_TRUE(tapBack());
+  EXPECT_EQ(listed(4), (std::vector<long long>{1, 2, 3, 4, 5}));
+
+  walk("Left_btn", 3);
+  ASSERT_EQ(screen(), "main");
+  ASSERT_TRUE(tapHotspot(6));
+  ASSERT_TRUE(tapOn(part(6, "mc1")));
+  EXPECT_TRUE(part(6, "hint").visible);
+  dialTo(6, kAnswers);
+  settle();
+  ASSERT_EQ(zoom(6).currentFrame(), 5);
+  EXPECT_EQ(listed(1), (std::vector<long long>{2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(listed(4), (std::vector<long long>{2, 3, 4, 5}));
+  ASSERT_TRUE(take(3));
+  settle();
+  ASSERT_TRUE(tapBack());
+  EXPECT_FALSE(tapHotspot(1));
+
+  walk("Right_btn", 3);
+  EXPECT_EQ(hotspot(1).currentFrame(), 2);
+  EXPECT_FALSE(tapHotspot(1));
+  EXPECT_EQ(state().TopCount, 0);
 }
 
 }  // namespace
