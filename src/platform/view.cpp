@@ -208,9 +208,13 @@ std::vector<ViewRef> View::syncChildren(int frame) {
   for (size_t k = 0; k < placements.size(); ++k) {
     const Placement& p = placements[k];
     if (frame < p.from || frame > p.to) continue;
-    bool exists = std::any_of(children_.begin(), children_.end(),
-                              [&](const auto& c) { return c->placement_ == &p; });
-    if (exists) continue;
+    auto existing = std::find_if(children_.begin(), children_.end(),
+                                 [&](const auto& c) { return c->placement_ == &p; });
+    if (existing != children_.end()) {
+      // Built by an entry that a cue abandoned: its frame 1 is still to be entered.
+      if ((*existing)->initialPending_) fresh.push_back((*existing)->ref());
+      continue;
+    }
     // Stack it above the children of earlier placements.
     size_t at = 0;
     for (size_t i = 0; i < children_.size(); ++i) {

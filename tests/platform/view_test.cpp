@@ -96,6 +96,30 @@ TEST_F(TimelineTest, CueThatChangesFrameAbandonsTheEntryUnderWay) {
   EXPECT_EQ(root.child("kid"), nullptr);
 }
 
+TEST_F(TimelineTest, ChildKeptAcrossAJumpStillEntersItsFirstFrameOnce) {
+  // A cue on frame 1 that skips to a later frame, as content does that starts at its done
+  // frame: the child placed on both frames is built once and set up once, after the jump.
+  symbol({.name = "skipper",
+          .frames = 3,
+          .children = {{"kid", "kid", 1, 3}},
+          .construct = [this](View& v) {
+            v.setCue(1, [this](View& self) {
+              log.push_back("cue1 skipper");
+              self.gotoAndStop(3);
+            });
+            v.setCue(3, [this](View&) { log.push_back("cue3 skipper"); });
+          }});
+  symbol({.name = "holder", .children = {{"skipper", "skipper"}}});
+  log.clear();
+  View& root = stage.setRoot("holder", "root");
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"construct kid", "cue1 skipper", "cue3 skipper", "cue1 kid"}));
+  EXPECT_EQ(root.child("skipper")->currentFrame(), 3);
+  log.clear();
+  root.child("skipper")->gotoAndStop(2);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TimelineTest, PlayingAdvancesOneFramePerTickAndStopsAtTheEndUnlessLooping) {
   symbol({.name = "anim", .frames = 4});
   symbol({.name = "spin", .frames = 3, .loop = true});
