@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "derived_state.h"
 #include "driver.h"
 #include "platform/headless/cairo_canvas.h"
 #include "store_json.h"
@@ -199,6 +200,7 @@ nlohmann::json Runner::value(const std::string& path) {
     throw CommandError("views have no property '" + prop + "'");
   }
   if (auto v = app_->state(path)) return *v;
+  if (auto v = derivedState(path, *app_)) return *v;
   throw CommandError("unknown state path '" + path + "'");
 }
 
