@@ -220,17 +220,20 @@ TEST_F(Room1, Item58LiesInTheRoomAndRetiresNothing) {
   EXPECT_FALSE(take(58));
 }
 
-TEST_F(Room1, TheCluePagesOfRoom1OpenFromTheirZoomViews) {
+TEST_F(Room1, TheCluePagesOfRoom1OpenFromTheirZoomViewsBeforeAndAfterTheirWork) {
   const std::pair<int, int> spots[] = {{1, 3}, {1, 4}, {4, 36}, {7, 37}};  // hotspot, page
-  for (auto [k, page] : spots) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    ASSERT_TRUE(tapHotspot(k));
-    View& mc = *part(k, "clue" + std::to_string(page)).child("mc");
-    ASSERT_TRUE(tapOn(mc));
-    EXPECT_EQ(view("panel1").currentFrame(), page);
-    ASSERT_TRUE(touch("panel1/close_btn"));
-    EXPECT_EQ(view("panel1").currentFrame(), 1);
-    ASSERT_TRUE(tapBack());
+  for (bool done : {false, true}) {
+    enter(kRoom);
+    if (done) {
+      for (int id : {6, 7, 5, 8, 23}) markDone(rooms::hit(id));  // each view on its done frame
+    }
+    for (auto [k, page] : spots) {
+      SCOPED_TRACE("page " + std::to_string(page) + (done ? ", work done" : ""));
+      ASSERT_TRUE(tapHotspot(k));
+      EXPECT_TRUE(readClue(k, page));
+      EXPECT_EQ(view("panel1").currentFrame(), 1);
+      ASSERT_TRUE(tapBack());
+    }
   }
 }
 

@@ -146,27 +146,30 @@ TEST_F(Room2, Items15And16LieInTheRoomAndRetireNothing) {
   EXPECT_FALSE(take(16));
 }
 
-TEST_F(Room2, TheCluePagesOfRoom2OpenFromTheirZoomViews) {
+TEST_F(Room2, TheCluePagesOfRoom2OpenFromTheirZoomViewsBeforeAndAfterTheirWork) {
   struct Case {
     int hotspot, page;
-    bool dialCloseUp;
+    bool dialCloseUp, done;
   };
-  const Case cases[] = {{3, 5, false}, {4, 35, false}, {4, 35, true}};
+  const Case cases[] = {{3, 5, false, false},
+                        {4, 35, false, false},
+                        {4, 35, true, false},
+                        {3, 5, false, true},
+                        {4, 35, false, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("page " + std::to_string(c.page) + (c.dialCloseUp ? ", dial close-up" : ""));
+    SCOPED_TRACE("page " + std::to_string(c.page) + (c.dialCloseUp ? ", dial close-up" : "") +
+                 (c.done ? ", work done" : ""));
+    enter(kRoom);
+    if (c.done) {  // each view on its done frame
+      for (int id : {2, 12}) markDone(rooms::hit(id));
+      markDone(rooms::puzzle(2));
+    }
     ASSERT_TRUE(tapHotspot(c.hotspot));
     if (c.dialCloseUp) {
       ASSERT_TRUE(tapOn(part(c.hotspot, "mc1")));
     }
-    View& mc = *part(c.hotspot, "clue" + std::to_string(c.page)).child("mc");
-    ASSERT_TRUE(tapOn(mc));
-    EXPECT_EQ(view("panel1").currentFrame(), c.page);
-    ASSERT_TRUE(touch("panel1/close_btn"));
+    EXPECT_TRUE(readClue(c.hotspot, c.page));
     EXPECT_EQ(view("panel1").currentFrame(), 1);
-    if (c.dialCloseUp) {
-      ASSERT_TRUE(tapOn(part(c.hotspot, "Down_btn")));
-    }
-    ASSERT_TRUE(tapBack());
   }
 }
 
