@@ -13,17 +13,17 @@ void mc_Fun(View& mc, int page) {
   if (View* viewer = clueViewer(mc)) viewer->gotoAndStop(page);
 }
 
-// The spot rests on its one frame. `mc` is armed when the spot is made rather than by its
-// frame-1 cue: a spot made on the frame-1 entry of content whose own cue moves on at once (to
-// a done frame where the spot still lies) never gets that cue run.
+// The spot's frame-1 cue stops it and lets `mc` wait for taps.
 Symbol clueSpot(int page) {
   return {.name = clueSymbol(page),
           .children = {{"mc", "clue_mc", 1, 1, 0, 0}},
           .construct = [page](View& spot) {
-            spot.stop();
-            if (View* mc = spot.child("mc")) {
-              mc->on(TouchKind::Tap, [page](View& tapped) { mc_Fun(tapped, page); });
-            }
+            spot.setCue(1, [page](View& self) {
+              self.stop();
+              if (View* mc = self.child("mc")) {
+                mc->on(TouchKind::Tap, [page](View& tapped) { mc_Fun(tapped, page); });
+              }
+            });
           }};
 }
 

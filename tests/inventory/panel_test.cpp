@@ -411,7 +411,7 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
   EXPECT_EQ(inventory::itemIcon(shell(), item)->x, inventory::kParkedX);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items50And26, LockTakesItAway, ::testing::Values(50, 26));
+INSTANTIATE_TEST_SUITE_P(Items50_26And58, LockTakesItAway, ::testing::Values(50, 26, 58));
 
 }  // namespace
 }  // namespace sr::testing
