@@ -160,11 +160,11 @@ std::vector<Look> roomLooks(const RoomContent& table) {
                      .frames = twinFrames(t.form, t.mirrors.size())});
     for (const std::string& child : {t.between, t.child}) {
       if (child.empty()) continue;
-      Role role = child == t.child ? Role::Pickup : Role::Plain;
+      bool piece = t.item.field == Field::BlackArr;
+      Role role = child != t.child ? Role::Plain : piece ? Role::Piece : Role::Pickup;
       std::string label = child != t.child ? child
-                          : t.item.field == Field::BlackArr
-                              ? "piece of item 3"
-                              : "item " + std::to_string(t.item.index);
+                          : piece          ? "piece of item 3"
+                                           : "item " + std::to_string(t.item.index);
       looks.push_back({.symbol = symbol + "." + child, .label = label, .role = role});
     }
   }
