@@ -21,7 +21,13 @@ std::vector<HitShape> centredBox(double w, double h) {
 }
 
 Art buttonArt(std::string label, double w, double h, Color face, double textSize) {
-  return {[=](Canvas& c, const View&) { drawButton(c, label, w, h, face, textSize); },
+  return {[=](Canvas& c, const View& v) {
+            // A button whose input is switched off looks it.
+            c.save();
+            if (!v.mouseEnabled) c.alpha(0.35);
+            drawButton(c, label, w, h, face, textSize);
+            c.restore();
+          },
           [w, h](const View&) { return centredBox(w, h); }};
 }
 
