@@ -1,5 +1,7 @@
 #include "platform/scheduler.h"
 
+#include <algorithm>
+
 namespace sr {
 
 RepeatingTimer::RepeatingTimer(Scheduler& scheduler, double periodMs, std::function<void()> onFire)
@@ -29,6 +31,7 @@ void RepeatingTimer::fire() {
 std::uint64_t Scheduler::schedule(Micros due, std::function<void()> fn, bool delay) {
   std::uint64_t id = nextId_++;
   events_.emplace(id, Event{due, std::move(fn), delay});
+  queue_.emplace(due, id);
   if (delay) ++delays_;
   return id;
 }
@@ -41,6 +44,7 @@ void Scheduler::cancel(std::uint64_t id) {
   auto it = events_.find(id);
   if (it == events_.end()) return;
   if (it->second.delay) --delays_;
+  queue_.erase({it->second.due, id});
   events_.erase(it);
 }
 
@@ -49,13 +53,12 @@ Micros Scheduler::nextTickTime() const { return (ticks_ + 1) * 1'000'000 / kTick
 void Scheduler::advanceTo(Micros until) {
   while (true) {
     // Earliest event; ties go to the lowest id, the one scheduled first.
-    auto next = events_.end();
-    for (auto it = events_.begin(); it != events_.end(); ++it) {
-      if (next == events_.end() || it->second.due < next->second.due) next = it;
-    }
     Micros tickAt = nextTickTime();
-    if (next != events_.end() && next->second.due <= tickAt && next->second.due <= until) {
-      now_ = std::max(now_, next->second.due);
+    if (!queue_.empty() && queue_.begin()->first <= tickAt && queue_.begin()->first <= until) {
+      auto [due, id] = *queue_.begin();
+      queue_.erase(queue_.begin());
+      auto next = events_.find(id);
+      now_ = std::max(now_, due);
       Event ev = std::move(next->second);
       events_.erase(next);
       if (ev.delay) --delays_;

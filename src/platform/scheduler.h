@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace sr {
@@ -78,6 +79,7 @@ class Scheduler {
   std::uint64_t nextId_ = 1;
   int delays_ = 0;
   std::map<std::uint64_t, Event> events_;  // by id: ids grow, so id order is schedule order
+  std::set<std::pair<Micros, std::uint64_t>> queue_;  // (due, id): the next event first
   std::vector<std::function<void()>> tickListeners_;
 };
 

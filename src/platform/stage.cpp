@@ -171,21 +171,25 @@ void Stage::render(Canvas& canvas) const {
 }
 
 namespace {
-void collectPlaying(View& v, std::vector<ViewRef>& out, bool loopsToo) {
-  if (v.playing() && (loopsToo || !v.symbol().loop)) out.push_back(v.ref());
-  for (const auto& c : v.children()) collectPlaying(*c, out, loopsToo);
+void collectPlaying(View& v, std::vector<ViewRef>& out) {
+  if (v.playing()) out.push_back(v.ref());
+  for (const auto& c : v.children()) collectPlaying(*c, out);
 }
 }  // namespace
 
-bool Stage::anyPlaying() const {
-  std::vector<ViewRef> playing;
-  if (root_) collectPlaying(*root_, playing, false);
-  return !playing.empty();
+namespace {
+bool playingNonLoop(const View& v) {
+  if (v.playing() && !v.symbol().loop) return true;
+  return std::any_of(v.children().begin(), v.children().end(),
+                     [](const auto& c) { return playingNonLoop(*c); });
 }
+}  // namespace
+
+bool Stage::anyPlaying() const { return root_ && playingNonLoop(*root_); }
 
 void Stage::tickTimelines() {
   std::vector<ViewRef> playing;
-  if (root_) collectPlaying(*root_, playing, true);
+  if (root_) collectPlaying(*root_, playing);
   for (const ViewRef& r : playing) {
     if (View* v = r.get()) v->advance();
   }

@@ -124,11 +124,13 @@ std::string View::currentLabel() const {
 
 void View::gotoAndStop(int frame) {
   playing_ = false;
+  frame = std::clamp(frame, 1, symbol_.frames);
   if (frame != frame_) enterFrame(frame);
 }
 
 void View::gotoAndPlay(int frame) {
   playing_ = true;
+  frame = std::clamp(frame, 1, symbol_.frames);
   if (frame != frame_) enterFrame(frame);
 }
 
@@ -191,7 +193,6 @@ void View::globalToLocal(double& px, double& py) const {
 
 // Frame entry: discard, construct, the frame's cue, then frame 1 of each new child.
 void View::enterFrame(int frame) {
-  frame = std::clamp(frame, 1, symbol_.frames);
   std::uint64_t serial = ++entrySerial_;
   frame_ = frame;
   auto fresh = syncChildren(frame);

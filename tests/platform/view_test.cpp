@@ -158,6 +158,19 @@ TEST_F(TimelineTest, CueStopsAPlayingViewAndGotoToTheSameFrameDoesNotReenter) {
   EXPECT_EQ(cue2, 2);
 }
 
+TEST_F(TimelineTest, AFrameBeyondTheEndIsTheLastFrameAndIsNotEnteredTwice) {
+  int cue3 = 0;
+  View& root = stage.setRoot("screen", "root");
+  root.setCue(3, [&](View&) { ++cue3; });
+  root.gotoAndStop(3);
+  root.gotoAndStop(7);
+  root.gotoAndPlay(99);
+  EXPECT_EQ(root.currentFrame(), 3);
+  EXPECT_EQ(cue3, 1);
+  root.gotoAndStop(-2);
+  EXPECT_EQ(root.currentFrame(), 1);
+}
+
 TEST(ViewFind, PathsNameSomeAncestorsInOrder) {
   EngineFixture f;
   f.symbol({.name = "inner", .children = {{"mc1", "box"}}});
