@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver.h"
+#include "inventory/inventory.h"
 
 namespace sr::play {
 
@@ -10,7 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kCountedItem = 3;
 constexpr int kPiecePlaces = 3;
 
 json needed(PlayApp& app, const std::string& path) {
@@ -40,7 +40,7 @@ json takenCount(PlayApp& app) {
   int count = 0;
   for (int id = 1; id <= total; ++id) {
     bool taken = isZero(objArr, id);
-    for (int place = 1; id == kCountedItem && place <= kPiecePlaces; ++place) {
+    for (int place = 1; id == inventory::kCountedItem && place <= kPiecePlaces; ++place) {
       taken = taken || isZero(blackArr, place);
     }
     count += taken ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arguments.h"
 #include "inventory/bar_layout.h"
 #include "inventory/inventory.h"
 #include "state/my_var.h"
@@ -17,14 +18,8 @@ constexpr double kScrollLimitMs = 2000;
 constexpr int kPages = static_cast<int>(-inventory::kLastPageY / inventory::kPageStep) + 1;
 
 int itemId(const std::string& name, const std::vector<std::string>& args) {
-  if (args.size() != 1) throw CommandError("'" + name + "' takes 1 argument(s)");
-  const std::string& a = args[0];
-  if (a.empty() || a.size() > 2 || a.find_first_not_of("0123456789") != std::string::npos ||
-      std::stoi(a) < 1 || std::stoi(a) > MyVar::total) {
-    throw CommandError("'" + name + "' needs an item id from 1 to " + std::to_string(MyVar::total) +
-                       ", not '" + a + "'");
-  }
-  return std::stoi(a);
+  expectArgs(name, args, 1, 1);
+  return wholeNumber(name, args[0], 1, MyVar::total, "an item id");
 }
 
 // Presses one of the bar's arrows as a player would and waits for the scroll to end.

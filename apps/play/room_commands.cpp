@@ -2,30 +2,12 @@
 
 #include <functional>
 
+#include "arguments.h"
 #include "rooms/pickup_spot.h"
 
 namespace sr::play {
 
 namespace {
-
-int number(const std::string& command, const std::string& arg, int lo, int hi) {
-  bool digits =
-      !arg.empty() && arg.size() <= 3 && arg.find_first_not_of("0123456789") == std::string::npos;
-  int n = digits ? std::stoi(arg) : -1;
-  if (n < lo || n > hi) {
-    throw CommandError("'" + command + "' needs a number from " + std::to_string(lo) + " to " +
-                       std::to_string(hi) + ", not '" + arg + "'");
-  }
-  return n;
-}
-
-void expectArgs(const std::string& command, const std::vector<std::string>& args, std::size_t lo,
-                std::size_t hi) {
-  if (args.size() < lo || args.size() > hi) {
-    throw CommandError("'" + command + "' takes " + std::to_string(lo) +
-                       (hi > lo ? " to " + std::to_string(hi) : "") + " argument(s)");
-  }
-}
 
 // The room frame on screen, or an error.
 View& roomFrame(shell::Ads& shell) {
@@ -61,7 +43,7 @@ View& theOne(const std::vector<View*>& found, const std::string& what) {
 
 void hotspot(const std::vector<std::string>& args, shell::Ads& shell, Driver& driver) {
   expectArgs("hotspot", args, 1, 1);
-  int k = number("hotspot", args[0], 1, 99);
+  int k = wholeNumber("hotspot", args[0], 1, 99);
   View* d = roomFrame(shell).child("dor")->child("d" + std::to_string(k));
   if (!d) throw CommandError("the room has no hotspot d" + std::to_string(k));
   driver.tap(*d);
@@ -69,7 +51,7 @@ void hotspot(const std::vector<std::string>& args, shell::Ads& shell, Driver& dr
 
 void take(const std::vector<std::string>& args, shell::Ads& shell, Driver& driver) {
   expectArgs("take", args, 1, 1);
-  int id = number("take", args[0], 1, MyVar::total);
+  int id = wholeNumber("take", args[0], 1, MyVar::total);
   auto holds = [id](View& v) {
     auto* tag = v.behaviour<rooms::PickupTag>();
     return tag && tag->item == id && v.hasHandler(TouchKind::Press);
@@ -80,8 +62,8 @@ void take(const std::vector<std::string>& args, shell::Ads& shell, Driver& drive
 
 void dial(const std::vector<std::string>& args, shell::Ads& shell, Driver& driver) {
   expectArgs("dial", args, 1, 2);
-  int i = number("dial", args[0], 1, 9);
-  int times = args.size() == 2 ? number("dial", args[1], 1, 999) : 1;
+  int i = wholeNumber("dial", args[0], 1, 9);
+  int times = args.size() == 2 ? wholeNumber("dial", args[1], 1, 999) : 1;
   std::string name = "d" + std::to_string(i);
   // A dial is a child of an open zoom content, not a hotspot of the manager.
   auto isDial = [&name](View& v) {

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
+#include "arguments.h"
 #include "derived_state.h"
 #include "driver.h"
 #include "platform/headless/cairo_canvas.h"
@@ -32,20 +34,11 @@ double number(const std::string& word, const std::string& what) {
 }
 
 int count(const std::vector<std::string>& w, size_t at) {
-  if (w.size() <= at) return 1;
-  double n = number(w[at], "the count");
-  if (n < 1 || n != static_cast<int>(n)) throw CommandError("the count must be a whole number");
-  return static_cast<int>(n);
+  return w.size() <= at ? 1 : wholeNumber(w[0], w[at], 1, 9999, "a count");
 }
 
 void arity(const std::vector<std::string>& w, size_t least, size_t most) {
-  size_t n = w.size() - 1;
-  if (n < least || n > most) {
-    throw CommandError("'" + w[0] + "' takes " +
-                       (least == most ? std::to_string(least)
-                                      : std::to_string(least) + " to " + std::to_string(most)) +
-                       " argument(s)");
-  }
+  expectArgs(w[0], {w.begin() + 1, w.end()}, least, most);
 }
 
 // A value as `expect` compares it: whole numbers without a decimal point, texts bare.
@@ -62,9 +55,13 @@ std::string text(const nlohmann::json& v) {
 
 Runner::Runner(Options options) : options_(std::move(options)) {
   if (options_.storePath.empty()) {
-    tempDir_ =
-        std::filesystem::temp_directory_path() / ("sevenrooms-play-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(tempDir_);
+    // A folder of its own, new for this run, so no earlier store is ever picked up.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sevenrooms-play-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      throw std::runtime_error("cannot make a temporary folder for the progress store");
+    }
+    tempDir_ = pattern;
     options_.storePath = (tempDir_ / "progress.json").string();
   }
   start();

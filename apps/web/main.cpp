@@ -9,6 +9,7 @@
 #include "platform/web/web_host.h"
 #include "platform/web/web_platform.h"
 #include "shell/game.h"
+#include "state/progress.h"
 
 EM_JS(int, sr_js_demo_requested, (),
       { return new URLSearchParams(location.search).has('demo') ? 1 : 0; });
@@ -16,7 +17,7 @@ EM_JS(int, sr_js_demo_requested, (),
 namespace {
 
 // The localStorage item that holds the progress store.
-constexpr const char* kStoreName = "qmtvbr83sk27";
+constexpr const char* kStoreName = sr::kProgressStoreName;
 
 // Everything lives as long as the page: the runtime stays up after main() returns.
 void startDemo() {
