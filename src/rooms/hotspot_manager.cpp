@@ -194,7 +194,12 @@ void registerManager(Library& library, int room, const ManagerLayout& layout) {
   library.add(
       {.name = prefix + "dor", .children = std::move(children), .construct = [room](View& v) {
          v.setBehaviour(std::make_unique<Manager>(v, room));
-         v.setCue(1, [](View& self) { self.behaviour<Manager>()->MoveFun1(); });
+         // Room entry: no zoom view is open yet, whatever the record says; `TopcountFun`
+         // opens the saved one again (a record naming no listed hotspot opens none).
+         v.setCue(1, [](View& self) {
+           stateOf(self).HitClip = false;
+           self.behaviour<Manager>()->MoveFun1();
+         });
        }});
 }
 

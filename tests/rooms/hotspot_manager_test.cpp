@@ -2,6 +2,7 @@
 #include "rooms/hotspot_manager.h"
 
 #include "room_fixture.h"
+#include "state/progress.h"
 
 namespace sr::testing {
 namespace {
@@ -132,6 +133,29 @@ TEST_F(ManagerTest, ASavedZoomViewOfAnUnlistedHotspotStaysClosed) {
   EXPECT_EQ(zoomView(2).currentFrame(), 1);
   EXPECT_FALSE(state().HitClip);
   EXPECT_FALSE(back().visible);
+}
+
+// A record that no play writes (a zoom view open, but `TopCount` naming no listed hotspot)
+// continues into a room that browses as usual.
+TEST_F(ManagerTest, AContinuedGameWithAnOpenFlagButNoListedZoomViewBrowses) {
+  for (int top : {0, 9, 2}) {
+    SCOPED_TRACE("TopCount " + std::to_string(top));
+    enter(2);
+    if (top == 2) rooms::MarrSpliceFun40(2, state().MArr2);
+    state().HitClip = true;
+    state().TopCount = top;
+    saveFun(store, state(), shell().record(), shell().once);
+
+    toTitle();
+    ASSERT_TRUE(touch("loadbtn"));
+    ASSERT_EQ(screen(), "f1");
+    EXPECT_FALSE(state().HitClip);
+    EXPECT_TRUE(arrowsShown());
+    EXPECT_FALSE(back().visible);
+    ASSERT_TRUE(tapHotspot(3));
+    EXPECT_EQ(zoomView(3).currentFrame(), 2);
+    EXPECT_EQ(state().TopCount, 3);
+  }
 }
 
 TEST_F(ManagerTest, ACrossRoomRetireShowsAtTheNextLayout) {
