@@ -66,6 +66,13 @@ void Plan::place(Placement p) {
   content_.children.push_back(std::move(p));
 }
 
+void Plan::requireOn(const std::string& child, int frame) const {
+  for (const Placement& p : content_.children) {
+    if (p.name == child && p.from <= frame && frame <= p.to) return;
+  }
+  tableError(content_, "child " + child + " is not placed on frame " + std::to_string(frame));
+}
+
 std::shared_ptr<const Plan> prepare(ZoomContent content) {
   if (content.symbol.empty()) throw std::invalid_argument("content without a symbol name");
   auto plan = std::make_shared<Plan>(std::move(content));

@@ -47,6 +47,8 @@ class Plan {
   void role(const std::string& child, ChildRole role);
   // Places a child unless the table placed it already.
   void place(Placement p);
+  // A cue of `frame` reaches the child: some placement of it must span that frame.
+  void requireOn(const std::string& child, int frame) const;
 
   const std::map<int, std::vector<Action>>& cues() const { return cues_; }
   const std::map<std::string, std::vector<ChildAction>>& childSetups() const {

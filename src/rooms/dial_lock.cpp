@@ -174,6 +174,10 @@ void planBlock(Plan& plan, const DialLock& b) {
   const LockParams& p = *found;
   plan.content().frames = kLockFrames;
   placeChildren(plan, p);
+  // The cues below reach these children on their frames.
+  plan.requireOn("mc1", 1);
+  plan.requireOn("Down_btn", 2);
+  plan.requireOn("hint", 2);
   plan.role("mc1", {Role::Target, "lock " + std::to_string(p.lock)});
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
     plan.role(dialName(i), {Role::Dial, dialName(i), kDialFrames});

@@ -60,6 +60,14 @@ TEST(ContentBuilder, ATableErrorIsRefusedAtRegistration) {
         .blocks = {UseSpot{.item = 4, .done = 7}}}},
       {"child not placed", {.symbol = "c", .blocks = {PickupSpot{.item = 2}}}},
       {"no such lock", {.symbol = "d", .blocks = {DialLock{.lock = 5}}}},
+      {"a lock's hint off its close-up",
+       {.symbol = "e", .children = {child("hint")}, .blocks = {DialLock{.lock = 6}}}},
+      {"a lock's back button off its close-up",
+       {.symbol = "f", .children = {child("Down_btn")}, .blocks = {DialLock{.lock = 6}}}},
+      {"a lock's target off its closed frame",
+       {.symbol = "g",
+        .children = {{.name = "mc1", .from = 2, .to = 5}},
+        .blocks = {DialLock{.lock = 6}}}},
       {"no symbol name", {.children = {child("pt1")}, .blocks = {PickupSpot{.item = 2}}}},
   };
   for (const Case& c : cases) {
