@@ -11,8 +11,6 @@ namespace sr::rooms {
 
 namespace {
 
-constexpr std::array<int, 7> kHotspotCounts{7, 5, 5, 5, 5, 5, 6};
-
 // A hotspot that shows its last frame while a condition holds (room 4, hotspot 3: all three
 // pieces laid down and item 44 not yet taken).
 struct LastLook {
@@ -37,8 +35,6 @@ bool showsLastLook(const LastLook& l, const MyVar& s) {
 int entry(const StoreList& list, std::size_t i) { return static_cast<int>(num(list, i)); }
 
 }  // namespace
-
-int hotspotCount(int room) { return kHotspotCounts.at(static_cast<std::size_t>(room - 1)); }
 
 View* Manager::hotspot(int k) const { return dor_.child("d" + std::to_string(k)); }
 View* Manager::zoomView(int k) const { return dor_.child("m" + std::to_string(k)); }

@@ -11,9 +11,6 @@
 
 namespace sr::rooms {
 
-// The number of hotspots of room 1..7.
-int hotspotCount(int room);
-
 class Manager final : public Behaviour {
  public:
   Manager(View& dor, int room) : dor_(dor), room_(room) {}

@@ -4,11 +4,20 @@
 // The game shell owns the one game-wide instance and hands it by reference to the parts that
 // read and write progress; tests make their own. Lists are plain values: a copy taken before
 // `reset_fun` keeps its contents, and the fields afterwards hold fresh default lists.
+#include <array>
+#include <cstddef>
+
 #include "platform/key_value_store.h"
 #include "platform/view.h"
 #include "state/state_list.h"
 
 namespace sr {
+
+// The number of hotspots (`d1`..`d<n>`) of rooms 1 to 7: entry r - 1.
+inline constexpr std::array<int, 7> kHotspotCounts{7, 5, 5, 5, 5, 5, 6};
+constexpr int hotspotCount(int room) {
+  return kHotspotCounts.at(static_cast<std::size_t>(room - 1));
+}
 
 struct MyVar {
   // Progress lists: entry k belongs to item, place, lock or hotspot k; 0 means done.
@@ -20,13 +29,13 @@ struct MyVar {
   int BlackCount = 0;                 // pieces of the counted item held now
 
   // Hotspot lists: the active hotspots of rooms 1 to 7, in listing order.
-  StoreList MArr1 = countingList(7);
-  StoreList MArr2 = countingList(5);
-  StoreList MArr3 = countingList(5);
-  StoreList MArr4 = countingList(5);
-  StoreList MArr5 = countingList(5);
-  StoreList MArr6 = countingList(5);
-  StoreList MArr7 = countingList(5);
+  StoreList MArr1 = countingList(hotspotCount(1));
+  StoreList MArr2 = countingList(hotspotCount(2));
+  StoreList MArr3 = countingList(hotspotCount(3));
+  StoreList MArr4 = countingList(hotspotCount(4));
+  StoreList MArr5 = countingList(hotspotCount(5));
+  StoreList MArr6 = countingList(hotspotCount(6));
+  StoreList MArr7 = countingList(hotspotCount(7) - 1);  // the last one joins during play
 
   // The inventory: held item ids in slot order, newest first, no placeholder.
   StoreList array;

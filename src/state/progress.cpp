@@ -50,13 +50,13 @@ void eachKey(State& v, Shell& s, Visit&& visit) {
         }));
   visit("BlackArr", v.BlackArr, flagsLike(fresh.BlackArr));
   visit("BlackCount", v.BlackCount);
-  visit("MArr1", v.MArr1, hotspotsOf(7));
-  visit("MArr2", v.MArr2, hotspotsOf(5));
-  visit("MArr3", v.MArr3, hotspotsOf(5));
-  visit("MArr4", v.MArr4, hotspotsOf(5));
-  visit("MArr5", v.MArr5, hotspotsOf(5));
-  visit("MArr6", v.MArr6, hotspotsOf(5));
-  visit("MArr7", v.MArr7, hotspotsOf(6));
+  visit("MArr1", v.MArr1, hotspotsOf(hotspotCount(1)));
+  visit("MArr2", v.MArr2, hotspotsOf(hotspotCount(2)));
+  visit("MArr3", v.MArr3, hotspotsOf(hotspotCount(3)));
+  visit("MArr4", v.MArr4, hotspotsOf(hotspotCount(4)));
+  visit("MArr5", v.MArr5, hotspotsOf(hotspotCount(5)));
+  visit("MArr6", v.MArr6, hotspotsOf(hotspotCount(6)));
+  visit("MArr7", v.MArr7, hotspotsOf(hotspotCount(7)));
   // Constants: saved, and on loading only compared.
   visit("InwArr", MyVar::InwArr);
   visit("total", MyVar::total);

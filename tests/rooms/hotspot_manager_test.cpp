@@ -28,7 +28,7 @@ TEST_F(ManagerTest, EveryRoomHasItsHotspotsAndListsThemAtANewGame) {
     else
       shell().showScreen(3 + room);
     int n = counts[room - 1];
-    EXPECT_EQ(rooms::hotspotCount(room), n);
+    EXPECT_EQ(hotspotCount(room), n);
     EXPECT_EQ(manager().hotspot(n + 1), nullptr);
     for (int k = 1; k <= n; ++k) {
       bool listedNow = !(room == 7 && k == 6);

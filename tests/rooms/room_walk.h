@@ -24,7 +24,7 @@ class RoomWalk : public RoomPlay {
   // A room's hotspot list at a new game, less hotspot k.
   std::vector<long long> listedWithout(int room, int k) {
     std::vector<long long> rest;
-    for (int h = 1; h <= rooms::hotspotCount(room); ++h) {
+    for (int h = 1; h <= hotspotCount(room); ++h) {
       if (h != k) rest.push_back(h);
     }
     return rest;
