@@ -53,7 +53,7 @@
 //                          PickupSpot{.child = "pt2", .item = 5, .retires = 5,
 //                                     .guarded = true}}}
 //
-// Room twins, free pickups and room-level use spots of a room:
+// Room twins, free pickups, room-level use spots and a hotspot with a last look:
 //
 //   Twin{.name = "t4", .form = TwinForm::Chained, .mirrors = {hit(7), hit(5), hit(8)},
 //        .child = "pt2", .item = obj(9), .area = {300, 200, 80, 60}}
@@ -61,7 +61,10 @@
 //        .item = obj(32), .between = "d2", .betweenIf = hit(31), .area = {...}}
 //   FreePickup{.item = 58, .x = 610, .y = 400}
 //   RoomSpot{.name = "spot36", .content = {.frames = 3, .children = {...}, .blocks = {...}}}
+//   Hotspot{.number = 3, .area = {...}, .zoom = {...},
+//           .lastLook = LastLook{.shown = black(9), .until = obj(44)}}
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -240,11 +243,19 @@ struct RoomSpot {
   ZoomContent content;
 };
 
+// A further look of a hotspot on its last frame, shown while `shown` is done and `until` is
+// not; the hotspot stays listed and opens its zoom view as before.
+struct LastLook {
+  Rec shown;
+  Rec until;
+};
+
 // A hotspot `d<number>`, where it takes taps, and the content of its zoom view `m<number>`.
 struct Hotspot {
   int number = 0;
   Box area;
   ZoomContent zoom;
+  std::optional<LastLook> lastLook;
 };
 
 struct RoomContent {

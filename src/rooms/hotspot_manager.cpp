@@ -1,6 +1,5 @@
 #include "rooms/hotspot_manager.h"
 
-#include <array>
 #include <string>
 
 #include "rooms/records.h"
@@ -11,25 +10,11 @@ namespace sr::rooms {
 
 namespace {
 
-// A hotspot that shows its last frame while a condition holds (room 4, hotspot 3: all three
-// pieces laid down and item 44 not yet taken).
-struct LastLook {
-  int room;
-  int hotspot;
-  Rec filled;
-  Rec taken;
-};
-constexpr std::array<LastLook, 1> kLastLooks{{{4, 3, black(9), obj(44)}}};
-
-const LastLook* lastLookOf(int room, int hotspot) {
-  for (const LastLook& l : kLastLooks) {
-    if (l.room == room && l.hotspot == hotspot) return &l;
-  }
-  return nullptr;
-}
-
-bool showsLastLook(const LastLook& l, const MyVar& s) {
-  return isDone(s, l.filled) && !isDone(s, l.taken);
+// A hotspot with a last look shows it (its last frame) while the look's condition holds.
+void showLastLook(View& d) {
+  const std::optional<LastLook>& last = d.behaviour<HotspotNum>()->lastLook;
+  const MyVar& s = stateOf(d);
+  if (last && isDone(s, last->shown) && !isDone(s, last->until)) d.gotoAndStop(d.totalFrames());
 }
 
 int entry(const StoreList& list, std::size_t i) { return static_cast<int>(num(list, i)); }
@@ -71,12 +56,7 @@ void Manager::MoveFun1() {
     View* m = zoomView(k);
     m->behaviour<ZoomSlot>()->ind = static_cast<int>(dor_.childIndex(*m));
   }
-  for (const LastLook& l : kLastLooks) {
-    if (l.room == room_ && showsLastLook(l, state())) {
-      View* d = hotspot(l.hotspot);
-      d->gotoAndStop(d->totalFrames());
-    }
-  }
+  for (int k = 1; k <= n; ++k) showLastLook(*hotspot(k));
   TopcountFun();
 }
 
@@ -165,14 +145,13 @@ void registerManager(Library& library, int room, const ManagerLayout& layout) {
   std::vector<Placement> children = layout.below;
   for (int k = 1; k <= n; ++k) {
     std::string d = "d" + std::to_string(k);
-    const LastLook* last = lastLookOf(room, k);
+    std::optional<LastLook> last = layout.lastLooks.at(static_cast<std::size_t>(k - 1));
     library.add({.name = prefix + d, .frames = last ? 3 : 2, .construct = [last](View& v) {
-                   v.setBehaviour(std::make_unique<HotspotNum>());
-                   if (!last) return;
+                   auto num = std::make_unique<HotspotNum>();
+                   num->lastLook = last;
+                   v.setBehaviour(std::move(num));
                    // Its own frame-1 cue makes the manager's test of the last look too.
-                   v.setCue(1, [last](View& self) {
-                     if (showsLastLook(*last, stateOf(self))) self.gotoAndStop(self.totalFrames());
-                   });
+                   if (last) v.setCue(1, showLastLook);
                  }});
     Box area = layout.hotspots.at(static_cast<std::size_t>(k - 1));
     children.push_back({d, prefix + d, 1, 1, area.x, area.y});

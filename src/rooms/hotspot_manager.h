@@ -2,6 +2,7 @@
 // The room hotspot manager `dor`: which hotspots respond, opening and closing the zoom views,
 // retiring and adding hotspots, and reopening the zoom view that was open when progress was
 // saved.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,10 @@ class Manager final : public Behaviour {
   ViewRef mclip_, dclip_;
 };
 
-// A hotspot's own index `num`.
+// A hotspot's own index `num`, and the last look its room's table gives it.
 struct HotspotNum final : Behaviour {
   int num = 0;
+  std::optional<LastLook> lastLook;
 };
 // A zoom view's recorded stacking position `ind`.
 struct ZoomSlot final : Behaviour {
@@ -55,10 +57,11 @@ Manager* managerOf(View& v);
 // What a room's manager holds, bottom first: the room twins, the hotspots, the room-level
 // spots and free pickups, the zoom views.
 struct ManagerLayout {
-  std::vector<Placement> below;    // views of the room picture under the hotspots
-  std::vector<Box> hotspots;       // where hotspot k lies: entry k - 1
-  std::vector<Placement> above;    // views of the room picture over the hotspots
-  std::vector<std::string> zooms;  // the content symbol of zoom view k: entry k - 1
+  std::vector<Placement> below;                    // views of the room picture under the hotspots
+  std::vector<Box> hotspots;                       // where hotspot k lies: entry k - 1
+  std::vector<std::optional<LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
+  std::vector<Placement> above;                    // views of the room picture over the hotspots
+  std::vector<std::string> zooms;                  // the content symbol of zoom view k: entry k - 1
 };
 // Registers the manager "room<r>.dor", its hotspots "room<r>.d<k>" and its zoom views
 // "room<r>.m<k>", whose frame 2 holds the zoom content `zoom`.

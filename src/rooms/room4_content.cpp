@@ -77,7 +77,11 @@ RoomContent room4Content() {
   return {.room = 4,
           .hotspots = {{.number = 1, .area = {175, 110, 95, 110}, .zoom = useItem6()},
                        {.number = 2, .area = {285, 110, 95, 110}, .zoom = dialLock()},
-                       {.number = 3, .area = {395, 110, 95, 110}, .zoom = pieceHolder()},
+                       // The closed holder shows while item 44 lies in it.
+                       {.number = 3,
+                        .area = {395, 110, 95, 110},
+                        .zoom = pieceHolder(),
+                        .lastLook = LastLook{.shown = black(9), .until = obj(44)}},
                        {.number = 4, .area = {505, 110, 95, 110}, .zoom = item24()},
                        {.number = 5, .area = {615, 110, 95, 110}, .zoom = useItem25()}},
           .twins = {{.name = "t1",

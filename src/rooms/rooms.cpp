@@ -24,6 +24,7 @@ std::string prefixOf(int room) { return "room" + std::to_string(room) + "."; }
 struct Built {
   int room = 0;
   std::vector<Box> areas;
+  std::vector<std::optional<LastLook>> lastLooks;
   std::vector<std::shared_ptr<const Plan>> zooms;  // zoom view k: entry k - 1
   std::vector<std::shared_ptr<const Plan>> spots;
   std::vector<Twin> twins;
@@ -43,6 +44,7 @@ Built build(RoomContent table) {
     }
     if (h.zoom.symbol.empty()) h.zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
     b.areas.push_back(h.area);
+    b.lastLooks.push_back(h.lastLook);
     b.zooms.push_back(prepare(std::move(h.zoom)));
   }
   for (const Hotspot& given : table.hotspots) {
@@ -68,7 +70,7 @@ std::string freePickupSymbol(int room, const FreePickup& p) {
 void registerRoom(Library& library, RoomContent table) {
   Built b = build(std::move(table));
   std::string prefix = prefixOf(b.room);
-  ManagerLayout layout{.hotspots = b.areas};
+  ManagerLayout layout{.hotspots = b.areas, .lastLooks = b.lastLooks};
   for (const Twin& t : b.twins) layout.below.push_back(registerTwin(library, prefix + t.name, t));
   for (const auto& plan : b.spots) {
     registerPlanned(library, plan);

@@ -26,7 +26,8 @@ class CountedItemTest : public RoomTest {
                        .children = {at("mc1", 1, 1), at("s7", 1, 1, 300), at("s8", 1, 1, 450),
                                     at("s9", 1, 1, 600), at("pt1", 6, 6)},
                        .blocks = {Holder{.release = 5, .done = 6},
-                                  PickupSpot{.item = 44, .retires = 3}}}}}});
+                                  PickupSpot{.item = 44, .retires = 3}}},
+              .lastLook = LastLook{.shown = black(9), .until = obj(44)}}}});
     enter(1);
   }
   void takePiece(int p) {

@@ -12,7 +12,15 @@ using rooms::RoomContent;
 class ManagerTest : public RoomTest {
  protected:
   void SetUp() override {
-    for (int r = 1; r <= 7; ++r) use(RoomContent{.room = r});
+    for (int r = 1; r <= 7; ++r) {
+      if (r != 4) use(RoomContent{.room = r});
+    }
+    // Room 4's hotspot 3 has the last look of the real room.
+    use(RoomContent{.room = 4,
+                    .hotspots = {{.number = 3,
+                                  .area = {450, 110, 120, 100},
+                                  .lastLook = rooms::LastLook{.shown = rooms::black(9),
+                                                              .until = rooms::obj(44)}}}});
   }
   bool arrowsShown() { return view("Right_btn").visible && view("Left_btn").visible; }
   bool arrowsHidden() { return !view("Right_btn").visible && !view("Left_btn").visible; }
