@@ -1,6 +1,7 @@
 // The play clock and score, and the countdown to the next ad break.
 #include <string>
 
+#include "platform/stage.h"
 #include "shell/ads.h"
 #include "shell/screens.h"
 
@@ -53,9 +54,13 @@ void Ads::initAds() {
 
 void Ads::timerFun() {
   if (countdownPaused()) return;
-  --timeCnt;
+  if (timeCnt > 0) --timeCnt;
   if (View* text = root_.child("txt1")) text->text = std::to_string(timeCnt);
   if (timeCnt <= 0) {
+    // An animation that holds the input lock would give input back in the middle of the
+    // break (and the break's own release in the middle of the animation): the break waits at 0
+    // for a counted second with input free.
+    if (root_.stage().inputLocked()) return;
     timeCnt = kAdInterval;
     root_.child("nMc")->gotoAndStop("adv");
     restartCountdownTimer();

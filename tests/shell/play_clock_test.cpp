@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "inventory/inventory.h"
 #include "shell_fixture.h"
 
 namespace sr::testing {
@@ -96,6 +97,53 @@ TEST_F(PlayClock, TheCountdownStartsABreakAfter300CountedSecondsAndBeginsAgain) 
   seconds(1);
   EXPECT_EQ(view("txt1").text, "299");
   EXPECT_EQ(view("tmt/timer_txt").text, "05:00");
+}
+
+// Another animation holds the input lock when the countdown reaches 0, from 200 ms before the
+// 300 s mark: a take's flight (0.4 s), or a longer one (2.3 s). The break waits at 0 for the
+// first counted second with input free, and then keeps input locked to its own end.
+TEST_F(PlayClock, TheBreakWaitsUntilNoAnimationHoldsTheInputLock) {
+  struct Case {
+    const char* what;
+    std::function<void(shell::Ads&)> hold;
+    int breakSecond;  // the counted second at which the break starts
+  } cases[] = {
+      {"a take's flight",
+       [](shell::Ads& a) {
+         View& spot = a.view().child("room")->addChild("test_spot", "pt2");
+         inventory::subtakeInv(a, spot, 5);
+       },
+       301},
+      {"a longer animation",
+       [](shell::Ads& a) {
+         a.DisabledFunc();
+         a.view().stage().scheduler().after(2300, [&a] { a.EnabledFunc(); });
+       },
+       303},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    toFirstRoom();
+    View& holder = view("nMc");
+    advanceMs(299'800);
+    c.hold(shell());
+    ASSERT_TRUE(stage.inputLocked());
+    advanceMs(1000.0 * (c.breakSecond - 300) - 300);  // half a second before the break
+    EXPECT_EQ(holder.currentFrame(), 1);
+    EXPECT_FALSE(stage.inputLocked());
+    EXPECT_EQ(shell().timeCnt, 0);
+    EXPECT_EQ(view("txt1").text, "0");
+    EXPECT_EQ(shell().timerunss, c.breakSecond - 1);  // the clock counted on
+    advanceMs(600);
+    ASSERT_EQ(holder.currentLabel(), "adv");
+    EXPECT_TRUE(stage.inputLocked());
+    EXPECT_EQ(shell().timeCnt, 300);
+    while (holder.currentLabel() == "adv") {
+      EXPECT_TRUE(stage.inputLocked()) << "frame " << view("nMc/ins").currentFrame();
+      advanceMs(100);
+    }
+    EXPECT_FALSE(stage.inputLocked());
+  }
 }
 
 TEST_F(PlayClock, EveryStartOfTheCountdownStopsTheOneThatRuns) {
