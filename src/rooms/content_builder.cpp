@@ -73,6 +73,14 @@ void Plan::requireOn(const std::string& child, int frame) const {
   tableError(content_, "child " + child + " is not placed on frame " + std::to_string(frame));
 }
 
+std::string ownSymbol(const ZoomContent& content, const std::string& child) {
+  return content.symbol + "." + child;
+}
+
+bool hasOwnSymbol(const ZoomContent& content, const Placement& p) {
+  return p.symbol == ownSymbol(content, p.name);
+}
+
 std::shared_ptr<const Plan> prepare(ZoomContent content) {
   if (content.symbol.empty()) throw std::invalid_argument("content without a symbol name");
   auto plan = std::make_shared<Plan>(std::move(content));
@@ -86,7 +94,7 @@ std::shared_ptr<const Plan> prepare(ZoomContent content) {
   }
   for (Placement& p : plan->content().children) {
     if (p.name == "hint" && !plan->roles().count(p.name)) plan->role(p.name, {Role::Hint, "hint"});
-    if (p.symbol.empty()) p.symbol = plan->content().symbol + "." + p.name;
+    if (p.symbol.empty()) p.symbol = ownSymbol(plan->content(), p.name);
   }
   return plan;
 }
@@ -102,7 +110,7 @@ std::string registerZoomContent(Library& library, ZoomContent table) {
 void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan) {
   const ZoomContent& content = plan->content();
   for (const Placement& p : content.children) {
-    if (p.symbol != content.symbol + "." + p.name) continue;
+    if (!hasOwnSymbol(content, p)) continue;
     auto role = plan->roles().find(p.name);
     auto setups = plan->childSetups().find(p.name);
     Symbol child{.name = p.symbol};

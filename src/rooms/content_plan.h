@@ -78,6 +78,11 @@ void planBlock(Plan& plan, const DialLock& b);
 void planBlock(Plan& plan, const SeenMarker& b);
 void planBlock(Plan& plan, const Finish& b);
 
+// The symbol a content gives a child placed without one: "<content symbol>.<child name>".
+std::string ownSymbol(const ZoomContent& content, const std::string& child);
+// The placement's symbol is the content's own for that child (not one the table named).
+bool hasOwnSymbol(const ZoomContent& content, const Placement& p);
+
 // Plans every block of a content: afterwards every child the blocks need is placed and every
 // placement without a symbol names its own, "<content symbol>.<child name>".
 std::shared_ptr<const Plan> prepare(ZoomContent content);

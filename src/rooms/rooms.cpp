@@ -124,7 +124,7 @@ std::vector<Look> contentLooks(const ZoomContent& content) {
   looks.push_back(
       {.kind = Look::Kind::Content, .symbol = c.symbol, .label = c.symbol, .frames = c.frames});
   for (const Placement& p : c.children) {
-    if (p.symbol != c.symbol + "." + p.name) continue;
+    if (!hasOwnSymbol(c, p)) continue;
     ChildRole role{Role::Plain, p.name};
     if (auto it = plan->roles().find(p.name); it != plan->roles().end()) role = it->second;
     looks.push_back(
