@@ -99,8 +99,6 @@ std::shared_ptr<const Plan> prepare(ZoomContent content) {
   return plan;
 }
 
-View* childOf(View& content, const std::string& name) { return content.child(name); }
-
 std::string registerZoomContent(Library& library, ZoomContent table) {
   auto plan = prepare(std::move(table));
   registerPlanned(library, plan);

@@ -90,7 +90,4 @@ std::shared_ptr<const Plan> prepare(ZoomContent content);
 // Registers a planned content's symbol and the symbols of its children.
 void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan);
 
-// A child of a content by name, or null.
-View* childOf(View& content, const std::string& name);
-
 }  // namespace sr::rooms

@@ -35,7 +35,7 @@ void layPiece(View& content, int closing) {
   inventory::BtextFun(shell);
   inventory::loopFun(shell);
   lockInput(content);
-  View* piece = childOf(content, placeName(p));
+  View* piece = content.child(placeName(p));
   ViewRef self = content.ref();
   auto faded = [self, closing] {
     View* c = self.get();
@@ -65,9 +65,9 @@ void planBlock(Plan& plan, const Holder& b) {
       return;
     }
     for (int p : kPlaces) {
-      if (View* piece = childOf(content, placeName(p))) piece->alpha = isDone(s, black(p)) ? 1 : 0;
+      if (View* piece = content.child(placeName(p))) piece->alpha = isDone(s, black(p)) ? 1 : 0;
     }
-    if (View* spot = childOf(content, b.child)) {
+    if (View* spot = content.child(b.child)) {
       spot->on(TouchKind::Tap, [&content, closing](View&) { layPiece(content, closing); });
     }
   });

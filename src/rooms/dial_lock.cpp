@@ -79,7 +79,7 @@ bool preconditionsHold(View& content, const LockParams& p) {
 
 void forEachDial(View& content, const LockParams& p, const std::function<void(View&)>& fn) {
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
-    if (View* d = childOf(content, dialName(i))) fn(*d);
+    if (View* d = content.child(dialName(i))) fn(*d);
   }
 }
 
@@ -109,7 +109,7 @@ void DiscountFunDone(View& content, const LockParams& p) {
   dial->gotoAndStop(dial->currentFrame() % kDialFrames + 1);
   std::size_t right = 0;
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
-    View* d = childOf(content, dialName(i));
+    View* d = content.child(dialName(i));
     if (d && d->currentFrame() == num(st.crctArr, i)) ++right;
   }
   if (right == p.answers.size() && preconditionsHold(content, p)) openLock(content, p);
@@ -193,15 +193,15 @@ void planBlock(Plan& plan, const DialLock& b) {
       content.gotoAndStop(kLockFrames);
       return;
     }
-    childOf(content, "mc1")->on(TouchKind::Tap, [&content](View&) { mc1_Fun(content); });
+    content.child("mc1")->on(TouchKind::Tap, [&content](View&) { mc1_Fun(content); });
   });
   plan.onFrame(2, [&p](View& content) {
     content.stop();
     StoreList& crct = content.behaviour<LockState>()->crctArr;
     crct = {""};
     for (int a : p.answers) crct.emplace_back(static_cast<long long>(a));
-    childOf(content, "Down_btn")->on(TouchKind::Tap, [&content](View&) { dfun(content); });
-    View& hint = *childOf(content, "hint");
+    content.child("Down_btn")->on(TouchKind::Tap, [&content](View&) { dfun(content); });
+    View& hint = *content.child("hint");
     hint.visible = preconditionsHold(content, p);
     DiscountFun(content, p);
   });

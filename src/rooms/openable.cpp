@@ -30,7 +30,7 @@ void planBlock(Plan& plan, const Openable& b) {
       content.gotoAndStop(done);
       return;
     }
-    if (View* spot = childOf(content, b.child)) {
+    if (View* spot = content.child(b.child)) {
       spot->on(TouchKind::Tap,
                [&content, b, open](View& tapped) { mc1_Fun(content, tapped, b, open); });
     }

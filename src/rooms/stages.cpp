@@ -9,7 +9,7 @@ void planBlock(Plan& plan, const TapStage& b) {
   int to = plan.frame(b.play);
   plan.onFrame(b.frame, [b, to](View& content) {
     content.stop();
-    if (View* spot = childOf(content, b.child)) {
+    if (View* spot = content.child(b.child)) {
       spot->on(TouchKind::Tap, [&content, show = b.show, to](View& tapped) {
         tapped.off(TouchKind::Tap);
         if (show) {

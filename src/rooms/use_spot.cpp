@@ -53,7 +53,7 @@ void mc1_fun1(View& content, View& spot, const UseSpot& b, int start) {
   }
   lockInput(content);
   applyEffect(content, b.effect);
-  View* overlay = b.overlay.empty() ? nullptr : childOf(content, b.overlay);
+  View* overlay = b.overlay.empty() ? nullptr : content.child(b.overlay);
   if (b.form == UseForm::Unfaded || !overlay) {
     fadeFun2(content, b, start);
     return;
@@ -79,10 +79,10 @@ void planBlock(Plan& plan, const UseSpot& b) {
       if (done > 0) content.gotoAndStop(done);
       return;
     }
-    if (View* overlay = b.overlay.empty() ? nullptr : childOf(content, b.overlay)) {
+    if (View* overlay = b.overlay.empty() ? nullptr : content.child(b.overlay)) {
       overlay->alpha = 0;
     }
-    if (View* spot = childOf(content, b.child)) {
+    if (View* spot = content.child(b.child)) {
       spot->on(TouchKind::Tap,
                [&content, b, start](View& tapped) { mc1_fun1(content, tapped, b, start); });
     }
