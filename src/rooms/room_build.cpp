@@ -1,0 +1,54 @@
+#include "rooms/room_build.h"
+
+#include <stdexcept>
+
+#include "state/my_var.h"
+
+namespace sr::rooms {
+
+namespace {
+
+// A hotspot the table does not give: a plain spot in a grid, with an empty zoom view.
+Box defaultArea(int k) {
+  return {150.0 + 150.0 * ((k - 1) % 4), 110.0 + 160.0 * ((k - 1) / 4), 120, 100};
+}
+
+}  // namespace
+
+std::string roomPrefix(int room) { return "room" + std::to_string(room) + "."; }
+
+BuiltRoom buildRoom(RoomContent table) {
+  if (table.room < 1 || table.room > 7)
+    throw std::invalid_argument("no room " + std::to_string(table.room));
+  BuiltRoom b{.room = table.room};
+  std::string prefix = roomPrefix(table.room);
+  int n = hotspotCount(table.room);
+  for (int k = 1; k <= n; ++k) {
+    Hotspot h{.number = k, .area = defaultArea(k)};
+    for (const Hotspot& given : table.hotspots) {
+      if (given.number == k) h = given;
+    }
+    if (h.zoom.symbol.empty()) h.zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
+    b.areas.push_back(h.area);
+    b.lastLooks.push_back(h.lastLook);
+    b.zooms.push_back(prepare(std::move(h.zoom)));
+  }
+  for (const Hotspot& given : table.hotspots) {
+    if (given.number < 1 || given.number > n) {
+      throw std::invalid_argument(prefix + " has no hotspot " + std::to_string(given.number));
+    }
+  }
+  for (RoomSpot& spot : table.spots) {
+    if (spot.content.symbol.empty()) spot.content.symbol = prefix + spot.name;
+    b.spots.push_back(prepare(std::move(spot.content)));
+  }
+  b.twins = std::move(table.twins);
+  b.pickups = std::move(table.pickups);
+  return b;
+}
+
+std::string freePickupSymbol(int room, const FreePickup& p) {
+  return roomPrefix(room) + "free" + std::to_string(p.item);
+}
+
+}  // namespace sr::rooms

@@ -1,0 +1,33 @@
+#pragma once
+// A room's table made whole, for registering the room and for drawing it: every hotspot
+// present in order, every symbol named and every content planned.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rooms/content.h"
+#include "rooms/content_plan.h"
+
+namespace sr::rooms {
+
+struct BuiltRoom {
+  int room = 0;
+  std::vector<Box> areas;                          // where hotspot k lies: entry k - 1
+  std::vector<std::optional<LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
+  std::vector<std::shared_ptr<const Plan>> zooms;  // zoom view k: entry k - 1
+  std::vector<std::shared_ptr<const Plan>> spots;
+  std::vector<Twin> twins;
+  std::vector<FreePickup> pickups;
+};
+
+// A hotspot the table leaves out gets a plain spot in a grid and an empty zoom view. A room
+// outside 1..7, or a hotspot the room does not have, is an error of the table.
+BuiltRoom buildRoom(RoomContent table);
+
+// The start of every symbol name of a room: "room<r>.".
+std::string roomPrefix(int room);
+// The symbol of a free pickup of a room.
+std::string freePickupSymbol(int room, const FreePickup& p);
+
+}  // namespace sr::rooms
