@@ -1,6 +1,7 @@
 #include "rooms/pickup_spot.h"
 
 #include "inventory/inventory.h"
+#include "inventory/panel.h"
 #include "rooms/content_plan.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/records.h"
@@ -24,7 +25,7 @@ void pt1_fun_2(View& spot, const PickupSpot& b) {
   if (b.retires > 0 && allDone(s, b.retireIf)) retire(spot, b.retires);
   spot.off(TouchKind::Press);
   if (b.inspected > 0) {
-    if (View* panel = spot.root().child("panel")) panel->gotoAndStop(1);
+    if (View* panel = inventory::inspectionPanel(spot)) panel->gotoAndStop(1);
   }
 }
 
