@@ -67,6 +67,9 @@ void isConnectionOn(shell::Ads& shell) {
   NetState& net = shell.part<NetState>();
   std::vector<NetworkInterface> interfaces;
   if (net.network && net.network->offered()) interfaces = net.network->interfaces();
+  // A platform that lists no interface cannot tell: the device counts as connected, or the
+  // popup, whose only button quits, would cover every game for good.
+  net.hasWifi = interfaces.empty();
   for (const NetworkInterface& i : interfaces) {
     net.hasWifi = i.active;
     if (i.active) break;

@@ -82,15 +82,26 @@ TEST_F(Connectivity, ComingBackHidesThePopupRenewsTheBannerAndTheMusic) {
   }
 }
 
-TEST_F(Connectivity, WithoutNetworkInformationTheLastResultStands) {
+// A platform that cannot tell whether there is a network lets the game be played: the device
+// counts as connected.
+TEST_F(Connectivity, WithoutNetworkInformationTheDeviceCountsAsConnected) {
   usePlatform(HeadlessOptions{}).network().setOffered(false);
   toFirstRoom();
-  // Nothing was ever found active, so the game is offline from its first room on, for good.
+  fakes().dismiss();
+  EXPECT_TRUE(shell().part<services::NetState>().hasWifi);
+  advanceMs(10'000);
+  EXPECT_FALSE(view("popUp").visible);
+  EXPECT_FALSE(state().monVal);
+  EXPECT_TRUE(music());
+  EXPECT_EQ(shell().timerunss, 10);
+  ASSERT_TRUE(touch("Right_btn"));
+  EXPECT_EQ(screen(), "f1");
+
+  // The room's re-check and a change event find the same.
+  fakes().network().setAllActive(false);
   advanceMs(kOfflinePopupDelayMs);
-  EXPECT_TRUE(view("popUp").visible);
-  fakes().network().setAllActive(true);
-  EXPECT_TRUE(view("popUp").visible);
-  EXPECT_TRUE(state().monVal);
+  EXPECT_FALSE(view("popUp").visible);
+  EXPECT_FALSE(state().monVal);
 }
 
 TEST_F(Connectivity, OkBtnOnThePopupQuitsTheApp) {
