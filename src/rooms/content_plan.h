@@ -83,6 +83,10 @@ std::string ownSymbol(const ZoomContent& content, const std::string& child);
 // The placement's symbol is the content's own for that child (not one the table named).
 bool hasOwnSymbol(const ZoomContent& content, const Placement& p);
 
+// The content that a block's child sits in: a content's children are its own, so a handler on
+// a child reaches the content through the child it is given.
+inline View& contentOf(View& child) { return *child.parent(); }
+
 // Plans every block of a content: afterwards every child the blocks need is placed and every
 // placement without a symbol names its own, "<content symbol>.<child name>".
 std::shared_ptr<const Plan> prepare(ZoomContent content);

@@ -68,7 +68,7 @@ void planBlock(Plan& plan, const Holder& b) {
       if (View* piece = content.child(placeName(p))) piece->alpha = isDone(s, black(p)) ? 1 : 0;
     }
     if (View* spot = content.child(b.child)) {
-      spot->on(TouchKind::Tap, [&content, closing](View&) { layPiece(content, closing); });
+      spot->on(TouchKind::Tap, [closing](View& tapped) { layPiece(contentOf(tapped), closing); });
     }
   });
   plan.onFrame(closing, [](View& content) { lockInput(content); });

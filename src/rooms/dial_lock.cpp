@@ -116,16 +116,16 @@ void DiscountFunDone(View& content, const LockParams& p) {
 }
 
 // A dial tapped.
-void FunCall(View& content, View& dial, const LockParams& p) {
+void FunCall(View& dial, const LockParams& p) {
+  View& content = contentOf(dial);
   content.behaviour<LockState>()->Dclip = dial.ref();
   DiscountFunDone(content, p);
 }
 
 // The dials wait for taps.
 void DiscountFun(View& content, const LockParams& p) {
-  forEachDial(content, p, [&content, &p](View& d) {
-    d.on(TouchKind::Tap, [&content, &p](View& tapped) { FunCall(content, tapped, p); });
-  });
+  forEachDial(content, p,
+              [&p](View& d) { d.on(TouchKind::Tap, [&p](View& tapped) { FunCall(tapped, p); }); });
 }
 
 // The closed lock's tap target: opens the close-up.
@@ -193,14 +193,14 @@ void planBlock(Plan& plan, const DialLock& b) {
       content.gotoAndStop(kLockFrames);
       return;
     }
-    content.child("mc1")->on(TouchKind::Tap, [&content](View&) { mc1_Fun(content); });
+    content.child("mc1")->on(TouchKind::Tap, [](View& mc1) { mc1_Fun(contentOf(mc1)); });
   });
   plan.onFrame(2, [&p](View& content) {
     content.stop();
     StoreList& crct = content.behaviour<LockState>()->crctArr;
     crct = {""};
     for (int a : p.answers) crct.emplace_back(static_cast<long long>(a));
-    content.child("Down_btn")->on(TouchKind::Tap, [&content](View&) { dfun(content); });
+    content.child("Down_btn")->on(TouchKind::Tap, [](View& back) { dfun(contentOf(back)); });
     View& hint = *content.child("hint");
     hint.visible = preconditionsHold(content, p);
     DiscountFun(content, p);

@@ -51,7 +51,9 @@ void Manager::MoveFun1() {
     View* d = hotspot(k);
     if (!d) continue;
     d->gotoAndStop(1);
-    d->on(TouchKind::Tap, [this](View& tapped) { m_fun1(tapped); });
+    d->on(TouchKind::Tap, [](View& tapped) {
+      if (Manager* m = managerOf(tapped)) m->m_fun1(tapped);
+    });
     d->behaviour<HotspotNum>()->num = k;
     View* m = zoomView(k);
     m->behaviour<ZoomSlot>()->ind = static_cast<int>(dor_.childIndex(*m));

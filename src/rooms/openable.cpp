@@ -8,8 +8,9 @@ namespace sr::rooms {
 namespace {
 
 // The tap on an openable (`mc1`, `mc2` ...).
-void mc1_Fun(View& content, View& spot, const Openable& b, int open) {
+void mc1_Fun(View& spot, const Openable& b, int open) {
   spot.off(TouchKind::Tap);
+  View& content = contentOf(spot);
   if (b.form != OpenForm::Forgetful) setDone(stateOf(content), sr::rooms::open(b.flag));
   if (b.form == OpenForm::Animated) {
     content.gotoAndPlay(open);
@@ -31,8 +32,7 @@ void planBlock(Plan& plan, const Openable& b) {
       return;
     }
     if (View* spot = content.child(b.child)) {
-      spot->on(TouchKind::Tap,
-               [&content, b, open](View& tapped) { mc1_Fun(content, tapped, b, open); });
+      spot->on(TouchKind::Tap, [b, open](View& tapped) { mc1_Fun(tapped, b, open); });
     }
   });
   if (b.lock > 0) plan.onFrame(b.lock, [](View& content) { lockInput(content); });

@@ -31,7 +31,9 @@ void registerRoomFrame(Library& library, int room) {
                    self.stop();
                    View& back = *self.child("Down_btn");
                    back.visible = false;
-                   back.on(TouchKind::Tap, [&self](View&) { self.behaviour<RoomFrame>()->dfun(); });
+                   back.on(TouchKind::Tap, [](View& b) {
+                     if (RoomFrame* frame = roomFrameOf(b)) frame->dfun();
+                   });
                  });
                }});
 }

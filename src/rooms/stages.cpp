@@ -10,12 +10,12 @@ void planBlock(Plan& plan, const TapStage& b) {
   plan.onFrame(b.frame, [b, to](View& content) {
     content.stop();
     if (View* spot = content.child(b.child)) {
-      spot->on(TouchKind::Tap, [&content, show = b.show, to](View& tapped) {
+      spot->on(TouchKind::Tap, [show = b.show, to](View& tapped) {
         tapped.off(TouchKind::Tap);
         if (show) {
-          content.gotoAndStop(to);
+          contentOf(tapped).gotoAndStop(to);
         } else {
-          content.gotoAndPlay(to);
+          contentOf(tapped).gotoAndPlay(to);
         }
       });
     }

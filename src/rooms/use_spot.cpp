@@ -37,7 +37,8 @@ void fadeFun2(View& content, const UseSpot& b, int start) {
 }
 
 // The tap on a use spot (`mc1`, `mc2`, `mc3`).
-void mc1_fun1(View& content, View& spot, const UseSpot& b, int start) {
+void mc1_fun1(View& spot, const UseSpot& b, int start) {
+  View& content = contentOf(spot);
   if (!selected(content, b.item)) return;
   spot.off(TouchKind::Tap);
   MyVar& s = stateOf(content);
@@ -83,8 +84,7 @@ void planBlock(Plan& plan, const UseSpot& b) {
       overlay->alpha = 0;
     }
     if (View* spot = content.child(b.child)) {
-      spot->on(TouchKind::Tap,
-               [&content, b, start](View& tapped) { mc1_fun1(content, tapped, b, start); });
+      spot->on(TouchKind::Tap, [b, start](View& tapped) { mc1_fun1(tapped, b, start); });
     }
   });
   if (b.release > 0) {
