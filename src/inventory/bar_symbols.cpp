@@ -51,6 +51,7 @@ void plugInInventory(shell::Ads& shell) {
   shell.hooks.inventory.layOut = [&shell] { funloop(shell); };
   shell.hooks.inventory.BtextFun = [&shell] { BtextFun(shell); };
   shell.hooks.inventory.inventrys = [&shell] { inventrys(shell); };
+  shell.hooks.inventory.clearSelection = [&shell] { panMdFun(shell); };
 }
 
 }  // namespace sr::inventory

@@ -82,8 +82,6 @@ class Ads final : public Behaviour {
   void Left_btnFun();
   void Down_btnFun();
   void coomonfunscalls();
-  // Every item icon and slot marker shows its normal look.
-  void clearInventorySelection();
 
   // --- Play clock, score and ad countdown (play_clock.cpp) ---
   void gametimer();

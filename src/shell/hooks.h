@@ -36,11 +36,13 @@ struct ServicesHooks {
   Hook armHintButton;
 };
 
-// The inventory bar's steps in the once-per-game set-up.
+// The inventory bar's steps in the once-per-game set-up, and the one the right arrow takes.
 struct InventoryHooks {
   Hook layOut;     // step 7: the held icons onto their slots
   Hook BtextFun;   // step 9: the counted item's icon and count
   Hook inventrys;  // step 11: every item icon tappable
+  // The right arrow, before it plays its sound: no item selected.
+  Hook clearSelection;
 };
 
 struct ShellHooks {

@@ -53,17 +53,8 @@ void Ads::roomEntry(int screen) {
   }
 }
 
-void Ads::clearInventorySelection() {
-  for (int id = 1; id <= MyVar::total; ++id) {
-    if (View* icon = find("md" + std::to_string(id))) icon->gotoAndStop(1);
-  }
-  for (size_t i = 0; i < state_.array.size(); ++i) {
-    if (View* marker = find("nn" + std::to_string(i))) marker->gotoAndStop(1);
-  }
-}
-
 void Ads::Right_btnFun() {
-  clearInventorySelection();
+  call(hooks.inventory.clearSelection);
   playSound("Button");
   showScreen(Rstr);
 }

@@ -1,6 +1,7 @@
 // Room navigation: room entry, the arrows and the once-per-game set-up.
 #include <gtest/gtest.h>
 
+#include "inventory/inventory.h"
 #include "shell/screens.h"
 #include "shell_fixture.h"
 #include "state/progress.h"
@@ -86,14 +87,15 @@ TEST_F(Navigation, Room1LeftArrowPlaysItsSoundAndStaysInEveryGame) {
 }
 
 TEST_F(Navigation, TheRightArrowClearsTheSelectionTheLeftKeepsIt) {
-  game.library().add({.name = "test_icon", .frames = 2});
   toFirstRoom();
   touch("Right_btn");  // "f1"
   state().array = {5LL, 9LL};
-  View& icon = root().addChild("test_icon", "md5");
-  View& slot = root().addChild("test_icon", "nn0");
-  icon.gotoAndStop(2);
-  slot.gotoAndStop(2);
+  inventory::funloop(shell());
+  ASSERT_TRUE(touch("pannals/md5"));
+  View& icon = view("pannals/md5");
+  View& slot = view("pannals/nn0");
+  ASSERT_EQ(icon.currentFrame(), 2);
+  ASSERT_EQ(slot.currentFrame(), 2);
 
   touch("Left_btn");
   EXPECT_EQ(icon.currentFrame(), 2);
