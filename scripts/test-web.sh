@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web target (Emscripten) and runs its browser tests: the unit tests of the page's
-# JavaScript in Node, then the smoke, platform-service and game tests in headless Chromium. Exits
-# non-zero on any failure.
+# JavaScript in Node, then the smoke, platform-service, game and touch-play tests in headless
+# Chromium. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
@@ -15,3 +15,4 @@ node --test web/tests/canvas_replay.test.mjs web/tests/services.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs
 node web/tests/game.mjs
+node web/tests/play.mjs

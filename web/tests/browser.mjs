@@ -1,5 +1,6 @@
 // What the browser tests share: a static server for the build folder, headless Chromium as a
-// landscape phone with a touch screen, and waiting on the engine's debug state.
+// landscape phone with a touch screen, waiting on the engine's debug state, and finding and
+// tapping the game's views.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -142,4 +143,58 @@ export async function setVisible(page, visible) {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => !v });
     document.dispatchEvent(new Event('visibilitychange'));
   }, visible);
+}
+
+// The root view of the game's screens.
+export function root(s) {
+  const v = s.views.find((e) => e.path === 'Ads');
+  check(v, 'no root view Ads');
+  return v;
+}
+
+// The first view in the debug state whose path ends with `name` (a name or a `/` path).
+export function view(s, name) {
+  return s.views.find((e) => e.path.endsWith(`/${name}`));
+}
+
+// Waits for the screen `label` with input unlocked, closing any house interstitial or video
+// that comes on screen meanwhile.
+export async function reachScreen(page, label, ms = timeout) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const s = await state(page);
+    if (root(s).label === label && !s.locked) return s;
+    for (const close of ['#sr-interstitial .sr-close', '#sr-video .sr-close']) {
+      if (await page.isVisible(close)) await page.click(close);
+    }
+    check(Date.now() < until, `screen "${label}" not reached; on "${root(s).label}" (locked ${s.locked})`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// Where the canvas is now, in CSS pixels: the stage is stretched over it, and it leaves room
+// for a banner below it.
+export function stageBox(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+}
+
+// The client (CSS pixel) point of a stage point, where the canvas is now.
+export async function clientOnCanvas(page, point) {
+  const box = await stageBox(page);
+  return {
+    x: box.left + (point.x * box.width) / stage.width,
+    y: box.top + (point.y * box.height) / stage.height,
+  };
+}
+
+// Taps the one view at `path` with a finger, at the point where the engine says a hit test
+// finds it.
+export async function tap(page, path) {
+  const reach = JSON.parse(await page.evaluate((n) => Module.viewPoint(n), path));
+  check(!reach.error, `${path}: ${reach.error}`);
+  const p = await clientOnCanvas(page, reach);
+  await page.touchscreen.tap(p.x, p.y);
 }

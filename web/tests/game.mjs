@@ -7,44 +7,13 @@
 // Usage: node tests/game.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, client, defaultServed, setVisible, state, waitForEngine, watchErrors, withBrowser,
+  check, defaultServed, reachScreen, root, setVisible, state, tap, view, waitForEngine,
+  watchErrors, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
 const STORE = 'qmtvbr83sk27';
 const startupMs = 30000;
-
-function root(s) {
-  const v = s.views.find((e) => e.path === 'Ads');
-  check(v, 'no root view Ads');
-  return v;
-}
-
-function view(s, name) {
-  return s.views.find((e) => e.path.endsWith(`/${name}`));
-}
-
-// Waits for the screen `label` with input unlocked, closing any house interstitial or video
-// that comes on screen meanwhile.
-async function reachScreen(page, label, ms = 20000) {
-  const until = Date.now() + ms;
-  for (;;) {
-    const s = await state(page);
-    if (root(s).label === label && !s.locked) return s;
-    for (const close of ['#sr-interstitial .sr-close', '#sr-video .sr-close']) {
-      if (await page.isVisible(close)) await page.click(close);
-    }
-    check(Date.now() < until, `screen "${label}" not reached; on "${root(s).label}" (locked ${s.locked})`);
-    await page.waitForTimeout(100);
-  }
-}
-
-async function tap(page, name) {
-  const reach = JSON.parse(await page.evaluate((n) => Module.viewPoint(n), name));
-  check(!reach.error, `${name}: ${reach.error}`);
-  const p = client(reach);
-  await page.touchscreen.tap(p.x, p.y);
-}
 
 withBrowser('web game', served, async (context, url) => {
   const page = context.pages()[0] || (await context.newPage());
