@@ -134,8 +134,6 @@ class Ads final : public Behaviour {
   void instructionsScreen();
   void finalScreen();
   void armRateButton();
-  // A named view anywhere under the shell, or null.
-  View* find(std::string_view path) const { return root_.find(path); }
 
   View& root_;
   Platform& platform_;

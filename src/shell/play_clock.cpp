@@ -35,7 +35,8 @@ void Ads::gametimer() {
   min = twoDigits(timerunss / 60);
   sec = twoDigits(timerunss % 60);
   score += kPointsPerSecond;
-  if (View* text = find("tmt/timer_txt")) text->text = clockText();
+  View* tmt = root_.child("tmt");
+  if (View* text = tmt ? tmt->child("timer_txt") : nullptr) text->text = clockText();
 }
 
 void Ads::restartCountdownTimer() {
