@@ -140,8 +140,11 @@ void drawClockBadge(Canvas& c, const View&) {
   c.fill({0, 0, 0, 0.55f});
 }
 
+// Seconds to the next ad break, on a dark backing so it reads over any room or zoom view.
 void drawCountdown(Canvas& c, const View& v) {
-  c.text("break in " + v.text + " s", 0, 0, 13, rgb("#c9c2b5"), TextAlign::Left);
+  c.roundRect(0, -13, 124, 26, 8);
+  c.fill({0, 0, 0, 0.55f});
+  c.text("break in " + v.text + " s", 62, 0, 14, rgb("#e8e2d6"), TextAlign::Center, true);
 }
 
 // The notice: a hint that fades out and is gone at its label "end".
