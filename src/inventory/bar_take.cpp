@@ -58,8 +58,9 @@ void EventremovFun(shell::Ads& shell) {
   }
   Tweens& tweens = shell.view().stage().tweens();
   tweens.to(*flyer, Prop::X, kSlotX, kFlightSeconds);
-  tweens.to(*flyer, Prop::Y, slotY(0), kFlightSeconds, [&shell, ref = flyer->ref()] {
-    if (View* v = ref.get()) zoomfun1(shell, *v);
+  // The landing reaches the shell through the flying item, never through a captured shell.
+  tweens.to(*flyer, Prop::Y, slotY(0), kFlightSeconds, [ref = flyer->ref()] {
+    if (View* v = ref.get()) zoomfun1(shell::shellOf(*v), *v);
   });
 }
 
@@ -95,7 +96,9 @@ void subtakeInv1(shell::Ads& shell, View& spot, int id) {
   tweens.to(*flyer, Prop::ScaleX, kPieceScale, kFlightSeconds);
   tweens.to(*flyer, Prop::ScaleY, kPieceScale, kFlightSeconds);
   tweens.to(*flyer, Prop::X, kPieceX, kFlightSeconds);
-  tweens.to(*flyer, Prop::Y, kPieceY, kFlightSeconds, [&shell] { forloop2(shell); });
+  tweens.to(*flyer, Prop::Y, kPieceY, kFlightSeconds, [ref = flyer->ref()] {
+    if (View* v = ref.get()) forloop2(shell::shellOf(*v));
+  });
 }
 
 }  // namespace sr::inventory
