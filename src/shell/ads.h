@@ -81,6 +81,7 @@ class Ads final : public Behaviour {
   void Right_btnFun();
   void Left_btnFun();
   void Down_btnFun();
+  // The once-per-game set-up; does nothing once `once` is true.
   void coomonfunscalls();
 
   // --- Play clock, score and ad countdown (play_clock.cpp) ---

@@ -46,7 +46,7 @@ void Ads::roomEntry(int screen) {
   if (room.writesZoomCount) state_.ZoomCount = room.label;
   state_.lastFrame = screen;
   putLastFrame(platform_.store, screen);
-  if (!once) coomonfunscalls();
+  coomonfunscalls();  // only while `once` is false
   if (screen == kFirstRoomScreen) {
     call(hooks.services.armHintButton);
     armRateButton();
