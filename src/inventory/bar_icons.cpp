@@ -4,7 +4,9 @@
 
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
+#include "inventory/clue_viewer.h"
 #include "inventory/inventory.h"
+#include "inventory/panel.h"
 #include "state/state_list.h"
 
 namespace sr::inventory {
@@ -14,8 +16,8 @@ namespace {
 // An inspectable item opens the inspection panel at its page, while neither the panel nor the
 // clue viewer is open. The panel's page p + 1 shows the item at index p of `InwArr`.
 void openInspection(shell::Ads& shell, int id) {
-  View* panel = shell.view().child("panel");
-  View* clues = shell.view().child("panel1");
+  View* panel = inspectionPanel(shell.view());
+  View* clues = clueViewer(shell.view());
   if (!panel || !clues || panel->currentFrame() != 1 || clues->currentFrame() != 1) return;
   for (std::size_t p = 1; p < MyVar::InwArr.size(); ++p) {
     if (num(MyVar::InwArr, p) != id) continue;
