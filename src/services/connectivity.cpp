@@ -1,5 +1,6 @@
 #include "services/connectivity.h"
 
+#include "platform/network.h"
 #include "platform/stage.h"
 #include "services/advertising.h"
 #include "services/bound.h"
@@ -56,17 +57,17 @@ void registerConnectivitySymbols(Library& library) {
 }
 
 void watchConnectivity(shell::Ads& shell) {
-  NetState& net = shell.part<NetState>();
-  net.network = &shell.platform().network;
-  net.hasWifi = false;
+  shell.part<NetState>().hasWifi = false;
   isConnectionOn(shell);
-  net.network->onChange(bound(shell, [](shell::Ads& s) { onNetwork_ChangeHandler(s); }));
+  shell.platform().network.onChange(
+      bound(shell, [](shell::Ads& s) { onNetwork_ChangeHandler(s); }));
 }
 
 void isConnectionOn(shell::Ads& shell) {
   NetState& net = shell.part<NetState>();
+  const Network& network = shell.platform().network;
   std::vector<NetworkInterface> interfaces;
-  if (net.network && net.network->offered()) interfaces = net.network->interfaces();
+  if (network.offered()) interfaces = network.interfaces();
   // A platform that lists no interface cannot tell: the device counts as connected, or the
   // popup, whose only button quits, would cover every game for good.
   net.hasWifi = interfaces.empty();

@@ -1,7 +1,6 @@
 #pragma once
 // The connectivity watch: once a game has begun, the popup `popUp` covers the game and the
 // game is marked offline while the network interfaces listed are all inactive.
-#include "platform/network.h"
 #include "platform/symbol.h"
 #include "shell/ads.h"
 
@@ -11,8 +10,7 @@ namespace sr::services {
 inline constexpr double kOfflinePopupDelayMs = 2000;
 
 struct NetState : Behaviour {
-  Network* network = nullptr;  // taken on the start-up screen
-  bool hasWifi = false;        // at the last check: an interface was active, or none was listed
+  bool hasWifi = false;  // at the last check: an interface was active, or none was listed
 };
 
 // The popup with its quit button, and the re-check view `netcheck` of the room screens.
