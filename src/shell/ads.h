@@ -11,7 +11,7 @@
 //   areas, as plain views until their symbol is registered: `pannals`, `panel`, `panel1`,
 //   `called`, `walk_btn`, `watch_vid`, `popUp`, `privacy_btn`, the content `ins` of the ad break
 //   holder `nMc` (on its label "adv"), and each room screen's room frame `room` (symbols
-//   "room1".."room7", room number in walk order; the shell's placeholder has a hidden `Down_btn`).
+//   "room1".."room7", room number in walk order, registered by the rooms).
 // - Plug your steps into each new shell in `plugInAreas` (src/shell/areas.cpp): fill the
 //   members of `hooks.services` / `hooks.inventory` (see src/shell/hooks.h; an empty hook is a
 //   step that does nothing), and keep your own run-time state on the shell with `part<T>()`.

@@ -58,13 +58,6 @@ std::vector<Placement> placements() {
   return p;
 }
 
-// A placeholder room frame: an empty room with its back button, hidden until a zoom view opens.
-Symbol roomFrame(int room) {
-  return {.name = "room" + std::to_string(room),
-          .children = {{"Down_btn", "back_btn", 1, 1, kCenterX, 440}},
-          .construct = [](View& frame) { frame.child("Down_btn")->visible = false; }};
-}
-
 }  // namespace
 
 void registerScreens(Library& library, std::function<void(View&)> makeShell) {
@@ -88,9 +81,6 @@ void registerScreens(Library& library, std::function<void(View&)> makeShell) {
   library.add({.name = "Left_btn",
                .construct = [](View& arrow) { arrow.visible = false; }});  // until a room shows it
   library.add({.name = "shell_down_btn", .construct = [](View& b) { b.visible = false; }});
-  for (int room = 1; room <= kLastRoomScreen - kFirstRoomScreen + 1; ++room) {
-    library.add(roomFrame(room));
-  }
   library.add({.name = "tmt", .children = {{"timer_txt", "timer_txt"}}, .construct = setUpClock});
   library.add({.name = "txt1", .construct = setUpCountdownText});
   // The notice: its message fades out over four seconds and rests at "end".
