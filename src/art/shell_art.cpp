@@ -197,7 +197,6 @@ void registerShellArt(ArtRegistry& art) {
     art.add("room" + std::to_string(i + 1),
             {[&look](Canvas& c, const View&) { drawRoom(c, look); }, {}});
   }
-  art.add("back_btn", buttonArt("Back", 140, 44, kNeutral));
   art.add("curtain", {drawCurtain, {}});
   art.add("Right_btn", arrowArt(1));
   art.add("Left_btn", arrowArt(-1));
