@@ -338,7 +338,7 @@ class RandomPlayer {
 };
 
 TEST(RandomPlay, NoTapSequenceBreaksTheGame) {
-  // About 5 ms a step in the sanitizer build.
+  // About 4 to 5 ms a step in the sanitizer build: some 15 s in all.
   constexpr SeededRun kRuns[] = {
       {1, true, 900}, {7, true, 900}, {2024, false, 900}, {31337, true, 900}};
   for (const SeededRun& run : kRuns) {
