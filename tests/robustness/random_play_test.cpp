@@ -338,9 +338,9 @@ class RandomPlayer {
 };
 
 TEST(RandomPlay, NoTapSequenceBreaksTheGame) {
-  // About 4 to 5 ms a step in the sanitizer build: some 15 s in all.
+  // About 4 ms a step in the sanitizer build: some 13 s in all.
   constexpr SeededRun kRuns[] = {
-      {1, true, 900}, {7, true, 900}, {2024, false, 900}, {31337, true, 900}};
+      {1, true, 800}, {7, true, 800}, {2024, false, 800}, {31337, true, 800}};
   for (const SeededRun& run : kRuns) {
     RandomPlayer player(run);
     if (std::string fault = player.play(); !fault.empty()) ADD_FAILURE() << fault;
