@@ -1,4 +1,5 @@
 // The runner's app: the game, with its state paths and commands.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -19,16 +20,9 @@ namespace {
 
 using nlohmann::json;
 
-// Keys of the saved record that hold the shell's values rather than MyVar's.
-constexpr std::array<std::string_view, 16> kShellKeys{
-    "timeCnt", "gameStatus",  "timerunss", "score", "min", "sec",       "ans",        "pFrame",
-    "ksk",     "objectTaken", "gesec",     "sub",   "mm",  "backArray", "puzzlearry", "arr"};
-
-bool isShellKey(std::string_view key) {
-  for (std::string_view k : kShellKeys) {
-    if (k == key) return true;
-  }
-  return false;
+bool isShellKey(const std::string& key) {
+  static const std::vector<std::string> keys = shellRecordKeys();
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 // The command names and the view each one taps.

@@ -30,8 +30,8 @@ Rule<StoreList> hotspotsOf(long long hotspots) {
 
 // Every key of the record with its field, in one place for saving and loading. `State` and
 // `Shell` are const when saving.
-template <class State, class Shell, class Visit>
-void eachKey(State& v, Shell& s, Visit&& visit) {
+template <class State, class Visit>
+void eachStateKey(State& v, Visit&& visit) {
   const MyVar& fresh = defaults();
   // Position and view state.
   visit("lastFrame", v.lastFrame, Rule<int>(checkRoomScreen));
@@ -86,7 +86,11 @@ void eachKey(State& v, Shell& s, Visit&& visit) {
   visit("clueArr", v.clueArr, flagsLike(fresh.clueArr));
   visit("JoinArr", v.JoinArr, flagsLike(fresh.JoinArr));
   visit("Ntotal", v.Ntotal);
-  // The shell's values.
+}
+
+// The shell's values.
+template <class Shell, class Visit>
+void eachShellKey(Shell& s, Visit&& visit) {
   visit("timeCnt", s.timeCnt);
   visit("gameStatus", s.gameStatus);
   visit("timerunss", s.timerunss);
@@ -103,6 +107,12 @@ void eachKey(State& v, Shell& s, Visit&& visit) {
   visit("backArray", s.backArray);
   visit("puzzlearry", s.puzzlearry);
   visit("arr", s.arr);
+}
+
+template <class State, class Shell, class Visit>
+void eachKey(State& v, Shell& s, Visit&& visit) {
+  eachStateKey(v, visit);
+  eachShellKey(s, visit);
 }
 
 StoreValue toValue(int n) { return static_cast<long long>(n); }
@@ -185,6 +195,13 @@ void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bo
 
 void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell) {
   eachKey(state, shell, Loader{so});
+}
+
+std::vector<std::string> shellRecordKeys() {
+  std::vector<std::string> keys;
+  const ShellRecord record;
+  eachShellKey(record, [&keys](const char* key, const auto&) { keys.emplace_back(key); });
+  return keys;
 }
 
 void clearProgress(KeyValueStore& so) { so.clear(); }

@@ -4,6 +4,7 @@
 // continue. The store is passed in; the shell keeps its handle in `MyVar::so`.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/key_value_store.h"
 #include "state/my_var.h"
@@ -35,6 +36,9 @@ void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bo
 // key whose value could not have been saved by this game (wrong type, wrong list length, an
 // inventory that is not distinct item ids 1 to 61, ...), which is reported in the debug log.
 void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell);
+
+// The keys of the record that hold the shell's values (those of `ShellRecord`).
+std::vector<std::string> shellRecordKeys();
 
 // Removes the saved game: every key goes, the size becomes 0.
 void clearProgress(KeyValueStore& so);
