@@ -10,7 +10,7 @@
 #include "play_app.h"
 #include "room_commands.h"
 #include "service_commands.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "state/progress.h"
 #include "store_json.h"
 

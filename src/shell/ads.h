@@ -6,13 +6,13 @@
 // How to plug in:
 // - The shell lives in namespace sr::shell (sr::Ads is the platform's ad service).
 // - Reach the shell from any view of the game with `shell::shellOf(view)`.
-// - Register your symbols in `registerAreaSymbols` (src/shell/areas.cpp) and your art in
+// - Register your symbols in `registerAreaSymbols` (src/game/areas.cpp) and your art in
 //   `registerGameArt` (src/art/game_art.cpp). The shell already places these views of later
 //   areas, as plain views until their symbol is registered: `pannals`, `panel`, `panel1`,
 //   `called`, `walk_btn`, `watch_vid`, `popUp`, `privacy_btn`, the content `ins` of the ad break
 //   holder `nMc` (on its label "adv"), and each room screen's room frame `room` (symbols
 //   "room1".."room7", room number in walk order, registered by the rooms).
-// - Plug your steps into each new shell in `plugInAreas` (src/shell/areas.cpp): fill the
+// - Plug your steps into each new shell in `plugInAreas` (src/game/areas.cpp): fill the
 //   members of `hooks.services` / `hooks.inventory` (see src/shell/hooks.h; an empty hook is a
 //   step that does nothing), and keep your own run-time state on the shell with `part<T>()`.
 #include <memory>
