@@ -72,9 +72,6 @@ class Ads final : public Behaviour {
   void loadbtn_fun();
   void nxtpage();
   void playNow();
-  // The values the saved record keeps, and taking them back after a load.
-  ShellRecord record() const;
-  void restore(const ShellRecord& r);
 
   // --- Room navigation (navigation.cpp) ---
   void roomEntry(int screen);
@@ -108,25 +105,17 @@ class Ads final : public Behaviour {
   void menubtnFun();
   void menuTween();
 
-  // Per-game values.
+  // The per-game values the saved game keeps: saved and loaded in place.
+  ShellRecord saved;
+  // Per-game values of this run only.
   bool once = false;
   bool gametimeStart = false;
-  bool gameStatus = false;
   bool gametimePause = false;
   bool timedeactive = false;
-  int timeCnt = 0;
-  int score = 0;
-  int timerunss = 0;
-  std::string min, sec;
   std::string Rstr, Tstr;
   bool bg_mut = false, ef_mut = false;
   RepeatingTimer tInt;  // the ad countdown's 1-second timer
   RepeatingTimer gid;   // the play clock's 1-second timer
-  // Values only the saved record carries.
-  int ans = 0;
-  std::string pFrame;
-  int ksk = 0, objectTaken = 0, gesec = 0, sub = 0, mm = 0;
-  StoreList backArray, puzzlearry, arr;
 
  private:
   void attachScreenCues();
