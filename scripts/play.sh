@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Builds the web game and serves it on this machine; open the printed address in a browser
-# (on a phone on the same network, use this machine's address instead of localhost).
+# Builds the web game, installs it into dist/ and serves only that folder, on this machine
+# (http://localhost:8080/). Options: --lan also serves it to the local network, for a phone on
+# the same network (the addresses to open are printed); --port N serves on port N (or PORT=N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake --preset web
-cmake --build --preset web -j "$(nproc)"
-
 port="${PORT:-8080}"
-echo "Seven Rooms is at http://localhost:${port}/ (Ctrl-C stops the server)"
+lan=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --lan) lan=(--lan) ;;
+    --port) port="${2:?--port needs a number}"; shift ;;
+    *) echo "usage: bash scripts/play.sh [--lan] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+bash scripts/install-deps.sh
+bash scripts/build-web.sh
+
 if [ -n "${DISPLAY:-}" ] && command -v chromium >/dev/null 2>&1; then
   (sleep 1 && chromium "http://localhost:${port}/" >/dev/null 2>&1 &)
 fi
-exec python3 -m http.server "$port" --bind 0.0.0.0 --directory build/web
+exec node web/tools/serve.mjs dist --port "$port" "${lan[@]}"

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Builds the web target (Emscripten) and runs its browser tests: the unit tests of the page's
-# JavaScript in Node, then the smoke, platform-service, game and touch-play tests in headless
+# Builds and installs the web target (Emscripten) into dist/, checks the code's download size
+# against its budget, and runs its browser tests: the unit tests of the page's JavaScript and
+# tools in Node, then the smoke, platform-service, game and touch-play tests in headless
 # Chromium. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
 
-if [ ! -d web/node_modules/playwright-core ]; then
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ]; then
   (cd web && npm ci --no-audit --no-fund)
 fi
-cmake --preset web >/dev/null
-cmake --build --preset web
-node --test web/tests/canvas_replay.test.mjs web/tests/services.test.mjs
+bash scripts/build-web.sh
+# The game's code (page, scripts, WebAssembly) a phone downloads before it starts: 120 KB gzipped.
+node web/tools/sizes.mjs dist --budget 120
+node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs
 node web/tests/game.mjs

@@ -18,19 +18,42 @@
     return f ? f(...args) : undefined;
   }
 
-  // Only addresses of the schemes above open: never script or data addresses.
-  function openable(url) {
+  // The address `url` names, resolved against the game's page (the game's own pages are
+  // relative addresses), or null unless it is of a scheme above: never script or data addresses.
+  function resolve(url) {
     try {
-      return OPENABLE.includes(new URL(url).protocol);
+      const base = global.location ? global.location.href : undefined;
+      const address = new URL(url, base);
+      return OPENABLE.includes(address.protocol) ? address.href : null;
     } catch {
-      return false;
+      return null;
     }
   }
 
+  function openable(url) {
+    return resolve(url) !== null;
+  }
+
+  // A browser opens a new tab only in answer to a gesture. A button that acts as a finger
+  // goes down asks before the touch counts as one, so its address opens as the finger lifts;
+  // a touch that is cancelled opens nothing.
+  let waiting = null;
+  function openNow(address) {
+    global.open(address, '_blank', 'noopener,noreferrer');
+  }
   function open(url) {
-    if (!openable(url)) return false;
-    global.open(url, '_blank', 'noopener,noreferrer');
+    const address = resolve(url);
+    if (address === null) return false;
+    const activation = global.navigator && global.navigator.userActivation;
+    if (activation && !activation.isActive) waiting = address;
+    else openNow(address);
     return true;
+  }
+  function openWaiting() {
+    if (waiting === null) return;
+    const address = waiting;
+    waiting = null;
+    openNow(address);
   }
 
   function visible() {
@@ -89,6 +112,8 @@
     global.addEventListener('pageshow', (event) => {
       if (event.persisted) send('_sr_page_show');
     });
+    global.addEventListener('pointerup', openWaiting, true);
+    global.addEventListener('pointercancel', () => { waiting = null; }, true);
     global.addEventListener('online', () => send('_sr_network_change'));
     global.addEventListener('offline', () => send('_sr_network_change'));
     global.addEventListener('keydown', (event) => {
@@ -97,7 +122,7 @@
     });
   }
 
-  const api = { openable, open, visible, keepAwake, showQuitCard, keyCode, BACK_KEY };
+  const api = { openable, open, openWaiting, visible, keepAwake, showQuitCard, keyCode, BACK_KEY };
   global.SrPage = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
   else install();

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include <sstream>
+#include <charconv>
 #include <string>
 
 #include "platform/log.h"
@@ -67,10 +67,10 @@ void attachAds(Platform& p) {
 }
 
 // One request of a service; false for an unknown command.
-bool command(Platform& p, const std::string& line) {
-  std::istringstream in(line);
-  std::string verb, arg;
-  in >> verb >> arg;
+bool command(Platform& p, std::string_view line) {
+  auto space = line.find(' ');
+  std::string verb(line.substr(0, space));
+  std::string arg(space == std::string_view::npos ? "" : line.substr(space + 1));
   if (verb == "banner") {
     p.ads.showBanner(arg == "standard" ? BannerSize::Standard : BannerSize::Smart);
   } else if (verb == "nobanner") {
@@ -83,7 +83,9 @@ bool command(Platform& p, const std::string& line) {
   } else if (verb == "video") {
     p.videoAds.request(arg);
   } else if (verb == "showVideo") {
-    p.videoAds.show(VideoAd{std::stoi(arg), "hint"});
+    int id = 0;
+    if (std::from_chars(arg.data(), arg.data() + arg.size(), id).ec != std::errc()) return false;
+    p.videoAds.show(VideoAd{id, "hint"});
   } else if (verb == "rating") {
     p.rating.showPrompt();
   } else if (verb == "open") {

@@ -1,6 +1,6 @@
 #include "platform/log.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace sr {
 
@@ -15,7 +15,9 @@ void debugLog(std::string_view line) {
   if (sink()) {
     sink()(line);
   } else {
-    std::cerr << "[debug] " << line << '\n';
+    std::fputs("[debug] ", stderr);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
   }
 }
 

@@ -21,6 +21,9 @@ struct RatingPrompt {
   int daysUntilPrompt = 0;
   int launchesUntilPrompt = 0;
   int daysBeforeReminding = 0;
+  // The address of the app's rating page, opened by showRatingsPageNow() and by the prompt's
+  // rate button where the service has no store of its own.
+  std::string pageUrl;
 };
 
 class Rating {
@@ -34,7 +37,7 @@ class Rating {
   virtual void appLaunched() = 0;
   // Shows the prompt now, whatever its conditions.
   virtual void showPrompt() = 0;
-  // Opens the store's rating page for the app at once, without the prompt.
+  // Opens the app's rating page at once, without the prompt.
   virtual void showRatingsPageNow() = 0;
 
   // The player's answer to the prompt: rate, later, never.

@@ -1,55 +1,54 @@
 #include "platform/store_codec.h"
 
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/json.h"
 
 namespace sr {
 
 namespace {
 
-using nlohmann::json;
+using json::Value;
 
-json encodeElement(const ListElement& e) {
-  return std::visit([](const auto& v) { return json(v); }, e);
-}
-
-json encodeValue(const StoreValue& value) {
-  return std::visit(
-      [](const auto& v) -> json {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, StoreList>) {
-          json list = json::array();
-          for (const ListElement& e : v) list.push_back(encodeElement(e));
-          return list;
-        } else {
-          return json(v);
-        }
-      },
-      value);
-}
-
-std::optional<long long> wholeNumber(const json& j) {
-  if (j.is_number_integer() && !j.is_number_unsigned()) return j.get<long long>();
-  if (j.is_number_unsigned() &&
-      j.get<unsigned long long>() <=
-          static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
-    return static_cast<long long>(j.get<unsigned long long>());
+void encodeElement(const ListElement& e, std::string& out) {
+  if (const auto* n = std::get_if<long long>(&e)) {
+    out += std::to_string(*n);
+  } else {
+    out += json::quote(std::get<std::string>(e));
   }
+}
+
+void encodeValue(const StoreValue& value, std::string& out) {
+  if (const auto* n = std::get_if<long long>(&value)) {
+    out += std::to_string(*n);
+  } else if (const auto* flag = std::get_if<bool>(&value)) {
+    out += *flag ? "true" : "false";
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    out += json::quote(*text);
+  } else {
+    out += '[';
+    const StoreList& list = std::get<StoreList>(value);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out += ',';
+      encodeElement(list[i], out);
+    }
+    out += ']';
+  }
+}
+
+std::optional<ListElement> decodeElement(const Value& j) {
+  if (j.type == Value::Type::Text) return j.text;
+  if (j.whole) return *j.whole;
   return std::nullopt;
 }
 
-std::optional<ListElement> decodeElement(const json& j) {
-  if (j.is_string()) return j.get<std::string>();
-  if (auto n = wholeNumber(j)) return *n;
-  return std::nullopt;
-}
-
-std::optional<StoreValue> decodeValue(const json& j) {
-  if (j.is_boolean()) return j.get<bool>();
-  if (j.is_string()) return j.get<std::string>();
-  if (auto n = wholeNumber(j)) return *n;
-  if (!j.is_array()) return std::nullopt;
+std::optional<StoreValue> decodeValue(const Value& j) {
+  if (j.type == Value::Type::Flag) return j.flag;
+  if (j.type == Value::Type::Text) return j.text;
+  if (j.whole) return *j.whole;
+  if (j.type != Value::Type::List) return std::nullopt;
   StoreList list;
-  for (const json& e : j) {
+  for (const Value& e : j.list) {
     auto element = decodeElement(e);
     if (!element) return std::nullopt;
     list.push_back(std::move(*element));
@@ -60,9 +59,15 @@ std::optional<StoreValue> decodeValue(const json& j) {
 }  // namespace
 
 std::string encodeRecord(const StoreRecord& record) {
-  json object = json::object();
-  for (const auto& [key, value] : record) object[key] = encodeValue(value);
-  return object.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::string out = "{";
+  for (const auto& [key, value] : record) {
+    if (out.size() > 1) out += ',';
+    out += json::quote(key);
+    out += ':';
+    encodeValue(value, out);
+  }
+  out += '}';
+  return out;
 }
 
 std::size_t encodedSize(const StoreRecord& record) {
@@ -70,23 +75,23 @@ std::size_t encodedSize(const StoreRecord& record) {
 }
 
 std::optional<StoreRecord> decodeRecord(std::string_view text, std::string& error) {
-  json object = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (object.is_discarded()) {
+  std::optional<Value> object = json::parse(text);
+  if (!object) {
     error = "not valid JSON";
     return std::nullopt;
   }
-  if (!object.is_object()) {
+  if (object->type != Value::Type::Object) {
     error = "not a JSON object";
     return std::nullopt;
   }
   StoreRecord record;
-  for (const auto& [key, j] : object.items()) {
+  for (const auto& [key, j] : object->members) {
     auto value = decodeValue(j);
     if (!value) {
       error = "value of key \"" + key + "\" is not a whole number, flag, text or list of those";
       return std::nullopt;
     }
-    record.emplace(key, std::move(*value));
+    record.insert_or_assign(key, std::move(*value));
   }
   return record;
 }

@@ -18,6 +18,15 @@ class Behaviour {
   virtual ~Behaviour() = default;
 };
 
+// Tells one behaviour type from another without run-time type information (the web build has
+// none): each type's tag is the address of its own variable.
+using BehaviourTag = const void*;
+template <class T>
+BehaviourTag behaviourTag() {
+  static char tag;
+  return &tag;
+}
+
 // A child that exists while its parent's current frame lies in [from, to].
 struct Placement {
   std::string name;

@@ -96,11 +96,16 @@ class View {
   bool hasHandler(TouchKind kind) const;
   void dispatch(TouchKind kind);  // runs this view's handler of that kind, if any
 
-  // The code behind this instance, if its symbol gave one.
-  void setBehaviour(std::unique_ptr<Behaviour> b) { behaviour_ = std::move(b); }
+  // The code behind this instance, if its symbol gave one; behaviour<T>() finds it by the
+  // type it was given as.
+  template <class T>
+  void setBehaviour(std::unique_ptr<T> b) {
+    behaviourTag_ = behaviourTag<T>();
+    behaviour_ = std::move(b);
+  }
   template <class T>
   T* behaviour() const {
-    return dynamic_cast<T*>(behaviour_.get());
+    return behaviourTag_ == behaviourTag<T>() ? static_cast<T*>(behaviour_.get()) : nullptr;
   }
 
   // Geometry between the stage and this view's local coordinates.
@@ -133,6 +138,7 @@ class View {
   std::map<int, Cue> cues_;
   Handler press_, tap_;
   std::unique_ptr<Behaviour> behaviour_;
+  BehaviourTag behaviourTag_ = nullptr;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -1,6 +1,6 @@
 // A room from its table: the room frame, the manager with its hotspots and zoom views, the
 // zoom contents, the room twins, free pickups and room-level spots.
-#include <stdexcept>
+#include "content/content_error.h"
 
 #include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
@@ -57,7 +57,7 @@ RoomContent roomContent(int room) {
     case 7:
       return room7Content();
     default:
-      throw std::invalid_argument("no room " + std::to_string(room));
+      content::contentError("no room " + std::to_string(room));
   }
 }
 

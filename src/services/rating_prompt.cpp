@@ -17,7 +17,8 @@ RatingPrompt prompt() {
           .neverButton = "Don't ask again",
           .daysUntilPrompt = 0,
           .launchesUntilPrompt = 3,
-          .daysBeforeReminding = 0};
+          .daysBeforeReminding = 0,
+          .pageUrl = kRatingPageUrl};
 }
 
 // The prompt's events are only traced.

@@ -1,6 +1,7 @@
 #pragma once
 // The services' settings, fixed at build time: the identifiers the game gives the advertising,
-// video and rating services, and the web pages it opens.
+// video and rating services, and the web pages it opens. The pages are addresses relative to
+// the game's own page: the web build serves them beside it (README "Pages beside the game").
 namespace sr::services {
 
 // Banner and interstitial advertising.
@@ -12,10 +13,12 @@ inline constexpr const char* kVideoAppId = "sevenrooms-video-app";
 inline constexpr const char* kVideoZoneId = "sevenrooms-hint-zone";
 
 // The walkthrough page, opened after the hint video or in its place.
-inline constexpr const char* my_VIDEO_ID = "https://sevenrooms.example/walkthrough";
+inline constexpr const char* my_VIDEO_ID = "walkthrough.html";
 
-// The app at the rating service, and the privacy page.
-inline constexpr const char* kRatingAppId = "example.sevenrooms";
-inline constexpr const char* kPrivacyPageUrl = "https://sevenrooms.example/privacy";
+// The app at the rating service, the page where a player rates the game (opened by the rate
+// buttons through the rating service), and the privacy page.
+inline constexpr const char* kRatingAppId = "sevenrooms";
+inline constexpr const char* kRatingPageUrl = "rate.html";
+inline constexpr const char* kPrivacyPageUrl = "privacy.html";
 
 }  // namespace sr::services

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -46,11 +47,11 @@ class Ads final : public Behaviour {
   // Run-time state of a later area, made on first use; it lives as long as the shell.
   template <class T>
   T& part() {
-    for (auto& p : parts_) {
-      if (auto* t = dynamic_cast<T*>(p.get())) return *t;
+    for (auto& [tag, part] : parts_) {
+      if (tag == behaviourTag<T>()) return static_cast<T&>(*part);
     }
-    parts_.push_back(std::make_unique<T>());
-    return static_cast<T&>(*parts_.back());
+    parts_.emplace_back(behaviourTag<T>(), std::make_unique<T>());
+    return static_cast<T&>(*parts_.back().second);
   }
 
   // --- Screens and flow (flow.cpp) ---
@@ -128,7 +129,7 @@ class Ads final : public Behaviour {
   View& root_;
   Platform& platform_;
   MyVar& state_;
-  std::vector<std::unique_ptr<Behaviour>> parts_;
+  std::vector<std::pair<BehaviourTag, std::unique_ptr<Behaviour>>> parts_;
 };
 
 // The shell of the tree that `v` is in.

@@ -22,6 +22,7 @@ TEST_F(RatingPrompt, IsCreatedWithItsTextsAndConditionsAndCountsEachInvocation) 
   EXPECT_EQ(prompt->daysUntilPrompt, 0);
   EXPECT_EQ(prompt->launchesUntilPrompt, 3);
   EXPECT_EQ(prompt->daysBeforeReminding, 0);
+  EXPECT_EQ(prompt->pageUrl, services::kRatingPageUrl);
   EXPECT_EQ(fakes().rating().launches(), 1);
   fakes().lifecycle().invoke();
   EXPECT_EQ(fakes().rating().launches(), 2);

@@ -1,15 +1,17 @@
-// What the browser tests share: a static server for the build folder, headless Chromium as a
-// landscape phone with a touch screen, waiting on the engine's debug state, and finding and
-// tapping the game's views.
+// What the browser tests share: the game's own server for the installed game (dist/),
+// headless Chromium as a landscape phone with a touch screen, waiting on the engine's debug
+// state, and finding and tapping the game's views.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { serve } from '../tools/serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-export const defaultServed = path.join(here, '../../build/web');
+export const defaultServed = path.join(here, '../../dist');
+// Where the tests leave their screenshots: beside the build, never in what is served.
+export const shotsDir = path.join(here, '../../build/web/shots');
 export const viewport = { width: 844, height: 390 };
 export const stage = { width: 800, height: 480 };
 export const timeout = 20000;
@@ -17,33 +19,6 @@ export const timeout = 20000;
 export class Failure extends Error {}
 export function check(ok, message) {
   if (!ok) throw new Failure(message);
-}
-
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-};
-
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end('not found');
-      return;
-    }
-    res.writeHead(200, {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
-    });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve(server));
-  });
 }
 
 function findChromium() {
@@ -62,13 +37,14 @@ function findChromium() {
   throw new Failure('no chromium on PATH (set CHROMIUM to the browser)');
 }
 
-// Serves `served`, runs `body(context, baseUrl)` in a fresh browser profile, and reports.
+// Serves `served`, runs `body(context, baseUrl, server)` in a fresh browser profile, and reports.
 export async function withBrowser(name, served, body) {
   try {
     for (const file of ['index.html', 'sevenrooms.js', 'sevenrooms.wasm', 'canvas-replay.js', 'page.js']) {
       check(fs.existsSync(path.join(served, file)),
-        `${path.join(served, file)} is missing: build the web preset first`);
+        `${path.join(served, file)} is missing: build and install the web preset first`);
     }
+    fs.mkdirSync(shotsDir, { recursive: true });
     const server = await serve(served);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sr-chromium-'));
     let context;
@@ -83,7 +59,7 @@ export async function withBrowser(name, served, body) {
         hasTouch: true,
         isMobile: true,
       });
-      const summary = await body(context, `http://127.0.0.1:${server.address().port}/`);
+      const summary = await body(context, `http://127.0.0.1:${server.address().port}/`, server);
       console.log(`${name}: ${summary}`);
     } finally {
       if (context) await context.close();

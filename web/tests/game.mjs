@@ -2,12 +2,12 @@
 // (an interstitial shown on the way is closed as a player would), Play and Next taken by finger
 // at the places the engine reports lead to room 1 ("main"), and what was put through the
 // progress store outlives a reload; when the game saves on going to the background, the title
-// then offers Continue. Leaves a screenshot of room 1 in build/web/game.png.
+// then offers Continue. Leaves a screenshot of room 1 in build/web/shots/game.png.
 //
 // Usage: node tests/game.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, root, setVisible, state, tap, view, waitForEngine,
+  check, shotsDir, defaultServed, reachScreen, root, setVisible, state, tap, view, waitForEngine,
   watchErrors, withBrowser,
 } from './browser.mjs';
 
@@ -28,7 +28,7 @@ withBrowser('web game', served, async (context, url) => {
   let s = await reachScreen(page, 'main');
   check(root(s).frame === 4, `room 1 is frame ${root(s).frame}`);
   await page.waitForTimeout(500);
-  await page.screenshot({ path: path.join(served, 'game.png') });
+  await page.screenshot({ path: path.join(shotsDir, 'game.png') });
 
   // The banner of a game in play takes its own strip: the stage ends where it begins.
   await page.waitForSelector('#sr-banner', { timeout: 5000 });
@@ -57,5 +57,5 @@ withBrowser('web game', served, async (context, url) => {
   }
   await checkErrors();
   return `title, Play, Next, room 1, store round trip${gameSaved ? ', Continue after background' : ''}; ` +
-    `screenshot ${path.join(served, 'game.png')}`;
+    `screenshot ${path.join(shotsDir, 'game.png')}`;
 });

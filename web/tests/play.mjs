@@ -4,13 +4,13 @@
 // the background, the page is reloaded, and Continue on the title brings back room 1 with
 // item 1 in the bar. On the way: one tap on a portrait screen (the stage is stretched over it),
 // and the pace of animation frames during the start-up sequence, logged (not checked).
-// Leaves screenshots of the zoom view and of the portrait title in build/web/play.png and
+// Leaves screenshots of the zoom view and of the portrait title in build/web/shots/play.png and
 // play-portrait.png.
 //
 // Usage: node tests/play.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, root, setVisible, stageBox, state, tap, view, viewport,
+  check, shotsDir, defaultServed, reachScreen, root, setVisible, stageBox, state, tap, view, viewport,
   waitFor, waitForEngine, waitForView, watchErrors, withBrowser,
 } from './browser.mjs';
 
@@ -124,7 +124,7 @@ withBrowser('web play', served, async (context, url) => {
   const box = await stageBox(page);
   check(box.width === portrait.width && box.height === portrait.height,
     `the stage does not cover the portrait screen: ${JSON.stringify(box)}`);
-  await page.screenshot({ path: path.join(served, 'play-portrait.png') });
+  await page.screenshot({ path: path.join(shotsDir, 'play-portrait.png') });
   await tap(page, 'play_btn');
   await reachScreen(page, 'instrcutionpage');
   await page.setViewportSize(viewport);
@@ -141,7 +141,7 @@ withBrowser('web play', served, async (context, url) => {
   await waitForView(page, 'the zoom view of hotspot 2', 'zoom', (v) => v && v.visible);
   await tap(page, 'zoom/mc1');
   s = await waitForView(page, 'the lid to open', 'zoom', (v) => v && v.frame === 2);
-  await page.screenshot({ path: path.join(served, 'play.png') });
+  await page.screenshot({ path: path.join(shotsDir, 'play.png') });
   check(!(await reachable(page, 'md1')), 'item 1 is in the bar before it is taken');
   await tap(page, 'zoom/pt2');
   await waitFor(page, 'item 1 in the bar', () =>
@@ -180,5 +180,5 @@ withBrowser('web play', served, async (context, url) => {
 
   await checkErrors();
   return `portrait tap, room 1 hotspot 2 lid and item 1, back, room 2 and back, menu, ` +
-    `background, reload, Continue with item 1; screenshot ${path.join(served, 'play.png')}`;
+    `background, reload, Continue with item 1; screenshot ${path.join(shotsDir, 'play.png')}`;
 });

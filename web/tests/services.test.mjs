@@ -99,6 +99,39 @@ test('only web and mail addresses may be opened', () => {
   for (const [url, ok] of cases) assert.equal(SrPage.openable(url), ok, url);
 });
 
+// Runs `body` with a page address, a window.open that records, and a user activation state.
+function onPage(active, body) {
+  const saved = { location: globalThis.location, open: globalThis.open, navigator: globalThis.navigator };
+  const opened = [];
+  globalThis.location = { href: 'https://game.example/play/index.html' };
+  globalThis.open = (...args) => opened.push(args[0]);
+  Object.defineProperty(globalThis, 'navigator', {
+    configurable: true, value: { userActivation: { isActive: active } },
+  });
+  try {
+    body(opened);
+  } finally {
+    globalThis.location = saved.location;
+    globalThis.open = saved.open;
+    Object.defineProperty(globalThis, 'navigator', { configurable: true, value: saved.navigator });
+  }
+}
+
+test('the game\'s own pages open beside it; without a gesture they wait for the finger to lift', () => {
+  onPage(true, (opened) => {
+    assert.equal(SrPage.open('walkthrough.html'), true);
+    assert.equal(SrPage.open('javascript:alert(1)'), false);
+    assert.deepEqual(opened, ['https://game.example/play/walkthrough.html']);
+  });
+  onPage(false, (opened) => {
+    assert.equal(SrPage.open('rate.html'), true);
+    assert.deepEqual(opened, []);
+    SrPage.openWaiting();
+    SrPage.openWaiting();
+    assert.deepEqual(opened, ['https://game.example/play/rate.html']);
+  });
+});
+
 test('Escape is the back key; other keys keep the browser code', () => {
   assert.equal(SrPage.keyCode({ key: 'Escape', keyCode: 27 }), SrPage.BACK_KEY);
   assert.equal(SrPage.keyCode({ key: 'Enter', keyCode: 13 }), 13);

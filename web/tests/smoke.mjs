@@ -1,12 +1,12 @@
 // Browser smoke test of the web target. Serves build/web on a free localhost port, opens it in
 // headless Chromium as a landscape phone with a touch screen, and checks that the engine runs,
 // draws the stretched stage over the whole window, and that finger taps and mouse clicks on the
-// demo's button reach the engine at the right place. Leaves a screenshot in build/web/smoke.png.
+// demo's button reach the engine at the right place. Leaves a screenshot in build/web/shots/smoke.png.
 //
 // Usage: node tests/smoke.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, client, defaultServed, Failure, stage, state, viewport, waitFor, waitForEngine,
+  check, shotsDir, client, defaultServed, Failure, stage, state, viewport, waitFor, waitForEngine,
   watchErrors, withBrowser,
 } from './browser.mjs';
 
@@ -98,7 +98,7 @@ async function run(browserContext, url) {
       .getImageData(Math.floor((400 * canvas.width) / w), Math.floor((160 * canvas.height) / h), 1, 1).data;
     return d[0] > 200 && d[1] > 180 && d[2] < d[0] - 40;
   }, { w: stage.width, h: stage.height });
-  await page.screenshot({ path: path.join(served, 'smoke.png') });
+  await page.screenshot({ path: path.join(shotsDir, 'smoke.png') });
 
   // Where touches land: the stretch (not uniform here) must be undone exactly.
   const cases = [
@@ -152,5 +152,5 @@ async function run(browserContext, url) {
 
 withBrowser('web smoke', served, async (context, url) => {
   const checks = await run(context, url);
-  return `${checks} checks passed; screenshot ${path.join(served, 'smoke.png')}`;
+  return `${checks} checks passed; screenshot ${path.join(shotsDir, 'smoke.png')}`;
 });

@@ -1,49 +1,59 @@
 #include "platform/web/debug_state.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/json.h"
 #include "platform/web/web_log.h"
 #include "platform/web/web_platform.h"
 
 namespace sr::web {
 
 namespace {
-void addViews(const View& v, const std::string& parentPath, nlohmann::json& out) {
+using json::number;
+using json::quote;
+
+std::string flag(bool on) { return on ? "true" : "false"; }
+
+void addViews(const View& v, const std::string& parentPath, std::string& out) {
   std::string path = parentPath.empty() ? v.name() : parentPath + "/" + v.name();
-  out.push_back({{"path", path},
-                 {"frame", v.currentFrame()},
-                 {"label", v.currentLabel()},
-                 {"visible", v.visible},
-                 {"x", v.x},
-                 {"y", v.y},
-                 {"alpha", v.alpha},
-                 {"text", v.text}});
+  if (out.back() != '[') out += ',';
+  out += "{\"path\":" + quote(path) + ",\"frame\":" + std::to_string(v.currentFrame()) +
+         ",\"label\":" + quote(v.currentLabel()) + ",\"visible\":" + flag(v.visible) +
+         ",\"x\":" + number(v.x) + ",\"y\":" + number(v.y) + ",\"alpha\":" + number(v.alpha) +
+         ",\"text\":" + quote(v.text) + "}";
   for (const auto& child : v.children()) addViews(*child, path, out);
 }
 
-std::string error(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
+std::string error(const std::string& message) { return "{\"error\":" + quote(message) + "}"; }
 
-nlohmann::json services(WebPlatform& p) {
-  return {{"active", p.lifecycle().active()},
-          {"ended", p.lifecycle().ended()},
-          {"store", nlohmann::json::parse(encodeRecord(p.store().record()))},
-          {"banner", p.ads().bannerShown()},
-          {"interstitial", p.ads().interstitialOnScreen()},
-          {"video", p.videoAds().playing()}};
+std::string services(WebPlatform& p) {
+  return "{\"active\":" + flag(p.lifecycle().active()) +
+         ",\"ended\":" + flag(p.lifecycle().ended()) +
+         ",\"store\":" + encodeRecord(p.store().record()) +
+         ",\"banner\":" + flag(p.ads().bannerShown()) +
+         ",\"interstitial\":" + flag(p.ads().interstitialOnScreen()) +
+         ",\"video\":" + flag(p.videoAds().playing()) + "}";
+}
+
+std::string lines(const std::deque<std::string>& log) {
+  std::string out = "[";
+  for (const std::string& line : log) {
+    if (out.size() > 1) out += ',';
+    out += quote(line);
+  }
+  return out + "]";
 }
 }  // namespace
 
 std::string debugState(WebHost& host) {
   Stage& stage = host.stage();
-  nlohmann::json views = nlohmann::json::array();
+  std::string views = "[";
   if (stage.root()) addViews(*stage.root(), "", views);
-  nlohmann::json state{{"timeMs", stage.scheduler().nowMs()},
-                       {"presented", host.presented()},
-                       {"locked", stage.inputLocked()},
-                       {"views", std::move(views)},
-                       {"log", recentLog()}};
-  if (WebPlatform* platform = currentPlatform()) state["services"] = services(*platform);
-  return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  views += "]";
+  std::string state = "{\"timeMs\":" + number(stage.scheduler().nowMs()) +
+                      ",\"presented\":" + std::to_string(host.presented()) +
+                      ",\"locked\":" + flag(stage.inputLocked()) + ",\"views\":" + views +
+                      ",\"log\":" + lines(recentLog());
+  if (WebPlatform* platform = currentPlatform()) state += ",\"services\":" + services(*platform);
+  return state + "}";
 }
 
 std::string viewPoint(WebHost& host, std::string_view path) {
@@ -56,7 +66,7 @@ std::string viewPoint(WebHost& host, std::string_view path) {
   if (!stage.reachablePoint(*found.front(), x, y)) {
     return error("view " + std::string(path) + " cannot be reached");
   }
-  return nlohmann::json{{"x", x}, {"y", y}}.dump();
+  return "{\"x\":" + number(x) + ",\"y\":" + number(y) + "}";
 }
 
 std::string debugStorePut(std::string_view record) {

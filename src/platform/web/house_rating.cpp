@@ -4,9 +4,10 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 #include "platform/log.h"
+#include "platform/store_codec.h"
 #include "platform/web/local_storage.h"
 
 EM_JS(void, sr_js_show_rating,
@@ -27,38 +28,42 @@ namespace sr::web {
 namespace {
 constexpr double kDayMs = 24 * 60 * 60 * 1000.0;
 
-double daysSince(double ms) { return (emscripten_date_now() - ms) / kDayMs; }
+long long nowMs() { return std::llround(emscripten_date_now()); }
+double daysSince(long long ms) { return static_cast<double>(nowMs() - ms) / kDayMs; }
 
-std::optional<double> number(const nlohmann::json& j, const char* key) {
-  if (!j.is_object() || !j.contains(key) || !j[key].is_number()) return std::nullopt;
-  return j[key].get<double>();
+std::optional<long long> whole(const StoreRecord& r, const char* key) {
+  auto it = r.find(key);
+  if (it == r.end() || !std::holds_alternative<long long>(it->second)) return std::nullopt;
+  return std::get<long long>(it->second);
 }
 }  // namespace
 
-HouseRating::HouseRating(const Network& network, std::string storageKey)
-    : network_(network), storageKey_(std::move(storageKey)) {
+HouseRating::HouseRating(const Network& network, Browser& browser, std::string storageKey)
+    : network_(network), browser_(browser), storageKey_(std::move(storageKey)) {
   load();
 }
 
 void HouseRating::load() {
   auto text = readItem(storageKey_);
   if (!text) return;
-  auto j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!j.is_object()) {
-    debugLog("rating: " + storageKey_ + " is damaged; counting afresh");
+  std::string error;
+  auto r = decodeRecord(*text, error);
+  if (!r) {
+    debugLog("rating: " + storageKey_ + " is damaged (" + error + "); counting afresh");
     return;
   }
-  firstMs_ = number(j, "first");
-  launches_ = static_cast<int>(std::max(0.0, number(j, "launches").value_or(0)));
-  laterMs_ = number(j, "later");
-  done_ = j.contains("done") && j["done"].is_boolean() && j["done"].get<bool>();
+  firstMs_ = whole(*r, "first");
+  launches_ = std::max(0LL, whole(*r, "launches").value_or(0));
+  laterMs_ = whole(*r, "later");
+  auto done = r->find("done");
+  done_ = done != r->end() && done->second == StoreValue(true);
 }
 
 void HouseRating::save() const {
-  nlohmann::json j{{"launches", launches_}, {"done", done_}};
-  if (firstMs_) j["first"] = *firstMs_;
-  if (laterMs_) j["later"] = *laterMs_;
-  if (std::string error; !writeItem(storageKey_, j.dump(), error)) {
+  StoreRecord r{{"launches", launches_}, {"done", done_}};
+  if (firstMs_) r["first"] = *firstMs_;
+  if (laterMs_) r["later"] = *laterMs_;
+  if (std::string error; !writeItem(storageKey_, encodeRecord(r), error)) {
     debugLog("rating: cannot keep its counts (" + error + ")");
   }
 }
@@ -66,7 +71,7 @@ void HouseRating::save() const {
 void HouseRating::setUp(const RatingPrompt& prompt) {
   prompt_ = prompt;
   if (firstMs_) return;
-  firstMs_ = emscripten_date_now();
+  firstMs_ = nowMs();
   save();
 }
 
@@ -88,7 +93,7 @@ void HouseRating::showPrompt() {
 }
 
 void HouseRating::showRatingsPageNow() {
-  debugLog("rating: the web game has no store page to open");
+  if (prompt_) browser_.open(prompt_->pageUrl);
 }
 
 void HouseRating::display() {
@@ -112,10 +117,11 @@ void HouseRating::answer(RatingAnswer given) {
     case RatingAnswer::Rate:
       done_ = true;
       save();
+      browser_.open(prompt_->pageUrl);
       onRated_();
       break;
     case RatingAnswer::Later:
-      laterMs_ = emscripten_date_now();
+      laterMs_ = nowMs();
       save();
       onDeclined_();
       break;

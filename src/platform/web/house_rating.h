@@ -2,9 +2,11 @@
 // The game's own rating prompt (web/house-ads.js draws the dialog). Its conditions count in
 // days of the calendar and launches of the game in this browser, kept in their own
 // localStorage item so that they outlive the page. Without a network the prompt is not shown.
+// The rating page is the prompt's page address, opened in the browser.
 #include <optional>
 #include <string>
 
+#include "platform/browser.h"
 #include "platform/network.h"
 #include "platform/rating.h"
 #include "platform/web/event_slot.h"
@@ -16,13 +18,13 @@ enum class RatingAnswer { Rate = 0, Later = 1, Never = 2 };
 class HouseRating final : public Rating {
  public:
   // `storageKey` is the item that keeps the launches and answers.
-  HouseRating(const Network& network, std::string storageKey);
+  HouseRating(const Network& network, Browser& browser, std::string storageKey);
 
   bool offered() const override { return true; }
   void setUp(const RatingPrompt& prompt) override;
   void appLaunched() override;
   void showPrompt() override;
-  // The web game is in no app store, so there is no ratings page to open; logged.
+  // Opens the prompt's page address (nothing before setUp).
   void showRatingsPageNow() override;
 
   void onRated(std::function<void()> h) override { onRated_.set(std::move(h)); }
@@ -41,13 +43,15 @@ class HouseRating final : public Rating {
   void save() const;
 
   const Network& network_;
+  Browser& browser_;
   std::string storageKey_;
   std::optional<RatingPrompt> prompt_;
   bool onScreen_ = false;
-  // Kept in the item: first setUp, launches counted, the last "later", rated or never.
-  std::optional<double> firstMs_;
-  int launches_ = 0;
-  std::optional<double> laterMs_;
+  // Kept in the item: first setUp, launches counted, the last "later" (page time in whole
+  // milliseconds), rated or never.
+  std::optional<long long> firstMs_;
+  long long launches_ = 0;
+  std::optional<long long> laterMs_;
   bool done_ = false;
   EventSlot<> onRated_, onDeclined_, onNeverRate_, onDisplayed_, onNotDisplayed_;
 };

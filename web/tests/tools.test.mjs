@@ -1,0 +1,89 @@
+// The web build's tools: the server sends only the served folder's files, precompressed when
+// the browser takes it; the size report sorts files into code, art, sound and walkthrough.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { resolveFile, serve } from '../tools/serve.mjs';
+import { kindOf, measure, totals } from '../tools/sizes.mjs';
+
+function scratch() {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'sr-tools-'));
+  const dir = path.join(root, 'dist');
+  fs.mkdirSync(path.join(dir, 'walkthrough'), { recursive: true });
+  fs.writeFileSync(path.join(dir, 'index.html'), '<!doctype html><title>game</title>');
+  fs.writeFileSync(path.join(dir, 'index.html.gz'), 'GZ');
+  fs.writeFileSync(path.join(dir, 'index.html.br'), 'BR');
+  fs.writeFileSync(path.join(dir, '.hidden.js'), 'secret');
+  fs.writeFileSync(path.join(dir, 'walkthrough', 'step-1.png'), 'PNG');
+  fs.writeFileSync(path.join(root, 'outside.html'), 'outside');
+  return { root, dir };
+}
+
+function get(port, urlPath, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const req = http.request({ host: '127.0.0.1', port, path: urlPath, headers }, (res) => {
+      let body = '';
+      res.on('data', (d) => { body += d; });
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+test('only files inside the served folder are found', () => {
+  const { dir } = scratch();
+  const root = path.resolve(dir);
+  assert.equal(resolveFile(root, '/'), path.join(root, 'index.html'));
+  assert.equal(resolveFile(root, '/walkthrough/step-1.png'), path.join(root, 'walkthrough/step-1.png'));
+  for (const bad of ['/../outside.html', '/%2e%2e/outside.html', '/walkthrough/../../outside.html',
+    '/.hidden.js', '/missing.js', '/walkthrough', '/%zz', '/index.html%00.png']) {
+    assert.equal(resolveFile(root, bad), null, bad);
+  }
+});
+
+test('the server sends the best precompressed twin the browser accepts', async () => {
+  const { dir } = scratch();
+  const server = await serve(dir);
+  const { port } = server.address();
+  try {
+    const cases = [
+      { accept: 'gzip, deflate, br', body: 'BR', encoding: 'br' },
+      { accept: 'gzip', body: 'GZ', encoding: 'gzip' },
+      { accept: 'br;q=0, gzip', body: 'GZ', encoding: 'gzip' },
+      { accept: '', body: '<!doctype html><title>game</title>', encoding: undefined },
+    ];
+    for (const c of cases) {
+      const r = await get(port, '/index.html', { 'Accept-Encoding': c.accept });
+      assert.equal(r.status, 200, c.accept);
+      assert.equal(r.body, c.body, c.accept);
+      assert.equal(r.headers['content-encoding'], c.encoding, c.accept);
+      assert.equal(r.headers['content-type'], 'text/html; charset=utf-8');
+      assert.equal(r.headers.vary, 'Accept-Encoding');
+    }
+    const again = await get(port, '/', { 'Accept-Encoding': 'br' });
+    const unchanged = await get(port, '/', { 'Accept-Encoding': 'br', 'If-None-Match': again.headers.etag });
+    assert.equal(unchanged.status, 304);
+    assert.equal((await get(port, '/../outside.html')).status, 404);
+    assert.equal((await get(port, '/.hidden.js')).status, 404);
+  } finally {
+    server.close();
+  }
+});
+
+test('sizes sort the files by kind and leave the twins out', () => {
+  const { dir } = scratch();
+  assert.equal(kindOf('sevenrooms.wasm'), 'code');
+  assert.equal(kindOf('art/room1.svg'), 'art');
+  assert.equal(kindOf('walkthrough/walkthrough.webm'), 'walkthrough');
+  assert.equal(kindOf('walkthrough/index.html'), 'walkthrough');
+  const rows = measure(dir);
+  assert.deepEqual(rows.map((r) => r.name).sort(), ['.hidden.js', 'index.html', path.join('walkthrough', 'step-1.png')]);
+  const sums = totals(rows);
+  assert.equal(sums.code.files, 2);
+  assert.equal(sums.walkthrough.files, 1);
+  assert.equal(sums.walkthrough.gzip, 3);  // a PNG is sent as it is
+});
