@@ -68,6 +68,9 @@ ZoomContent exitDoor() {
 
 }  // namespace
 
+// The room picture, the front hall: each twin draws its place under its hotspot (the umbrella
+// stand's reaches out so that the tin it gives lies at its foot); item 12 lies on the radiator,
+// item 4 on the doormat.
 RoomContent room3Content() {
   return {.room = 3,
           .hotspots = {{.number = 1, .area = {232, 188, 64, 164}, .zoom = useItem18()},
