@@ -14,8 +14,6 @@ std::string twoDigits(int n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-constexpr int kPointsPerSecond = 7;
-
 }  // namespace
 
 bool Ads::clockPaused() const {
@@ -30,7 +28,7 @@ bool Ads::countdownPaused() const { return clockPaused() || gameStatus; }
 std::string Ads::clockText() const { return min.empty() ? "00:00" : min + ":" + sec; }
 
 void Ads::gametimer() {
-  if (clockPaused()) return;
+  if (clockPaused() || timerunss >= kMostPlaySeconds) return;
   ++timerunss;
   min = twoDigits(timerunss / 60);
   sec = twoDigits(timerunss % 60);
