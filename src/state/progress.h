@@ -21,7 +21,7 @@ inline constexpr int kPointsPerSecond = 7;
 inline constexpr int kAdIntervalSeconds = 300;  // play seconds between two ad breaks
 
 // The shell's own values that the saved record keeps, under keys of the same names. The shell
-// fills one from its fields before `saveFun` and copies it back into them after `loadFun`.
+// keeps its values in one of these, so `saveFun` and `loadFun` work on them in place.
 struct ShellRecord {
   int timeCnt = 0;          // seconds left to the next ad break
   bool gameStatus = false;  // the escape is complete
