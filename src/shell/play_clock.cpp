@@ -11,8 +11,6 @@ std::string twoDigits(int n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-constexpr int kPointsPerSecond = 7;
-
 }  // namespace
 
 PlayClock::PlayClock(View& root, ShellRecord& saved, const MyVar& state, const InputLock& lock)
@@ -47,7 +45,7 @@ std::string PlayClock::clockText() const {
 }
 
 void PlayClock::gametimer() {
-  if (clockPaused()) return;
+  if (clockPaused() || saved_.timerunss >= kMostPlaySeconds) return;
   ++saved_.timerunss;
   saved_.min = twoDigits(saved_.timerunss / 60);
   saved_.sec = twoDigits(saved_.timerunss % 60);

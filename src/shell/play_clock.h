@@ -15,7 +15,7 @@ namespace sr::shell {
 class PlayClock {
  public:
   // Seconds of play between two ad breaks.
-  static constexpr int kAdInterval = 300;
+  static constexpr int kAdInterval = kAdIntervalSeconds;
 
   PlayClock(View& root, ShellRecord& saved, const MyVar& state, const InputLock& lock);
   PlayClock(const PlayClock&) = delete;
