@@ -10,7 +10,7 @@
 #include "play_app.h"
 #include "room_commands.h"
 #include "service_commands.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "state/progress.h"
 #include "store_json.h"
 
@@ -96,7 +96,7 @@ class GameApp final : public PlayApp {
   // Every saved field through the saved record, then the fields it leaves out.
   json saved(bool shellKeys) {
     MemoryStore record;
-    saveFun(record, game_.state(), shell().record(), true);
+    saveFun(record, game_.state(), shell().saved, true);
     json out = json::object();
     for (const std::string& key : record.keys()) {
       if (isShellKey(key) == shellKeys) out[key] = toJson(*record.get(key));

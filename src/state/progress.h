@@ -15,7 +15,7 @@ namespace sr {
 inline constexpr const char* kProgressStoreName = "qmtvbr83sk27";
 
 // The shell's own values that the saved record keeps, under keys of the same names. The shell
-// fills one from its fields before `saveFun` and copies it back into them after `loadFun`.
+// keeps its values in one of these, so `saveFun` and `loadFun` work on them in place.
 struct ShellRecord {
   int timeCnt = 0;          // seconds left to the next ad break
   bool gameStatus = false;  // the escape is complete
