@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,8 +12,8 @@
 
 #include "inventory/clue_viewer.h"
 #include "inventory/panel.h"
-#include "rooms/content.h"
 #include "rooms/dial_lock.h"
+#include "rooms/tables.h"
 
 namespace sr::testing {
 namespace {
