@@ -32,7 +32,7 @@ namespace sr::shell {
 class Ads final : public Behaviour {
  public:
   // Seconds of play between two ad breaks.
-  static constexpr int kAdInterval = 300;
+  static constexpr int kAdInterval = kAdIntervalSeconds;
 
   Ads(View& root, Platform& platform, MyVar& state);
   Ads(const Ads&) = delete;

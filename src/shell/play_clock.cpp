@@ -14,8 +14,6 @@ std::string twoDigits(int n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-constexpr int kPointsPerSecond = 7;
-
 }  // namespace
 
 bool Ads::clockPaused() const {
@@ -32,7 +30,7 @@ std::string Ads::clockText() const {
 }
 
 void Ads::gametimer() {
-  if (clockPaused()) return;
+  if (clockPaused() || saved.timerunss >= kMostPlaySeconds) return;
   ++saved.timerunss;
   saved.min = twoDigits(saved.timerunss / 60);
   saved.sec = twoDigits(saved.timerunss % 60);

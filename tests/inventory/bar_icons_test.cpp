@@ -93,6 +93,9 @@ TEST_F(BarIcons, AfterTheEndOfGameLockIconsNoLongerRespond) {
 }
 
 TEST_F(BarIcons, AContinuedGameShowsTheSavedBarWithNothingSelected) {
+  // Two pieces found, none put: the places and the count agree, as play leaves them.
+  setDone(state().BlackArr, 1);
+  setDone(state().BlackArr, 2);
   state().BlackCount = 2;
   take({inventory::kCountedItem, 9, 1});
   ASSERT_TRUE(tapIcon(9));
