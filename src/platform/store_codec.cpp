@@ -75,6 +75,11 @@ std::size_t encodedSize(const StoreRecord& record) {
 }
 
 std::optional<StoreRecord> decodeRecord(std::string_view text, std::string& error) {
+  // A record never holds a NUL byte; one found there is damage, not the end of the record.
+  if (text.find('\0') != std::string_view::npos) {
+    error = "holds a NUL byte";
+    return std::nullopt;
+  }
   std::optional<Value> object = json::parse(text);
   if (!object) {
     error = "not valid JSON";
