@@ -16,13 +16,21 @@ target_link_options(sevenrooms PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sFILESYSTEM=0
   -sMALLOC=emmalloc
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  # The glue minified by Closure (npm google-closure-compiler, the version this Emscripten
+  # was made with); the names it shares with the page's scripts are declared in the externs.
+  --closure 1
+  --closure-args=--externs=${CMAKE_SOURCE_DIR}/web/closure/externs.js)
+set(SR_CLOSURE ${CMAKE_SOURCE_DIR}/web/node_modules/.bin/google-closure-compiler)
+set_target_properties(sevenrooms PROPERTIES
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${SR_CLOSURE}"
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/closure/externs.js)
 
 # The page's scripts, minified (names the page shares between files stay as they are).
 find_program(SR_NODE node REQUIRED)
 set(SR_TERSER ${CMAKE_SOURCE_DIR}/web/node_modules/terser/bin/terser)
-if(NOT EXISTS ${SR_TERSER})
-  message(FATAL_ERROR "terser is missing: run scripts/install-deps.sh (npm ci in web/)")
+if(NOT EXISTS ${SR_TERSER} OR NOT EXISTS ${SR_CLOSURE})
+  message(FATAL_ERROR "terser or closure is missing: run scripts/install-deps.sh (npm ci in web/)")
 endif()
 set(SR_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 file(GLOB WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
@@ -46,9 +54,45 @@ foreach(file ${WEB_PAGES})
 endforeach()
 add_custom_target(sevenrooms_page ALL DEPENDS ${WEB_PAGE_FILES})
 
+# The walkthrough page (walkthrough/index.html, its step pictures and video), played by the
+# headless runner; made again when the game, its art or the walkthrough script changes.
+set(SR_WALKTHROUGH ${CMAKE_BINARY_DIR}/walkthrough)
+file(GLOB_RECURSE SR_WALKTHROUGH_INPUTS CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/apps/play/*.cpp
+  ${CMAKE_SOURCE_DIR}/art/*.svg)
+add_custom_command(OUTPUT ${SR_WALKTHROUGH}/index.html
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${SR_WALKTHROUGH}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs
+    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough.play ${CMAKE_SOURCE_DIR}/docs/house.md
+    ${SR_WALKTHROUGH_INPUTS}
+  COMMENT "Playing the walkthrough for its page and video"
+  USES_TERMINAL)
+add_custom_target(sevenrooms_walkthrough ALL DEPENDS ${SR_WALKTHROUGH}/index.html)
+
+# The icons, made from the house's art.
+set(SR_ICONS ${CMAKE_BINARY_DIR}/icons)
+file(GLOB SR_ICON_ART ${CMAKE_SOURCE_DIR}/art/items/41-*.svg)
+add_custom_command(OUTPUT ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/icons.mjs ${SR_ICON_ART} ${SR_ICONS} 192 512
+  DEPENDS ${SR_ICON_ART} ${CMAKE_SOURCE_DIR}/web/tools/icons.mjs
+  COMMENT "Drawing the icons")
+add_custom_target(sevenrooms_icons ALL DEPENDS ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png)
+
+# The pages beside the game: privacy, rating, and their style sheet.
+file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
+
 install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm ${WEB_PAGE_FILES}
   DESTINATION .)
+install(FILES ${WEB_SIDE_PAGES} DESTINATION pages)
+install(FILES ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest DESTINATION .)
+install(FILES ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png DESTINATION icons)
+install(DIRECTORY ${SR_WALKTHROUGH} DESTINATION .)
+# The service worker, with the list of what it keeps, once everything else is in place.
+install(CODE "execute_process(
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/service-worker.mjs
+    ${CMAKE_SOURCE_DIR}/web/worker/sw.js \${CMAKE_INSTALL_PREFIX}
+  COMMAND_ERROR_IS_FATAL ANY)")
 install(CODE "execute_process(
   COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/precompress.mjs \${CMAKE_INSTALL_PREFIX}
   COMMAND_ERROR_IS_FATAL ANY)")

@@ -6,4 +6,5 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools ne
 
 cmake --preset web >/dev/null
 cmake --build --preset web -j "${SR_JOBS:-$(nproc)}"
+rm -rf dist  # laid out afresh, so nothing of an earlier build is served
 cmake --install build/web >/dev/null

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev nlohmann-json3-dev
-  emscripten node-acorn
+  emscripten node-acorn zopfli ffmpeg librsvg2-bin
   chromium fonts-dejavu-core python3
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm
@@ -30,6 +30,6 @@ fi
 
 # The browser tests drive Debian's Chromium through playwright-core (it never downloads a
 # browser); terser minifies the page's scripts in the web build.
-if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ]; then
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ] || [ ! -d web/node_modules/google-closure-compiler ]; then
   (cd web && npm ci --no-audit --no-fund 2>/dev/null || npm install --no-audit --no-fund)
 fi

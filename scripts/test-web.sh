@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds and installs the web target (Emscripten) into dist/, checks the code's download size
 # against its budget, and runs its browser tests: the unit tests of the page's JavaScript and
-# tools in Node, then the smoke, platform-service, game and touch-play tests in headless
-# Chromium. Exits non-zero on any failure.
+# tools in Node, then the smoke, platform-service, game, touch-play, pages and install tests in
+# headless Chromium. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
 
-if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ]; then
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ] || [ ! -d web/node_modules/google-closure-compiler ]; then
   (cd web && npm ci --no-audit --no-fund)
 fi
 bash scripts/build-web.sh
@@ -19,3 +19,5 @@ node web/tests/services.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
 node web/tests/touch_ads.mjs
+node web/tests/pages.mjs
+node web/tests/install.mjs

@@ -98,6 +98,32 @@
     doc.body.appendChild(card);
   }
 
+  // On the first touch the game asks for the whole screen, then locks it in landscape, where
+  // the browser lets it (an installed game has both already); where not, the stage's fit
+  // applies.
+  let askedForScreen = false;
+  function fullScreen() {
+    if (askedForScreen) return;
+    askedForScreen = true;
+    const doc = global.document;
+    const root = doc.documentElement;
+    const installed = global.matchMedia && global.matchMedia('(display-mode: fullscreen)').matches;
+    if (installed || doc.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' })
+      .then(() => {
+        const orientation = global.screen && global.screen.orientation;
+        return orientation && orientation.lock ? orientation.lock('landscape') : null;
+      })
+      .catch((e) => console.warn(`full screen or landscape refused: ${e.message}`));
+  }
+
+  // The service worker that keeps the game's files for a start without a network.
+  function keepOffline() {
+    const workers = global.navigator.serviceWorker;
+    if (!workers || !global.isSecureContext) return;
+    workers.register('sw.js').catch((e) => console.warn(`no copy for offline play: ${e.message}`));
+  }
+
   function keyCode(event) {
     return event.key === 'Escape' ? BACK_KEY : event.keyCode;
   }
@@ -113,6 +139,8 @@
       if (event.persisted) send('_sr_page_show');
     });
     global.addEventListener('pointerup', openWaiting, true);
+    global.addEventListener('pointerup', fullScreen, true);
+    global.addEventListener('load', keepOffline);
     global.addEventListener('pointercancel', () => { waiting = null; }, true);
     global.addEventListener('online', () => send('_sr_network_change'));
     global.addEventListener('offline', () => send('_sr_network_change'));

@@ -1,15 +1,15 @@
 // Turns a content table into its symbol and the symbols of its children.
 #include <variant>
 
-#include "content/content_error.h"
 #include "content/plan.h"
+#include "platform/fault.h"
 
 namespace sr::content {
 
 namespace {
 
 [[noreturn]] void tableError(const ZoomContent& c, const std::string& what) {
-  contentError("content " + c.symbol + ": " + what);
+  fault<std::invalid_argument>("content " + c.symbol + ": " + what);
 }
 
 // Runs a frame's actions in order, until one leaves the frame or discards the view.
@@ -82,7 +82,7 @@ bool hasOwnSymbol(const ZoomContent& content, const Placement& p) {
 }
 
 std::shared_ptr<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock) {
-  if (content.symbol.empty()) contentError("content without a symbol name");
+  if (content.symbol.empty()) fault<std::invalid_argument>("content without a symbol name");
   auto plan = std::make_shared<Plan>(std::move(content));
   // A dial lock places its children and sets the frames first, so other blocks can use them.
   for (const Block& b : plan->content().blocks) {

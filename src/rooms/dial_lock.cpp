@@ -1,8 +1,7 @@
 #include "rooms/dial_lock.h"
 
-#include "content/content_error.h"
-
 #include "inventory/inventory.h"
+#include "platform/fault.h"
 #include "platform/stage.h"
 #include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
@@ -170,7 +169,7 @@ const std::vector<LockParams>& allLocks() { return kLocks; }
 
 void planBlock(Plan& plan, const DialLock& b) {
   const LockParams* found = lockParams(b.lock);
-  if (!found) content::contentError("no dial lock " + std::to_string(b.lock));
+  if (!found) fault<std::invalid_argument>("no dial lock " + std::to_string(b.lock));
   const LockParams& p = *found;
   plan.content().frames = kLockFrames;
   placeChildren(plan, p);

@@ -1,7 +1,6 @@
 #include "rooms/room_build.h"
 
-#include "content/content_error.h"
-
+#include "platform/fault.h"
 #include "state/my_var.h"
 
 namespace sr::rooms {
@@ -19,7 +18,7 @@ std::string roomPrefix(int room) { return "room" + std::to_string(room) + "."; }
 
 BuiltRoom buildRoom(RoomContent table) {
   if (table.room < 1 || table.room > 7)
-    content::contentError("no room " + std::to_string(table.room));
+    fault<std::invalid_argument>("no room " + std::to_string(table.room));
   BuiltRoom b{.room = table.room};
   std::string prefix = roomPrefix(table.room);
   int n = hotspotCount(table.room);
@@ -35,7 +34,7 @@ BuiltRoom buildRoom(RoomContent table) {
   }
   for (const Hotspot& given : table.hotspots) {
     if (given.number < 1 || given.number > n) {
-      content::contentError(prefix + " has no hotspot " + std::to_string(given.number));
+      fault<std::invalid_argument>(prefix + " has no hotspot " + std::to_string(given.number));
     }
   }
   for (RoomSpot& spot : table.spots) {

@@ -1,7 +1,6 @@
 // A room from its table: the room frame, the manager with its hotspots and zoom views, the
 // zoom contents, the room twins, free pickups and room-level spots.
-#include "content/content_error.h"
-
+#include "platform/fault.h"
 #include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/pickup_spot.h"
@@ -57,7 +56,7 @@ RoomContent roomContent(int room) {
     case 7:
       return room7Content();
     default:
-      content::contentError("no room " + std::to_string(room));
+      fault<std::invalid_argument>("no room " + std::to_string(room));
   }
 }
 

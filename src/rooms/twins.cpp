@@ -1,7 +1,6 @@
 #include "rooms/twins.h"
 
-#include "content/content_error.h"
-
+#include "platform/fault.h"
 #include "rooms/markers.h"
 #include "rooms/records.h"
 
@@ -82,7 +81,7 @@ int twinFrames(TwinForm form, std::size_t stages) {
 
 Placement registerTwin(Library& library, const std::string& symbol, const Twin& t) {
   if (t.form != TwinForm::Item && t.mirrors.empty()) {
-    content::contentError("twin " + symbol + " mirrors no record");
+    fault<std::invalid_argument>("twin " + symbol + " mirrors no record");
   }
   int frames = twinFrames(t.form, t.mirrors.size());
   int itemFrom = t.form == TwinForm::Item ? 1 : frames;

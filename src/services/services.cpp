@@ -1,7 +1,6 @@
 #include "services/services.h"
 
-#include <stdexcept>
-
+#include "platform/fault.h"
 #include "services/ad_break.h"
 #include "services/connectivity.h"
 #include "services/hint_video.h"
@@ -19,7 +18,7 @@ void Services::attach(const shell::ShellParts& parts) {
 }
 
 const shell::ShellParts& Services::parts() {
-  if (!parts_) throw std::logic_error("services: no shell attached");
+  if (!parts_) fault("services: no shell attached");
   return *parts_;
 }
 

@@ -13,12 +13,12 @@ inline constexpr const char* kVideoAppId = "sevenrooms-video-app";
 inline constexpr const char* kVideoZoneId = "sevenrooms-hint-zone";
 
 // The walkthrough page, opened after the hint video or in its place.
-inline constexpr const char* my_VIDEO_ID = "walkthrough.html";
+inline constexpr const char* my_VIDEO_ID = "walkthrough/";
 
 // The app at the rating service, the page where a player rates the game (opened by the rate
 // buttons through the rating service), and the privacy page.
 inline constexpr const char* kRatingAppId = "sevenrooms";
-inline constexpr const char* kRatingPageUrl = "rate.html";
-inline constexpr const char* kPrivacyPageUrl = "privacy.html";
+inline constexpr const char* kRatingPageUrl = "pages/rate.html";
+inline constexpr const char* kPrivacyPageUrl = "pages/privacy.html";
 
 }  // namespace sr::services

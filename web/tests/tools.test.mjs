@@ -80,6 +80,7 @@ test('sizes sort the files by kind and leave the twins out', () => {
   assert.equal(kindOf('art/room1.svg'), 'art');
   assert.equal(kindOf('walkthrough/walkthrough.webm'), 'walkthrough');
   assert.equal(kindOf('walkthrough/index.html'), 'walkthrough');
+  assert.equal(kindOf('pages/privacy.html'), 'pages');
   const rows = measure(dir);
   assert.deepEqual(rows.map((r) => r.name).sort(), ['.hidden.js', 'index.html', path.join('walkthrough', 'step-1.png')]);
   const sums = totals(rows);

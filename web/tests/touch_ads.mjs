@@ -100,7 +100,9 @@ withBrowser('web touch and ads', served, async (context, url) => {
   await waitForView(page, 'the hint offer', 'watch_vid', (v) => v && v.visible);
   await tap(page, 'watch_vid/vid_Btn');
   await page.waitForSelector('#sr-video', { state: 'visible', timeout: 5000 });
-  check(!(await state(page)).services.active, 'the game is active under the video');
+  // The card reports that it opened just after it shows.
+  await waitFor(page, 'the game to be deactivated under the video', () =>
+    !JSON.parse(Module.debugState()).services.active);
   await tapElement(page, '#sr-video .sr-close');
   await waitForGone(page, '#sr-video');
   await waitForView(page, 'the hint offer to close', 'watch_vid', (v) => !v || !v.visible);

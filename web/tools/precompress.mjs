@@ -1,8 +1,9 @@
-// Writes a gzip (`.gz`) and a brotli (`.br`) twin beside every file of a folder whose format
-// is not compressed already, for the server to send as they are. Twins of files that are
-// gone are removed.
+// Writes a gzip (`.gz`, made by zopfli: the smallest a gzip reader takes) and a brotli (`.br`)
+// twin beside every file of a folder whose format is not compressed already, for the server to
+// send as they are. Twins of files that are gone are removed.
 //
 // Usage: node web/tools/precompress.mjs DIR
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -11,8 +12,17 @@ import { filesOf } from './files.mjs';
 // Formats that gain nothing from a second compression.
 const COMPRESSED = new Set(['.png', '.webp', '.jpg', '.webm', '.woff2', '.gz', '.br']);
 
+// The quick gzip of the size report; the twins are made by zopfli.
 export function gzip(data) {
   return zlib.gzipSync(data, { level: 9 });
+}
+
+function zopfli(file) {
+  const r = spawnSync('zopfli', ['--i15', '-c', file], { maxBuffer: 1 << 28 });
+  if (r.error || r.status !== 0) {
+    throw new Error(`zopfli failed on ${file}: ${r.error ? r.error.message : r.stderr}`);
+  }
+  return r.stdout;
 }
 
 export function brotli(data) {
@@ -37,7 +47,7 @@ function precompress(dir) {
     }
     if (!compressible(file)) continue;
     const data = fs.readFileSync(file);
-    fs.writeFileSync(`${file}.gz`, gzip(data));
+    fs.writeFileSync(`${file}.gz`, zopfli(file));
     fs.writeFileSync(`${file}.br`, brotli(data));
   }
 }

@@ -1,6 +1,7 @@
-// Prints the size of every file the web game ships (raw, gzip, brotli), the total of the game's
-// code (page, scripts, WebAssembly), and the art, the sound and the walkthrough on lines of
-// their own. With --budget KB, fails when the code's gzip total is over KB (1 KB = 1000 bytes).
+// Prints the size of every file the web game ships (raw, and gzip and brotli as sent: the
+// file's precompressed twin, or else what zlib makes of it), the total of the game's
+// code (page, scripts, WebAssembly), and the art, the sound, the pages beside the game (pages/)
+// and the walkthrough on lines of their own. With --budget KB, fails when the code's gzip total is over KB (1 KB = 1000 bytes).
 //
 // Usage: node web/tools/sizes.mjs DIR [--budget KB]
 import fs from 'node:fs';
@@ -13,11 +14,13 @@ const KINDS = {
   art: ['.svg', '.png', '.webp', '.woff2'],
   sound: ['.wav', '.ogg', '.mp3', '.opus'],
 };
-const ORDER = ['code', 'art', 'sound', 'walkthrough', 'other'];
+const ORDER = ['code', 'art', 'sound', 'pages', 'walkthrough', 'other'];
+const FOLDERS = ['pages', 'walkthrough'];  // folders whose files are of their own kind
 
-// What a file is, by its folder (the walkthrough page's pictures and video) or its format.
+// What a file is, by its folder (the pages beside the game, the walkthrough) or its format.
 export function kindOf(relative) {
-  if (relative.split(path.sep)[0] === 'walkthrough') return 'walkthrough';
+  const folder = relative.split(path.sep)[0];
+  if (FOLDERS.includes(folder) && folder !== relative) return folder;
   const ext = path.extname(relative);
   return Object.keys(KINDS).find((k) => KINDS[k].includes(ext)) || 'other';
 }
@@ -28,12 +31,17 @@ export function measure(dir) {
     if (file.endsWith('.gz') || file.endsWith('.br')) continue;
     const data = fs.readFileSync(file);
     const squeeze = compressible(file);
+    // What the server sends: the file's twin where there is one.
+    const twin = (suffix, make) => {
+      if (!squeeze) return data.length;
+      return fs.existsSync(file + suffix) ? fs.statSync(file + suffix).size : make(data).length;
+    };
     rows.push({
       name: path.relative(dir, file),
       kind: kindOf(path.relative(dir, file)),
       raw: data.length,
-      gzip: squeeze ? gzip(data).length : data.length,
-      brotli: squeeze ? brotli(data).length : data.length,
+      gzip: twin('.gz', gzip),
+      brotli: twin('.br', brotli),
     });
   }
   return rows;

@@ -1,0 +1,71 @@
+// Browser test of the installable game on a landscape phone: Chromium finds nothing that keeps
+// it from being installed (manifest with its icons, service worker); the first finger tap asks
+// for the whole screen and locks landscape; and with the server stopped, a second start comes
+// wholly from the service worker's cache and reaches the title screen.
+//
+// Usage: node tests/install.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
+import http from 'node:http';
+import path from 'node:path';
+import {
+  check, client, defaultServed, reachScreen, waitFor, waitForEngine, watchErrors, withBrowser,
+} from './browser.mjs';
+
+const served = path.resolve(process.argv[2] || defaultServed);
+const startupMs = 30000;
+
+withBrowser('web install', served, async (context, url, server) => {
+  const page = context.pages()[0] || (await context.newPage());
+  const checkErrors = watchErrors(page);
+  await page.addInitScript(() => {
+    window.screenAsked = [];
+    Element.prototype.requestFullscreen = function (options) {
+      window.screenAsked.push(`fullscreen ${options && options.navigationUI}`);
+      return Promise.resolve();
+    };
+    if (window.ScreenOrientation) {
+      ScreenOrientation.prototype.lock = function (how) {
+        window.screenAsked.push(`lock ${how}`);
+        return Promise.resolve();
+      };
+    }
+  });
+  await page.goto(url);
+  await waitForEngine(page);
+
+  // The first tap, and only that one, asks for the screen.
+  for (let i = 0; i < 2; ++i) {
+    const p = client({ x: 30, y: 30 });
+    await page.touchscreen.tap(p.x, p.y);
+  }
+  await waitFor(page, 'full screen and landscape to be asked for', () => window.screenAsked.length >= 2);
+  const asked = await page.evaluate(() => window.screenAsked);
+  check(asked.join() === 'fullscreen hide,lock landscape', `asked for the screen: ${asked}`);
+
+  // Installable: the worker controls the page, Chromium reports no installability error.
+  await waitFor(page, 'the service worker to control the page', () =>
+    navigator.serviceWorker.controller !== null);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0, `installability errors: ${JSON.stringify(installabilityErrors)}`);
+  const manifest = await cdp.send('Page.getAppManifest');
+  check(manifest.errors.length === 0, `manifest errors: ${JSON.stringify(manifest.errors)}`);
+  const parsed = JSON.parse(manifest.data);
+  check(parsed.display === 'fullscreen' && parsed.orientation === 'landscape' &&
+    parsed.icons.map((i) => i.sizes).join() === '192x192,512x512', `manifest: ${manifest.data}`);
+
+  // The second start, with the server stopped.
+  await new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+  const down = await new Promise((resolve) => {
+    http.get(url, () => resolve(false)).on('error', () => resolve(true));
+  });
+  check(down, 'the server still answers');
+  await page.reload();
+  await waitForEngine(page);
+  await reachScreen(page, 'playpage', startupMs);
+  await checkErrors();
+  return `no installability errors, full screen and landscape on the first tap, ` +
+    `second start from the cache with the server stopped reached the title`;
+});

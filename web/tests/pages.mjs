@@ -1,0 +1,77 @@
+// Browser test of the pages beside the game, on a landscape phone by finger: the walkthrough
+// page shows its parts folded (no step visible) and its first part opens on a tap with its
+// steps and pictures; its video is there; the privacy and rating pages are served, lead back
+// to the game, and have no tap target under 44 CSS px. From the game, the title's rate button
+// and privacy link open those pages. Leaves screenshots in build/web/shots/.
+//
+// Usage: node tests/pages.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
+import path from 'node:path';
+import {
+  check, defaultServed, reachScreen, shotsDir, tap, tapElement, waitForEngine, watchErrors,
+  withBrowser,
+} from './browser.mjs';
+
+const served = path.resolve(process.argv[2] || defaultServed);
+const startupMs = 30000;
+
+// Every link, button and summary is at least a fingertip high and wide.
+async function checkTapTargets(page, name) {
+  const small = await page.evaluate(() => [...document.querySelectorAll('a, button, summary')]
+    .map((e) => ({ text: e.textContent.trim().slice(0, 30), box: e.getBoundingClientRect() }))
+    .filter((e) => e.box.height < 44 || e.box.width < 44)
+    .map((e) => `${e.text} ${Math.round(e.box.width)}x${Math.round(e.box.height)}`));
+  check(small.length === 0, `${name}: tap targets under 44 CSS px: ${small.join(', ')}`);
+}
+
+withBrowser('web pages', served, async (context, url) => {
+  const page = context.pages()[0] || (await context.newPage());
+  const checkErrors = watchErrors(page);
+
+  await page.goto(`${url}walkthrough/`);
+  const parts = await page.$$eval('details:not(.video)', (d) => d.length);
+  check(parts >= 7, `the walkthrough has ${parts} parts`);
+  check(await page.$$eval('details', (d) => d.every((e) => !e.open)), 'a part is open before any tap');
+  check(!(await page.isVisible('details:not(.video) li')), 'a step shows before its part is opened');
+  await checkTapTargets(page, 'walkthrough');
+  await page.screenshot({ path: path.join(shotsDir, 'walkthrough-folded.png') });
+  await page.locator('details:not(.video) > summary').first().scrollIntoViewIfNeeded();
+  await tapElement(page, 'details:not(.video) > summary');
+  await page.waitForSelector('details:not(.video)[open] li', { state: 'visible' });
+  const first = await page.$$eval('details:not(.video)[open] li', (items) => items.map((li) => li.textContent.trim()));
+  check(first.length > 3 && first.some((t) => t.startsWith('Take the ')), `the first part's steps: ${first.slice(0, 3)}`);
+  await page.waitForFunction(() => {
+    const img = document.querySelector('details[open] li img');
+    return img && img.complete && img.naturalWidth > 0;
+  });
+  check(await page.$$eval('details:not(.video):not([open]) li', (l) => l.every((e) => !e.checkVisibility())),
+    'the steps of the other parts show');
+  await page.screenshot({ path: path.join(shotsDir, 'walkthrough-open.png') });
+  const video = await page.request.get(`${url}walkthrough/walkthrough.webm`);
+  check(video.ok() && video.headers()['content-type'] === 'video/webm' && (await video.body()).length > 10000,
+    `the walkthrough video: ${video.status()} ${video.headers()['content-type']}`);
+
+  for (const name of ['privacy', 'rate']) {
+    await page.goto(`${url}pages/${name}.html`);
+    check((await page.textContent('main')).length > 200, `the ${name} page says little`);
+    await checkTapTargets(page, name);
+    await page.screenshot({ path: path.join(shotsDir, `${name}.png`) });
+    await page.locator('a[href="../"]').scrollIntoViewIfNeeded();
+    await tapElement(page, 'a[href="../"]');
+    await page.waitForURL(url);
+  }
+
+  // From the game: the title's rate button (it acts as the finger goes down) and privacy link.
+  await waitForEngine(page);
+  await reachScreen(page, 'playpage', startupMs);
+  for (const [view, address] of [['rateBtn', 'pages/rate.html'], ['privacy_btn', 'pages/privacy.html']]) {
+    const opened = context.waitForEvent('page');
+    await tap(page, view);
+    const tab = await opened;
+    await tab.waitForLoadState();
+    check(tab.url() === `${url}${address}`, `${view} opened ${tab.url()}`);
+    await tab.close();
+  }
+  await checkErrors();
+  return `walkthrough of ${parts} parts folded, the first opened by a finger (${first.length} steps), video; ` +
+    'privacy and rating pages, each opened from the title';
+});
