@@ -9,17 +9,17 @@ namespace sr::rooms {
 
 namespace {
 
-void hideIfTaken(View& twin, const Twin& t) {
+void hideIfTaken(View& twin, const Twin& t, Context& ctx) {
   if (t.child.empty()) return;
-  if (View* item = twin.child(t.child); item && isDone(stateOf(twin), t.item)) {
+  if (View* item = twin.child(t.child); item && isDone(ctx.state(), t.item)) {
     item->visible = false;
   }
 }
 
 // Frame 1: the done forms go to their last frame once the mirrored record is done.
-void doneCue(View& twin, const Twin& t) {
+void doneCue(View& twin, const Twin& t, Context& ctx) {
   twin.stop();
-  MyVar& s = stateOf(twin);
+  MyVar& s = ctx.state();
   if (View* between = t.between.empty() ? nullptr : twin.child(t.between)) {
     between->visible = false;
     if (!isDone(s, t.mirrors.front()) && isDone(s, t.betweenIf)) between->visible = true;
@@ -27,41 +27,41 @@ void doneCue(View& twin, const Twin& t) {
   if (isDone(s, t.mirrors.front())) twin.gotoAndStop(twin.totalFrames());
 }
 
-void attachCues(View& twin, const Twin& t) {
+void attachCues(View& twin, const Twin& t, Context& ctx) {
   int last = twin.totalFrames();
   switch (t.form) {
     case TwinForm::Item:
-      twin.setCue(1, [t](View& v) {
+      twin.setCue(1, [t, &ctx](View& v) {
         v.stop();
-        hideIfTaken(v, t);
+        hideIfTaken(v, t, ctx);
       });
       return;
     case TwinForm::Done:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
+      twin.setCue(1, [t, &ctx](View& v) { doneCue(v, t, ctx); });
       return;
     case TwinForm::DoneWithItem:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
-      twin.setCue(last, [t](View& v) {
+      twin.setCue(1, [t, &ctx](View& v) { doneCue(v, t, ctx); });
+      twin.setCue(last, [t, &ctx](View& v) {
         v.stop();
-        hideIfTaken(v, t);
+        hideIfTaken(v, t, ctx);
       });
       return;
     case TwinForm::Finishing:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
-      twin.setCue(last, finishGame);
+      twin.setCue(1, [t, &ctx](View& v) { doneCue(v, t, ctx); });
+      twin.setCue(last, [&ctx](View& v) { finishGame(v, ctx); });
       return;
     case TwinForm::Chained:
       // Frame 1, then 3, 4 ...: each goes on to the next once its stage's record is done.
       for (std::size_t i = 0; i < t.mirrors.size(); ++i) {
         int at = i == 0 ? 1 : static_cast<int>(i) + 2;
-        twin.setCue(at, [rec = t.mirrors[i], next = static_cast<int>(i) + 3](View& v) {
+        twin.setCue(at, [&ctx, rec = t.mirrors[i], next = static_cast<int>(i) + 3](View& v) {
           v.stop();
-          if (isDone(stateOf(v), rec)) v.gotoAndStop(next);
+          if (isDone(ctx.state(), rec)) v.gotoAndStop(next);
         });
       }
-      twin.setCue(last, [t](View& v) {
+      twin.setCue(last, [t, &ctx](View& v) {
         v.stop();
-        hideIfTaken(v, t);
+        hideIfTaken(v, t, ctx);
       });
       return;
   }
@@ -80,7 +80,7 @@ int twinFrames(TwinForm form, std::size_t stages) {
   }
 }
 
-Placement registerTwin(Library& library, const std::string& symbol, const Twin& t) {
+Placement registerTwin(Library& library, const std::string& symbol, const Twin& t, Context& ctx) {
   if (t.form != TwinForm::Item && t.mirrors.empty()) {
     throw std::invalid_argument("twin " + symbol + " mirrors no record");
   }
@@ -98,10 +98,10 @@ Placement registerTwin(Library& library, const std::string& symbol, const Twin& 
   library.add({.name = symbol,
                .frames = frames,
                .children = std::move(children),
-               .construct = [t](View& v) {
+               .construct = [t, &ctx](View& v) {
                  v.mouseEnabled = false;
                  v.mouseChildren = false;
-                 attachCues(v, t);
+                 attachCues(v, t, ctx);
                }});
   return {t.name, symbol, 1, 1, t.area.x, t.area.y};
 }

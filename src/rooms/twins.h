@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/symbol.h"
+#include "rooms/context.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
@@ -12,6 +13,6 @@ int twinFrames(TwinForm form, std::size_t stages);
 
 // Registers the twin's symbol `symbol` (and those of its children, "<symbol>.<child>") and
 // returns its placement in the room picture.
-Placement registerTwin(Library& library, const std::string& symbol, const Twin& twin);
+Placement registerTwin(Library& library, const std::string& symbol, const Twin& twin, Context& ctx);
 
 }  // namespace sr::rooms
