@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: sevenrooms-play [--store FILE] [--arch NAME] [--services house|none]\n"
-    "                       [--network on|off] [--shots DIR] [SCRIPT]\n";
+    "                       [--network on|off] [--shots DIR] [SCRIPT]\n"
+    "       sevenrooms-play --sounds DIR    (writes every sound as a WAV file and ends)\n";
 
 int usage(const std::string& problem) {
   std::cerr << "sevenrooms-play: " << problem << '\n' << kUsage;
@@ -21,6 +22,7 @@ int usage(const std::string& problem) {
 int main(int argc, char** argv) {
   sr::play::Options options;
   std::string script;
+  std::string soundsDir;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto valueOf = [&](std::string& into) {
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--shots") {
       if (!valueOf(v)) return usage("--shots needs a folder");
       options.shotsDir = v;
+    } else if (arg == "--sounds") {
+      if (!valueOf(soundsDir) || soundsDir.empty()) return usage("--sounds needs a folder");
     } else if (arg.starts_with("-") && arg != "-") {
       return usage("unknown option " + arg);
     } else if (script.empty()) {
@@ -52,6 +56,11 @@ int main(int argc, char** argv) {
     } else {
       return usage("only one script can be given");
     }
+  }
+
+  if (!soundsDir.empty()) {
+    if (!script.empty()) return usage("--sounds takes no script");
+    return sr::play::Runner(options).writeSounds(soundsDir, std::cerr);
   }
 
   std::ifstream file;

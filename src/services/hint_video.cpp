@@ -82,7 +82,7 @@ void armHintButton(shell::Ads& shell) {
 void walk_fun(shell::Ads& shell) {
   offer(shell).visible = true;
   shell.state().Hint_clicked = true;
-  shell.stopAllSounds();
+  shell.stopAllSounds(Stop::AtOnce);
 }
 
 void playVideo(shell::Ads& shell) {

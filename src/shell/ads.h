@@ -100,7 +100,8 @@ class Ads final : public Behaviour {
   void playSound(const std::string& name);
   // Plays the music from its beginning as an endless loop.
   void startMusic();
-  void stopAllSounds();
+  // Stops the music and every effect; they fade out unless stopped at once.
+  void stopAllSounds(Stop how = Stop::Fade);
   void soundFun_new();
   void BgonFun();
   void bg_sndFun(View& toggle);

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "art/game_art.h"
+#include "game/game_sounds.h"
 #include "shell/areas.h"
 #include "shell/screens.h"
-#include "shell/sounds.h"
 
 namespace sr {
 
@@ -31,7 +31,7 @@ sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
   platform_ = &platform;
   state_ = MyVar{};
   state_.so = &platform.store;
-  sr::shell::registerSounds(platform.sound);
+  registerGameSounds(platform.sound);
   stage.setRoot("Ads", "Ads");
   return shell();
 }

@@ -5,20 +5,12 @@
 
 namespace sr::shell {
 
-void registerSounds(Sound& sound) {
-  // Synthesised placeholder assets until the real sounds exist.
-  sound.registerSound(kMusic, "synth:music");
-  sound.registerSound("Button", "synth:button");
-  sound.registerSound("object", "synth:object");
-  sound.registerSound("click", "synth:click");
-}
-
 void Ads::playSound(const std::string& name) {
   if (!ef_mut) platform_.sound.play(name);
 }
 
 void Ads::startMusic() { platform_.sound.playLoop(kMusic); }
-void Ads::stopAllSounds() { platform_.sound.stopAll(); }
+void Ads::stopAllSounds(Stop how) { platform_.sound.stopAll(how); }
 void Ads::BgonFun() { startMusic(); }
 
 void Ads::soundFun_new() {
@@ -30,7 +22,7 @@ void Ads::soundFun_new() {
 void Ads::bg_sndFun(View& toggle) {
   if (!bg_mut) {
     bg_mut = true;
-    stopAllSounds();
+    stopAllSounds(Stop::AtOnce);
     toggle.gotoAndStop(2);
   } else {
     bg_mut = false;
