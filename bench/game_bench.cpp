@@ -5,7 +5,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/memory_store.h"
 #include "platform/stage.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace sr {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/stage.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_platform.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "state/progress.h"
 
 EM_JS(int, sr_js_demo_requested, (),

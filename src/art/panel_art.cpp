@@ -11,7 +11,7 @@
 #include "inventory/panel.h"
 #include "inventory/panel_layout.h"
 #include "platform/view.h"
-#include "rooms/content.h"
+#include "rooms/tables.h"
 #include "rooms/looks.h"
 
 namespace sr {

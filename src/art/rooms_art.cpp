@@ -4,7 +4,7 @@
 
 #include "art/art_kit.h"
 #include "platform/view.h"
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr {
 

@@ -44,7 +44,7 @@ void pannalscontentclicks(View& icon) {
   barState(shell).anothermov = icon.ref();
   icon.alpha = 1;
   const int id = iconId(icon);
-  shell.ans = id;
+  shell.saved.ans = id;
   auto slot = slotOf(shell, id);
   View* marker = slot ? slotMarker(shell, *slot) : nullptr;
   if (icon.currentFrame() == 2) {
@@ -62,7 +62,7 @@ void pannalscontentclicks(View& icon) {
 
 void allremovedfuns(shell::Ads& shell) {
   shell.gid.stop();
-  shell.gameStatus = true;
+  shell.saved.gameStatus = true;
   for (int id = 1; id <= MyVar::total; ++id) {
     if (View* icon = itemIcon(shell, id)) icon->off(TouchKind::Press);
   }

@@ -1,4 +1,4 @@
-// The twenty item close-ups of the inspection panel, as tables of the rooms' blocks. Each
+// The twenty item close-ups of the inspection panel, as tables of the content format's blocks. Each
 // close-up's frame-1 cue moves it to the stage its records give; every use consumes the item
 // used (but shared item 14); a pickup takes an item out of the inspected one, which leaves
 // the bar, and closes the panel.
@@ -12,7 +12,7 @@ namespace sr::inventory {
 
 namespace {
 
-using namespace rooms;
+using namespace content;
 
 // A tap target in row 0, 1 or 2 of the column beside the item, on frames from..to.
 Placement target(const std::string& name, int row, int from, int to) {

@@ -38,12 +38,12 @@ std::string closeupSymbol(int item) { return "closeup" + std::to_string(item); }
 
 View* inspectionPanel(View& v) { return shell::shellOf(v).view().child("panel"); }
 
-void registerPanelSymbols(Library& library) {
+void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock) {
   library.add({.name = "panel", .frames = kPanelPages, .children = pages()});
   library.add({.name = "panel_close_btn",
                .construct = [](View& button) { button.on(TouchKind::Tap, mFun); }});
-  for (rooms::ZoomContent& closeup : closeups()) {
-    rooms::registerZoomContent(library, std::move(closeup));
+  for (content::ZoomContent& closeup : closeups()) {
+    content::registerZoomContent(library, std::move(closeup), planBlock);
   }
 }
 

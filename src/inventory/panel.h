@@ -1,14 +1,14 @@
 #pragma once
 // The inspection panel `panel`: an overlay of the shell that shows one item close-up large.
 // Frame 1 is closed; page p (frames 2..21) holds the close-up `closeup` of the item at index
-// p - 1 of `InwArr`, built from the rooms' blocks, and the close button `close_btn`. Only the
-// bar's icon tap opens it.
+// p - 1 of `InwArr`, built from the content format's blocks, and the close button `close_btn`. Only
+// the bar's icon tap opens it.
 #include <string>
 #include <vector>
 
+#include "content/plan.h"
 #include "platform/symbol.h"
 #include "platform/view.h"
-#include "rooms/content.h"
 
 namespace sr::inventory {
 
@@ -20,10 +20,10 @@ int inspectedItem(int page);
 std::string closeupSymbol(int item);
 
 // The twenty close-ups, in page order (closeups.cpp).
-std::vector<rooms::ZoomContent> closeups();
+std::vector<content::ZoomContent> closeups();
 
-// The panel with its pages, its close button and the close-ups.
-void registerPanelSymbols(Library& library);
+// The panel with its pages, its close button and the close-ups, whose blocks `planBlock` plans.
+void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock);
 
 // The panel of the game that `v` is in, or null while it is not on screen.
 View* inspectionPanel(View& v);

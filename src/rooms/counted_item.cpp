@@ -3,7 +3,7 @@
 
 #include "inventory/inventory.h"
 #include "platform/stage.h"
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/records.h"
 
 namespace sr::rooms {

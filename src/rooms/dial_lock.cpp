@@ -4,7 +4,7 @@
 
 #include "inventory/inventory.h"
 #include "platform/stage.h"
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/records.h"
 #include "rooms/room_frame.h"

@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/view.h"
-#include "rooms/content.h"
+#include "rooms/tables.h"
 #include "state/my_var.h"
 
 namespace sr::rooms {

@@ -7,7 +7,7 @@
 namespace sr::rooms {
 
 std::vector<Look> contentLooks(const ZoomContent& content) {
-  auto plan = prepare(content);
+  auto plan = prepareContent(content);
   std::vector<Look> looks;
   const ZoomContent& c = plan->content();
   looks.push_back(

@@ -2,7 +2,7 @@
 #include "rooms/markers.h"
 
 #include "inventory/inventory.h"
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/records.h"
 #include "shell/ads.h"
 

@@ -1,6 +1,6 @@
 // Openables: a part of the close-up that opens once (instant or animated), or on every visit
 // (forgetful).
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/records.h"
 
 namespace sr::rooms {

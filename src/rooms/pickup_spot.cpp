@@ -2,7 +2,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/panel.h"
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/records.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pickup spots: an item lying in place, taken into the bar by a press.
 #include "platform/view.h"
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

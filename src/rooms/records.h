@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/view.h"
-#include "rooms/content.h"
+#include "rooms/tables.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
 

@@ -1,7 +1,7 @@
 // The content of room 1: its hotspots' zoom views, room twins, free pickups and spots. Room 1
 // holds the first dial lock (hotspot 6), whose opening retires the places of the shared item 6
 // here and in room 4.
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

@@ -1,6 +1,6 @@
 // The content of room 2: its hotspots' zoom views, room twins, free pickups and spots. Every
 // hotspot of room 2 is retired by its own pickup.
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

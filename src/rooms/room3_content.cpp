@@ -1,6 +1,6 @@
 // The content of room 3: its hotspots' zoom views, room twins, free pickups and spots. Room 3
 // holds the exit door (hotspot 5), which ends the game with item 41.
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

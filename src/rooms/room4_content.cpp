@@ -1,6 +1,6 @@
 // The content of room 4: its hotspots' zoom views, room twins, free pickups and spots. Room 4
 // is where the three pieces of the counted item are laid down (hotspot 3).
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

@@ -1,7 +1,7 @@
 // The content of room 5: its hotspots' zoom views, room twins, free pickups and spots. Its
 // nine-dial lock retires hotspot 2 of room 6; the tap sequence of hotspot 3 opens the way to
 // the dial lock of room 4, which in turn retires hotspot 3 here.
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

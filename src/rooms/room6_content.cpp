@@ -1,7 +1,7 @@
 // The content of room 6: its hotspots' zoom views, room twins, free pickups and spots. Room 6
 // has no dial lock; hotspot 2 is retired by the dial lock of room 5, hotspots 3 and 5 by the
 // dial lock of room 3, and opening hotspot 5 once is a precondition of that lock.
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

@@ -1,7 +1,7 @@
 // The content of room 7: its hotspots' zoom views, room twins, free pickups and spots. Its
 // lock gives item 41, the key of the exit door; hotspot 6 joins the room only once item 36 is
 // used on the spot in the room picture.
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

@@ -31,7 +31,7 @@ BuiltRoom buildRoom(RoomContent table) {
     if (h.zoom.symbol.empty()) h.zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
     b.areas.push_back(h.area);
     b.lastLooks.push_back(h.lastLook);
-    b.zooms.push_back(prepare(std::move(h.zoom)));
+    b.zooms.push_back(prepareContent(std::move(h.zoom)));
   }
   for (const Hotspot& given : table.hotspots) {
     if (given.number < 1 || given.number > n) {
@@ -40,7 +40,7 @@ BuiltRoom buildRoom(RoomContent table) {
   }
   for (RoomSpot& spot : table.spots) {
     if (spot.content.symbol.empty()) spot.content.symbol = prefix + spot.name;
-    b.spots.push_back(prepare(std::move(spot.content)));
+    b.spots.push_back(prepareContent(std::move(spot.content)));
   }
   b.twins = std::move(table.twins);
   b.pickups = std::move(table.pickups);

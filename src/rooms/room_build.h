@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rooms/content.h"
-#include "rooms/content_plan.h"
+#include "rooms/tables.h"
+#include "rooms/blocks.h"
 
 namespace sr::rooms {
 

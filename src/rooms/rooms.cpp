@@ -2,7 +2,7 @@
 // zoom contents, the room twins, free pickups and room-level spots.
 #include <stdexcept>
 
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/pickup_spot.h"
 #include "rooms/room_build.h"

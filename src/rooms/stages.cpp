@@ -1,5 +1,5 @@
 // Tap stages and the frame cues of staged content.
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/records.h"
 
 namespace sr::rooms {

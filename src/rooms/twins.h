@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/symbol.h"
-#include "rooms/content.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

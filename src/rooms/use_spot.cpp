@@ -2,7 +2,7 @@
 // rule for shared items and the effects at use time.
 #include "inventory/inventory.h"
 #include "platform/stage.h"
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/records.h"
 

@@ -30,7 +30,7 @@ void handleDeactivate(shell::Ads& shell) {
   shell.stopAllSounds();
   freezeBreak(shell);
   if (shell.gametimeStart) shell.timedeactive = true;
-  if (shell.once) saveFun(shell.platform().store, shell.state(), shell.record(), shell.once);
+  if (shell.once) saveFun(shell.platform().store, shell.state(), shell.saved, shell.once);
 }
 
 void onResume(shell::Ads& shell) {

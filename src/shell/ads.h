@@ -6,13 +6,13 @@
 // How to plug in:
 // - The shell lives in namespace sr::shell (sr::Ads is the platform's ad service).
 // - Reach the shell from any view of the game with `shell::shellOf(view)`.
-// - Register your symbols in `registerAreaSymbols` (src/shell/areas.cpp) and your art in
+// - Register your symbols in `registerAreaSymbols` (src/game/areas.cpp) and your art in
 //   `registerGameArt` (src/art/game_art.cpp). The shell already places these views of later
 //   areas, as plain views until their symbol is registered: `pannals`, `panel`, `panel1`,
 //   `called`, `walk_btn`, `watch_vid`, `popUp`, `privacy_btn`, the content `ins` of the ad break
 //   holder `nMc` (on its label "adv"), and each room screen's room frame `room` (symbols
 //   "room1".."room7", room number in walk order, registered by the rooms).
-// - Plug your steps into each new shell in `plugInAreas` (src/shell/areas.cpp): fill the
+// - Plug your steps into each new shell in `plugInAreas` (src/game/areas.cpp): fill the
 //   members of `hooks.services` / `hooks.inventory` (see src/shell/hooks.h; an empty hook is a
 //   step that does nothing), and keep your own run-time state on the shell with `part<T>()`.
 #include <memory>
@@ -32,7 +32,7 @@ namespace sr::shell {
 class Ads final : public Behaviour {
  public:
   // Seconds of play between two ad breaks.
-  static constexpr int kAdInterval = 300;
+  static constexpr int kAdInterval = kAdIntervalSeconds;
 
   Ads(View& root, Platform& platform, MyVar& state);
   Ads(const Ads&) = delete;
@@ -72,9 +72,6 @@ class Ads final : public Behaviour {
   void loadbtn_fun();
   void nxtpage();
   void playNow();
-  // The values the saved record keeps, and taking them back after a load.
-  ShellRecord record() const;
-  void restore(const ShellRecord& r);
 
   // --- Room navigation (navigation.cpp) ---
   void roomEntry(int screen);
@@ -109,25 +106,17 @@ class Ads final : public Behaviour {
   void menubtnFun();
   void menuTween();
 
-  // Per-game values.
+  // The per-game values the saved game keeps: saved and loaded in place.
+  ShellRecord saved;
+  // Per-game values of this run only.
   bool once = false;
   bool gametimeStart = false;
-  bool gameStatus = false;
   bool gametimePause = false;
   bool timedeactive = false;
-  int timeCnt = 0;
-  int score = 0;
-  int timerunss = 0;
-  std::string min, sec;
   std::string Rstr, Tstr;
   bool bg_mut = false, ef_mut = false;
   RepeatingTimer tInt;  // the ad countdown's 1-second timer
   RepeatingTimer gid;   // the play clock's 1-second timer
-  // Values only the saved record carries.
-  int ans = 0;
-  std::string pFrame;
-  int ksk = 0, objectTaken = 0, gesec = 0, sub = 0, mm = 0;
-  StoreList backArray, puzzlearry, arr;
 
  private:
   void attachScreenCues();

@@ -56,8 +56,8 @@ void Ads::startupScreen() {
   root_.stop();
   // The display settings (stage stretched over the whole screen, aligned top left, single
   // touch points) are the platform host's.
-  gametimePause = gameStatus = timedeactive = gametimeStart = false;
-  timeCnt = 0;
+  gametimePause = saved.gameStatus = timedeactive = gametimeStart = false;
+  saved.timeCnt = 0;
   call(hooks.services.watchLifecycle);
   bg_mut = ef_mut = false;
   Rstr.clear();
@@ -116,9 +116,7 @@ void Ads::playNow1() {
 void Ads::loadbtn_fun() {
   gametimeStart = true;
   restartCountdownTimer();
-  ShellRecord r = record();
-  loadFun(platform_.store, state_, r);
-  restore(r);
+  loadFun(platform_.store, state_, saved);
   state_.monopen = true;
   if (isRoomScreen(state_.lastFrame)) showScreen(state_.lastFrame);
 }
@@ -133,8 +131,8 @@ void Ads::instructionsScreen() {
 void Ads::nxtpage() {
   DisabledFunc();
   gametimeStart = true;
-  gameStatus = false;
-  timeCnt = 0;
+  saved.gameStatus = false;
+  saved.timeCnt = 0;
   state_.monopen = true;
   initAds();
   showScreen("main");
@@ -147,7 +145,7 @@ void Ads::finalScreen() {
   stopAllSounds();
   call(hooks.services.destroyAd);
   tInt.stop();
-  root_.child("total_txt")->text = std::to_string(score);
+  root_.child("total_txt")->text = std::to_string(saved.score);
   root_.child("again_btn")->on(TouchKind::Press, [this](View&) { playNow(); });
 }
 
@@ -163,37 +161,13 @@ void Ads::playNow() {
 
 void Ads::resetvaribl() {
   once = false;
-  score = timerunss = 0;
-  min.clear();
-  sec.clear();
-  ans = ksk = objectTaken = gesec = sub = mm = 0;
-  backArray.clear();
-  puzzlearry.clear();
-  arr.clear();
-}
-
-ShellRecord Ads::record() const {
-  return {timeCnt, gameStatus,  timerunss, score, min, sec,       ans,        pFrame,
-          ksk,     objectTaken, gesec,     sub,   mm,  backArray, puzzlearry, arr};
-}
-
-void Ads::restore(const ShellRecord& r) {
-  timeCnt = r.timeCnt;
-  gameStatus = r.gameStatus;
-  timerunss = r.timerunss;
-  score = r.score;
-  min = r.min;
-  sec = r.sec;
-  ans = r.ans;
-  pFrame = r.pFrame;
-  ksk = r.ksk;
-  objectTaken = r.objectTaken;
-  gesec = r.gesec;
-  sub = r.sub;
-  mm = r.mm;
-  backArray = r.backArray;
-  puzzlearry = r.puzzlearry;
-  arr = r.arr;
+  saved.score = saved.timerunss = 0;
+  saved.min.clear();
+  saved.sec.clear();
+  saved.ans = saved.ksk = saved.objectTaken = saved.gesec = saved.sub = saved.mm = 0;
+  saved.backArray.clear();
+  saved.puzzlearry.clear();
+  saved.arr.clear();
 }
 
 }  // namespace sr::shell

@@ -14,8 +14,6 @@ std::string twoDigits(int n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-constexpr int kPointsPerSecond = 7;
-
 }  // namespace
 
 bool Ads::clockPaused() const {
@@ -25,16 +23,18 @@ bool Ads::clockPaused() const {
          breakRunning;
 }
 
-bool Ads::countdownPaused() const { return clockPaused() || gameStatus; }
+bool Ads::countdownPaused() const { return clockPaused() || saved.gameStatus; }
 
-std::string Ads::clockText() const { return min.empty() ? "00:00" : min + ":" + sec; }
+std::string Ads::clockText() const {
+  return saved.min.empty() ? "00:00" : saved.min + ":" + saved.sec;
+}
 
 void Ads::gametimer() {
-  if (clockPaused()) return;
-  ++timerunss;
-  min = twoDigits(timerunss / 60);
-  sec = twoDigits(timerunss % 60);
-  score += kPointsPerSecond;
+  if (clockPaused() || saved.timerunss >= kMostPlaySeconds) return;
+  ++saved.timerunss;
+  saved.min = twoDigits(saved.timerunss / 60);
+  saved.sec = twoDigits(saved.timerunss % 60);
+  saved.score += kPointsPerSecond;
   View* tmt = root_.child("tmt");
   if (View* text = tmt ? tmt->child("timer_txt") : nullptr) text->text = clockText();
 }
@@ -45,8 +45,8 @@ void Ads::restartCountdownTimer() {
 }
 
 void Ads::initAds() {
-  if (!gameStatus) {
-    timeCnt = kAdInterval;
+  if (!saved.gameStatus) {
+    saved.timeCnt = kAdInterval;
     restartCountdownTimer();
   } else {
     tInt.stop();
@@ -55,14 +55,14 @@ void Ads::initAds() {
 
 void Ads::timerFun() {
   if (countdownPaused()) return;
-  if (timeCnt > 0) --timeCnt;
-  if (View* text = root_.child("txt1")) text->text = std::to_string(timeCnt);
-  if (timeCnt <= 0) {
+  if (saved.timeCnt > 0) --saved.timeCnt;
+  if (View* text = root_.child("txt1")) text->text = std::to_string(saved.timeCnt);
+  if (saved.timeCnt <= 0) {
     // An animation that holds the input lock would give input back in the middle of the
     // break (and the break's own release in the middle of the animation): the break waits at 0
     // for a counted second with input free.
     if (root_.stage().inputLocked()) return;
-    timeCnt = kAdInterval;
+    saved.timeCnt = kAdInterval;
     root_.child("nMc")->gotoAndStop("adv");
     restartCountdownTimer();
   }
@@ -70,6 +70,6 @@ void Ads::timerFun() {
 
 // The clock and countdown views show the shell's values as soon as they are made.
 void setUpClock(View& tmt) { tmt.child("timer_txt")->text = shellOf(tmt).clockText(); }
-void setUpCountdownText(View& txt1) { txt1.text = std::to_string(shellOf(txt1).timeCnt); }
+void setUpCountdownText(View& txt1) { txt1.text = std::to_string(shellOf(txt1).saved.timeCnt); }
 
 }  // namespace sr::shell

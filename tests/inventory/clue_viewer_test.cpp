@@ -5,6 +5,7 @@
 
 #include "panel_fixture.h"
 #include "platform/memory_store.h"
+#include "rooms/blocks.h"
 #include "state/progress.h"
 
 namespace sr::testing {
@@ -25,7 +26,7 @@ class ClueViewer : public PanelTest {
   // Everything the saved record holds, to show that the viewer changes none of it.
   std::map<std::string, StoreValue> record() {
     MemoryStore s;
-    saveFun(s, state(), shell().record(), true);
+    saveFun(s, state(), shell().saved, true);
     std::map<std::string, StoreValue> out;
     for (const std::string& key : s.keys()) out[key] = *s.get(key);
     return out;
@@ -81,7 +82,8 @@ TEST_F(ClueViewer, ASpotWorksWhenItsContentMovesOnAtCreation) {
        .frames = 2,
        .children = {{"mc1", "", 1, 1, 400, 200},
                     {inventory::clueSymbol(7), inventory::clueSymbol(7), 1, 2, 400, 300}},
-       .blocks = {rooms::Openable{.child = "mc1", .flag = 1}}});
+       .blocks = {rooms::Openable{.child = "mc1", .flag = 1}}},
+      rooms::planAnyBlock);
   setDone(rooms::open(1));
   View& content = view("room").addChild("test_opened", "zoom");
   ASSERT_EQ(content.currentFrame(), 2);

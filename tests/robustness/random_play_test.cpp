@@ -21,7 +21,7 @@
 #include "platform/memory_store.h"
 #include "platform/stage.h"
 #include "rooms/hotspot_manager.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/screens.h"
 #include "state/state_list.h"
 

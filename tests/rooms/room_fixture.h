@@ -7,7 +7,7 @@
 
 #include "art/rooms_art.h"
 #include "inventory/inventory.h"
-#include "rooms/content.h"
+#include "rooms/tables.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/looks.h"
 #include "rooms/records.h"

@@ -107,7 +107,7 @@ TEST_F(Advertising, TheBannerShowsDuringAGameOnlyAndComesBackWithTheNext) {
     EXPECT_FALSE(fakes().ads().banner());
     playFromTitle();
     EXPECT_EQ(fakes().ads().banner(), BannerSize::Smart);
-    shell().gameStatus = true;  // the escape, as the exit marks it
+    shell().saved.gameStatus = true;  // the escape, as the exit marks it
     shell().showScreen("finalpages");
     EXPECT_FALSE(fakes().ads().banner());
     ASSERT_TRUE(touch("again_btn"));

@@ -31,16 +31,16 @@ TEST_F(AppLifecycle, EveryArchitectureSavesPausesAndComesBack) {
     EXPECT_TRUE(shell().timedeactive);
     EXPECT_FALSE(music());
     EXPECT_EQ(fakes().sound().lastStop(), Stop::Fade) << "the music fades out";
-    const int played = shell().timerunss;
+    const int played = shell().saved.timerunss;
     advanceMs(30'000);
-    EXPECT_EQ(shell().timerunss, played);
+    EXPECT_EQ(shell().saved.timerunss, played);
 
     fakes().lifecycle().activate();
     EXPECT_FALSE(shell().timedeactive);
     EXPECT_TRUE(music());
     EXPECT_TRUE(fakes().lifecycle().keptAwake());
     advanceMs(3000);
-    EXPECT_EQ(shell().timerunss, played + 3);
+    EXPECT_EQ(shell().saved.timerunss, played + 3);
   }
 }
 

@@ -28,15 +28,15 @@ TEST_F(HintVideo, TheHintButtonOpensTheOfferStopsTheMusicAndHoldsTheClocks) {
   toFirstRoom();
   ASSERT_TRUE(music());
   advanceMs(5000);
-  const int played = shell().timerunss, left = shell().timeCnt;
+  const int played = shell().saved.timerunss, left = shell().saved.timeCnt;
   ASSERT_TRUE(touch("walk_btn"));
   EXPECT_TRUE(view("watch_vid").visible);
   EXPECT_TRUE(state().Hint_clicked);
   EXPECT_FALSE(music());
   EXPECT_EQ(fakes().sound().lastStop(), Stop::AtOnce);
   advanceMs(400'000);
-  EXPECT_EQ(shell().timerunss, played);
-  EXPECT_EQ(shell().timeCnt, left);
+  EXPECT_EQ(shell().saved.timerunss, played);
+  EXPECT_EQ(shell().saved.timeCnt, left);
   EXPECT_EQ(view("nMc").currentFrame(), 1);  // no break began
 }
 

@@ -19,7 +19,7 @@ struct Flags {
 void expectFlags(shell::Ads& a, const MyVar& v, Flags f, const char* moment) {
   SCOPED_TRACE(moment);
   EXPECT_EQ(a.gametimeStart, f.gametimeStart);
-  EXPECT_EQ(a.gameStatus, f.gameStatus);
+  EXPECT_EQ(a.saved.gameStatus, f.gameStatus);
   EXPECT_EQ(a.once, f.once);
   EXPECT_EQ(v.monopen, f.monopen);
 }
@@ -42,7 +42,7 @@ TEST_F(Flow, OneGameFromStartUpToAgainSetsTheFlagsOfEachMoment) {
   EXPECT_FALSE(stage.inputLocked());
 
   seconds(3);
-  shell().gameStatus = true;  // the end of play, as the exit marks it
+  shell().saved.gameStatus = true;  // the end of play, as the exit marks it
   shell().showScreen("finalpages");
   EXPECT_EQ(screen(), "finalpages");
   expectFlags(shell(), state(), {false, true, true, true}, "final screen");
@@ -62,8 +62,8 @@ TEST_F(Flow, OneGameFromStartUpToAgainSetsTheFlagsOfEachMoment) {
   // The next game starts from nothing.
   ASSERT_TRUE(touch("play_btn"));
   ASSERT_TRUE(touch("next_btn"));
-  EXPECT_EQ(shell().score, 0);
-  EXPECT_EQ(shell().timeCnt, shell::Ads::kAdInterval);
+  EXPECT_EQ(shell().saved.score, 0);
+  EXPECT_EQ(shell().saved.timeCnt, shell::Ads::kAdInterval);
   expectFlags(shell(), state(), {true, false, true, true}, "second game");
 }
 
@@ -200,7 +200,7 @@ TEST_F(Flow, ContinueRestoresTheSavedRoomAndClocksWithoutTheInstructions) {
   seconds(1);
   EXPECT_EQ(view("txt1").text, "119");
   EXPECT_EQ(view("tmt/timer_txt").text, "01:36");
-  EXPECT_EQ(shell().score, 672);
+  EXPECT_EQ(shell().saved.score, 672);
 }
 
 TEST_F(Flow, ContinueStartsOneCountdownTimerOnly) {
@@ -213,33 +213,33 @@ TEST_F(Flow, ContinueStartsOneCountdownTimerOnly) {
   shell().tInt.start();  // a countdown timer already running
   ASSERT_TRUE(touch("loadbtn"));
   seconds(1);
-  EXPECT_EQ(shell().timeCnt, 49);
+  EXPECT_EQ(shell().saved.timeCnt, 49);
 }
 
 TEST_F(Flow, PerGameResetLeavesTheValuesThatOutliveAGame) {
   start();
   shell::Ads& a = shell();
   a.once = true;
-  a.score = 70;
-  a.timerunss = 10;
-  a.min = "00";
-  a.sec = "10";
-  a.ans = 5;
-  a.arr = {3LL};
-  a.gameStatus = true;
-  a.timeCnt = 42;
+  a.saved.score = 70;
+  a.saved.timerunss = 10;
+  a.saved.min = "00";
+  a.saved.sec = "10";
+  a.saved.ans = 5;
+  a.saved.arr = {3LL};
+  a.saved.gameStatus = true;
+  a.saved.timeCnt = 42;
   a.Rstr = "f2";
   a.Tstr = "main";
   a.bg_mut = a.ef_mut = a.gametimePause = true;
   a.resetvaribl();
   EXPECT_FALSE(a.once);
-  EXPECT_EQ(a.score, 0);
-  EXPECT_EQ(a.timerunss, 0);
-  EXPECT_EQ(a.ans, 0);
-  EXPECT_TRUE(a.arr.empty());
+  EXPECT_EQ(a.saved.score, 0);
+  EXPECT_EQ(a.saved.timerunss, 0);
+  EXPECT_EQ(a.saved.ans, 0);
+  EXPECT_TRUE(a.saved.arr.empty());
   EXPECT_EQ(a.clockText(), "00:00");
-  EXPECT_TRUE(a.gameStatus);
-  EXPECT_EQ(a.timeCnt, 42);
+  EXPECT_TRUE(a.saved.gameStatus);
+  EXPECT_EQ(a.saved.timeCnt, 42);
   EXPECT_EQ(a.Rstr, "f2");
   EXPECT_EQ(a.Tstr, "main");
   EXPECT_TRUE(a.bg_mut && a.ef_mut && a.gametimePause);

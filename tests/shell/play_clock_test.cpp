@@ -20,18 +20,18 @@ TEST_F(PlayClock, TheClockShowsMinutesAndSecondsOfTheCountedTime) {
   toFirstRoom();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
-    shell().timerunss = c.seconds - 1;
+    shell().saved.timerunss = c.seconds - 1;
     shell().gametimer();
     EXPECT_EQ(view("tmt/timer_txt").text, c.shows);
-    EXPECT_EQ(shell().timerunss, c.seconds);
+    EXPECT_EQ(shell().saved.timerunss, c.seconds);
   }
 }
 
 TEST_F(PlayClock, EachCountedSecondScoresSeven) {
   toFirstRoom();
   seconds(10);
-  EXPECT_EQ(shell().timerunss, 10);
-  EXPECT_EQ(shell().score, 70);
+  EXPECT_EQ(shell().saved.timerunss, 10);
+  EXPECT_EQ(shell().saved.score, 70);
   EXPECT_EQ(view("tmt/timer_txt").text, "00:10");
   EXPECT_EQ(view("txt1").text, "290");
 }
@@ -58,21 +58,21 @@ TEST_F(PlayClock, EachPauseConditionStopsTheClockAndTheCountdown) {
        },
        true},
       {"no game", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gametimeStart = !on; }, true},
-      {"escape complete", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gameStatus = on; },
+      {"escape complete", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.saved.gameStatus = on; },
        false},
   };
   for (const Pause& p : pauses) {
     SCOPED_TRACE(p.what);
     toFirstRoom();
     seconds(2);
-    int played = shell().timerunss, left = shell().timeCnt;
+    int played = shell().saved.timerunss, left = shell().saved.timeCnt;
     p.set(*this, shell(), state(), true);
     seconds(30);
-    EXPECT_EQ(shell().timeCnt, left);
-    EXPECT_EQ(shell().timerunss, p.clockToo ? played : played + 30);
+    EXPECT_EQ(shell().saved.timeCnt, left);
+    EXPECT_EQ(shell().saved.timerunss, p.clockToo ? played : played + 30);
     p.set(*this, shell(), state(), false);
     seconds(1);
-    EXPECT_EQ(shell().timeCnt, left - 1);
+    EXPECT_EQ(shell().saved.timeCnt, left - 1);
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(PlayClock, TheCountdownStartsABreakAfter300CountedSecondsAndBeginsAgain) 
   seconds(1);
   EXPECT_EQ(holder.currentLabel(), "adv");
   view("nMc/ins").stop();  // the break stands still as long as this test looks at it
-  EXPECT_EQ(shell().timeCnt, 300);
+  EXPECT_EQ(shell().saved.timeCnt, 300);
   EXPECT_EQ(view("txt1").text, "0");
   // The countdown ticks first (its timer started at Next, before the clock's), so the clock
   // already sees the break in that second. While the break runs neither clock counts.
@@ -131,13 +131,13 @@ TEST_F(PlayClock, TheBreakWaitsUntilNoAnimationHoldsTheInputLock) {
     advanceMs(1000.0 * (c.breakSecond - 300) - 300);  // half a second before the break
     EXPECT_EQ(holder.currentFrame(), 1);
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_EQ(shell().timeCnt, 0);
+    EXPECT_EQ(shell().saved.timeCnt, 0);
     EXPECT_EQ(view("txt1").text, "0");
-    EXPECT_EQ(shell().timerunss, c.breakSecond - 1);  // the clock counted on
+    EXPECT_EQ(shell().saved.timerunss, c.breakSecond - 1);  // the clock counted on
     advanceMs(600);
     ASSERT_EQ(holder.currentLabel(), "adv");
     EXPECT_TRUE(stage.inputLocked());
-    EXPECT_EQ(shell().timeCnt, 300);
+    EXPECT_EQ(shell().saved.timeCnt, 300);
     while (holder.currentLabel() == "adv") {
       EXPECT_TRUE(stage.inputLocked()) << "frame " << view("nMc/ins").currentFrame();
       advanceMs(100);
@@ -151,22 +151,22 @@ TEST_F(PlayClock, EveryStartOfTheCountdownStopsTheOneThatRuns) {
   shell().initAds();
   shell().restartCountdownTimer();
   seconds(1);
-  EXPECT_EQ(shell().timeCnt, 299);
+  EXPECT_EQ(shell().saved.timeCnt, 299);
 }
 
 TEST_F(PlayClock, AfterTheEscapeTheCountdownStaysStopped) {
   toFirstRoom();
-  shell().gameStatus = true;
+  shell().saved.gameStatus = true;
   shell().initAds();
   EXPECT_FALSE(shell().tInt.running());
 }
 
 TEST_F(PlayClock, TheMenuHoldsTheCountdownWhereItStood) {
   toFirstRoom();
-  shell().timeCnt = 50;
+  shell().saved.timeCnt = 50;
   ASSERT_TRUE(touch("menubtn"));
   seconds(60);
-  EXPECT_EQ(shell().timeCnt, 50);
+  EXPECT_EQ(shell().saved.timeCnt, 50);
   ASSERT_TRUE(touch("menuclose_btn"));
   seconds(1);
   EXPECT_EQ(view("txt1").text, "49");

@@ -9,7 +9,7 @@
 #include "platform/memory_store.h"
 #include "platform/stage.h"
 #include "shell/ads.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace sr::testing {
 

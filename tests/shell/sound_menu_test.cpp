@@ -108,13 +108,13 @@ TEST_F(SoundMenu, TheMenuOpensOverTheRoomPausesAndCloses) {
   EXPECT_FALSE(touch("Right_btn"));
   EXPECT_EQ(soundCalls("play Button"), 1);
   seconds(30);
-  EXPECT_EQ(shell().timerunss, 0);
+  EXPECT_EQ(shell().saved.timerunss, 0);
   ASSERT_TRUE(touch("menuclose_btn"));
   EXPECT_EQ(menu.y, shell::kMenuClosedY);
   EXPECT_FALSE(shell().gametimePause);
   EXPECT_EQ(soundCalls("play Button"), 2);
   seconds(1);
-  EXPECT_EQ(shell().timerunss, 1);
+  EXPECT_EQ(shell().saved.timerunss, 1);
 }
 
 TEST_F(SoundMenu, AnUnregisteredSoundPlaysNothing) {

@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include <variant>
 
-#include "rooms/content_plan.h"
+#include "content/plan.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -81,16 +81,15 @@ bool hasOwnSymbol(const ZoomContent& content, const Placement& p) {
   return p.symbol == ownSymbol(content, p.name);
 }
 
-std::shared_ptr<const Plan> prepare(ZoomContent content) {
+std::shared_ptr<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock) {
   if (content.symbol.empty()) throw std::invalid_argument("content without a symbol name");
   auto plan = std::make_shared<Plan>(std::move(content));
   // A dial lock places its children and sets the frames first, so other blocks can use them.
   for (const Block& b : plan->content().blocks) {
-    if (const auto* lock = std::get_if<DialLock>(&b)) planBlock(*plan, *lock);
+    if (std::holds_alternative<DialLock>(b)) planBlock(*plan, b);
   }
   for (const Block& b : plan->content().blocks) {
-    if (std::holds_alternative<DialLock>(b)) continue;
-    std::visit([&](const auto& block) { planBlock(*plan, block); }, b);
+    if (!std::holds_alternative<DialLock>(b)) planBlock(*plan, b);
   }
   for (Placement& p : plan->content().children) {
     if (p.name == "hint" && !plan->roles().count(p.name)) plan->role(p.name, {Role::Hint, "hint"});
@@ -99,8 +98,9 @@ std::shared_ptr<const Plan> prepare(ZoomContent content) {
   return plan;
 }
 
-std::string registerZoomContent(Library& library, ZoomContent table) {
-  auto plan = prepare(std::move(table));
+std::string registerZoomContent(Library& library, ZoomContent table,
+                                const BlockPlanner& planBlock) {
+  auto plan = prepare(std::move(table), planBlock);
   registerPlanned(library, plan);
   return plan->content().symbol;
 }
@@ -137,4 +137,4 @@ void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan) 
                }});
 }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,9 +1,10 @@
 #pragma once
-// The content format of the rooms: each room, each zoom view and each item close-up is a table
-// of building blocks with their parameters. `registerZoomContent` turns a table into a symbol
-// whose construct hook attaches the cues and handlers of its blocks; `registerRoom` does the
-// same for a whole room (its hotspots, zoom views, room twins, free pickups and room-level use
-// spots). No room logic is written in the tables themselves.
+// The content format: each room, each zoom view and each item close-up is a table of building
+// blocks with their parameters. `registerZoomContent` (content/plan.h) turns a table into a
+// symbol whose construct hook attaches the cues and handlers of its blocks; the rooms'
+// `registerRoom` does the same for a whole room (its hotspots, zoom views, room twins, free
+// pickups and room-level use spots). No room logic is written in the tables themselves, and
+// this layer holds none either: the rooms give each block kind its behaviour.
 //
 // Coordinates: a zoom content is placed at the stage origin and covers the room area
 // `kRoomArea` (its art is opaque there and takes every touch); its children are placed in
@@ -71,7 +72,7 @@
 
 #include "platform/symbol.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 // A rectangle in stage coordinates: top left corner and size.
 struct Box {
@@ -266,22 +267,4 @@ struct RoomContent {
   std::vector<RoomSpot> spots;
 };
 
-// The tables, one per room (src/rooms/room<N>_content.cpp).
-RoomContent room1Content();
-RoomContent room2Content();
-RoomContent room3Content();
-RoomContent room4Content();
-RoomContent room5Content();
-RoomContent room6Content();
-RoomContent room7Content();
-// The table of room 1..7.
-RoomContent roomContent(int room);
-
-// Registers the symbol of a content table and the symbols of its children; returns its name.
-std::string registerZoomContent(Library& library, ZoomContent content);
-// Registers the room frame "room<r>" of a room with its manager and everything in its table.
-void registerRoom(Library& library, RoomContent content);
-// Registers all seven rooms from their tables.
-void registerRoomSymbols(Library& library);
-
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,6 +1,6 @@
 // Content tables become symbols; a table that names what it does not have is refused when it
 // is registered, not when a player reaches it.
-#include "rooms/content_plan.h"
+#include "rooms/blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,13 @@ Placement child(const std::string& name, const std::string& symbol = "") {
 
 TEST(ContentBuilder, ChildrenGetTheirOwnSymbolsUnlessTheTableNamesOne) {
   Library library;
-  std::string name = registerZoomContent(
-      library, {.symbol = "fixture",
-                .frames = 2,
-                .children = {child("mc1"), child("pt2"), child("clue3", "clue3")},
-                .blocks = {Openable{.flag = 1}, PickupSpot{.child = "pt2", .item = 1}}});
+  std::string name =
+      registerZoomContent(library,
+                          {.symbol = "fixture",
+                           .frames = 2,
+                           .children = {child("mc1"), child("pt2"), child("clue3", "clue3")},
+                           .blocks = {Openable{.flag = 1}, PickupSpot{.child = "pt2", .item = 1}}},
+                          planAnyBlock);
   EXPECT_EQ(name, "fixture");
   const Symbol& s = library.get("fixture");
   EXPECT_EQ(s.frames, 2);
@@ -31,7 +33,7 @@ TEST(ContentBuilder, ChildrenGetTheirOwnSymbolsUnlessTheTableNamesOne) {
 
 TEST(ContentBuilder, ADialLockPlacesItsChildrenAndFrames) {
   Library library;
-  registerZoomContent(library, {.symbol = "lock", .blocks = {DialLock{.lock = 6}}});
+  registerZoomContent(library, {.symbol = "lock", .blocks = {DialLock{.lock = 6}}}, planAnyBlock);
   const Symbol& s = library.get("lock");
   EXPECT_EQ(s.frames, 5);
   for (const char* name : {"mc1", "d1", "d9", "Down_btn", "hint", "pt1"}) {
@@ -72,7 +74,8 @@ TEST(ContentBuilder, ATableErrorIsRefusedAtRegistration) {
   };
   for (const Case& c : cases) {
     Library library;
-    EXPECT_THROW(registerZoomContent(library, c.content), std::invalid_argument) << c.what;
+    EXPECT_THROW(registerZoomContent(library, c.content, planAnyBlock), std::invalid_argument)
+        << c.what;
   }
 }
 

@@ -1,18 +1,18 @@
-#include "shell/game.h"
+#include "game/game.h"
 
 #include <cassert>
 #include <memory>
 
 #include "art/game_art.h"
+#include "game/areas.h"
 #include "game/game_sounds.h"
-#include "shell/areas.h"
 #include "shell/screens.h"
 
 namespace sr {
 
 Game::Game() {
   sr::shell::registerScreens(library_, [this](View& root) { makeShell(root); });
-  sr::shell::registerAreaSymbols(library_);
+  game::registerAreaSymbols(library_);
   registerGameArt(art_);
 }
 
@@ -21,7 +21,7 @@ void Game::makeShell(View& root) {
   auto owned = std::make_unique<sr::shell::Ads>(root, *platform_, state_);
   sr::shell::Ads& ads = *owned;
   root.setBehaviour(std::move(owned));
-  sr::shell::plugInAreas(ads);
+  game::plugInAreas(ads);
   if (extraPlugIn) extraPlugIn(ads);
   ads.construct();
 }

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "content/content.h"
+#include "platform/symbol.h"
 #include "platform/view.h"
-#include "rooms/content.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 // What a child of a content is, for its symbol's frames and its placeholder look.
 enum class Role { Plain, Pickup, Piece, Target, Overlay, Hint, Dial, Button, Place, Marker };
@@ -65,19 +66,6 @@ class Plan {
   std::map<std::string, ChildRole> roles_;
 };
 
-// The blocks' plans, one per family (pickup_spot.cpp, use_spot.cpp, openable.cpp, stages.cpp,
-// counted_item.cpp, dial_lock.cpp, markers.cpp).
-void planBlock(Plan& plan, const PickupSpot& b);
-void planBlock(Plan& plan, const PiecePickup& b);
-void planBlock(Plan& plan, const UseSpot& b);
-void planBlock(Plan& plan, const Openable& b);
-void planBlock(Plan& plan, const TapStage& b);
-void planBlock(Plan& plan, const FrameCue& b);
-void planBlock(Plan& plan, const Holder& b);
-void planBlock(Plan& plan, const DialLock& b);
-void planBlock(Plan& plan, const SeenMarker& b);
-void planBlock(Plan& plan, const Finish& b);
-
 // The symbol a content gives a child placed without one: "<content symbol>.<child name>".
 std::string ownSymbol(const ZoomContent& content, const std::string& child);
 // The placement's symbol is the content's own for that child (not one the table named).
@@ -87,11 +75,19 @@ bool hasOwnSymbol(const ZoomContent& content, const Placement& p);
 // a child reaches the content through the child it is given.
 inline View& contentOf(View& child) { return *child.parent(); }
 
-// Plans every block of a content: afterwards every child the blocks need is placed and every
-// placement without a symbol names its own, "<content symbol>.<child name>".
-std::shared_ptr<const Plan> prepare(ZoomContent content);
+// Adds one block's actions to a plan. The format holds no behaviour: whoever registers a
+// content gives the planner of every block kind (the rooms' `planBlock`).
+using BlockPlanner = std::function<void(Plan& plan, const Block& block)>;
+
+// Plans every block of a content (a dial lock first, so the other blocks can use the frames
+// and children it sets): afterwards every child the blocks need is placed and every placement
+// without a symbol names its own, "<content symbol>.<child name>".
+std::shared_ptr<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock);
 
 // Registers a planned content's symbol and the symbols of its children.
 void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan);
+// Plans and registers a content; returns its symbol's name.
+std::string registerZoomContent(Library& library, ZoomContent content,
+                                const BlockPlanner& planBlock);
 
-}  // namespace sr::rooms
+}  // namespace sr::content

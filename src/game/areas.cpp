@@ -1,28 +1,24 @@
-#include "shell/areas.h"
+#include "game/areas.h"
 
 #include "inventory/clue_viewer.h"
 #include "inventory/inventory_setup.h"
 #include "inventory/panel.h"
-#include "rooms/content.h"
+#include "rooms/blocks.h"
 #include "services/services.h"
-#include "shell/ads.h"
 
-namespace sr::shell {
+namespace sr::game {
 
-// Each area adds one call to each function below, e.g. `registerInventorySymbols(library);`.
 void registerAreaSymbols(Library& library) {
   inventory::registerInventorySymbols(library);
-  inventory::registerPanelSymbols(library);
+  inventory::registerPanelSymbols(library, rooms::planAnyBlock);
   inventory::registerClueSymbols(library);
   services::registerServicesSymbols(library);
   rooms::registerRoomSymbols(library);
 }
 
-// E.g. `plugInServices(shell);`: fills shell.hooks.services and keeps its state in
-// shell.part<...>().
-void plugInAreas(Ads& shell) {
+void plugInAreas(shell::Ads& shell) {
   inventory::plugInInventory(shell);
   services::plugInServices(shell);
 }
 
-}  // namespace sr::shell
+}  // namespace sr::game
