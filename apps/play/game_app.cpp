@@ -97,7 +97,7 @@ class GameApp final : public PlayApp {
   // Every saved field through the saved record, then the fields it leaves out.
   json saved(bool shellKeys) {
     MemoryStore record;
-    saveFun(record, game_.state(), shell().saved, true);
+    saveFun(record, game_.state(), shell().saved(), true);
     json out = json::object();
     for (const std::string& key : record.keys()) {
       if (isShellKey(key) == shellKeys) out[key] = toJson(*record.get(key));
@@ -120,15 +120,15 @@ class GameApp final : public PlayApp {
 
   json ads() {
     json out = saved(true);
-    const sr::shell::Ads& a = shell();
-    out.update({{"once", a.once},
-                {"gametimeStart", a.gametimeStart},
-                {"gametimePause", a.gametimePause},
-                {"timedeactive", a.timedeactive},
-                {"bg_mut", a.bg_mut},
-                {"ef_mut", a.ef_mut},
-                {"Rstr", a.Rstr},
-                {"Tstr", a.Tstr}});
+    sr::shell::Ads& a = shell();
+    out.update({{"once", a.once()},
+                {"gametimeStart", a.clock().gametimeStart()},
+                {"gametimePause", a.clock().gametimePause()},
+                {"timedeactive", a.clock().timedeactive()},
+                {"bg_mut", a.sound().bg_mut()},
+                {"ef_mut", a.sound().ef_mut()},
+                {"Rstr", a.Rstr()},
+                {"Tstr", a.Tstr()}});
     out.update(serviceFields(shell()));
     return out;
   }

@@ -61,8 +61,8 @@ View* icon(View& v, int id) { return inventory::itemIcon(shell::shellOf(v), id);
 
 bool selected(View& v, int id) { return inventory::isSelected(shell::shellOf(v), id); }
 
-void lockInput(View& v) { shell::shellOf(v).DisabledFunc(); }
-void unlockInput(View& v) { shell::shellOf(v).EnabledFunc(); }
-void playSound(View& v, const std::string& name) { shell::shellOf(v).playSound(name); }
+void lockInput(View& v) { shell::shellOf(v).lock().DisabledFunc(); }
+void unlockInput(View& v) { shell::shellOf(v).lock().EnabledFunc(); }
+void playSound(View& v, const std::string& name) { shell::shellOf(v).sound().playSound(name); }
 
 }  // namespace sr::rooms
