@@ -6,12 +6,12 @@
 #include "arguments.h"
 #include "clue_commands.h"
 #include "driver.h"
+#include "game/game.h"
 #include "inventory_commands.h"
 #include "platform/memory_store.h"
 #include "play_app.h"
 #include "room_commands.h"
 #include "service_commands.h"
-#include "game/game.h"
 #include "state/progress.h"
 #include "store_json.h"
 
@@ -129,7 +129,7 @@ class GameApp final : public PlayApp {
                 {"ef_mut", a.sound().ef_mut()},
                 {"Rstr", a.Rstr()},
                 {"Tstr", a.Tstr()}});
-    out.update(serviceFields(shell()));
+    out.update(serviceFields(game_.services()));
     return out;
   }
 

@@ -7,6 +7,7 @@
 //   game.start(stage, platform);   // the shell on its start-up screen
 #include <functional>
 
+#include "game/areas.h"
 #include "platform/art.h"
 #include "platform/platform.h"
 #include "platform/stage.h"
@@ -37,6 +38,7 @@ class Game {
   // The run started last.
   MyVar& state() { return state_; }
   sr::shell::Ads& shell();
+  services::Services& services() { return areas_.services(); }
 
  private:
   void makeShell(View& root);
@@ -44,6 +46,7 @@ class Game {
   Library library_;
   ArtRegistry art_;
   MyVar state_;
+  game::Areas areas_;
   Stage* stage_ = nullptr;
   Platform* platform_ = nullptr;
 };

@@ -30,6 +30,7 @@ TEST_F(AppLifecycle, EveryArchitectureSavesPausesAndComesBack) {
     EXPECT_EQ(store.get("lastFrame"), StoreValue(4LL));
     EXPECT_TRUE(shell().clock().timedeactive());
     EXPECT_FALSE(music());
+    EXPECT_EQ(fakes().sound().lastStop(), Stop::Fade) << "the music fades out";
     const int played = shell().saved().timerunss;
     advanceMs(30'000);
     EXPECT_EQ(shell().saved().timerunss, played);
@@ -75,13 +76,13 @@ TEST_F(AppLifecycle, ABreakIsFrozenInTheBackgroundOnlyUpToItsFrame88) {
     View& ins = view("nMc/ins");
     while (ins.currentFrame() < c.frame) ticks(1);
     fakes().lifecycle().deactivate();
-    EXPECT_EQ(shell().part<services::BreakState>().adStatus, c.frozen);
+    EXPECT_EQ(game.services().breaks.adStatus, c.frozen);
     ticks(30);
     if (c.frozen) {
       EXPECT_EQ(ins.currentFrame(), c.frame);
       EXPECT_TRUE(stage.inputLocked());
       fakes().lifecycle().activate();
-      EXPECT_FALSE(shell().part<services::BreakState>().adStatus);
+      EXPECT_FALSE(game.services().breaks.adStatus);
       ticks(1);
       EXPECT_EQ(ins.currentFrame(), c.frame + 1);
     } else {
