@@ -199,6 +199,7 @@ nlohmann::json Runner::value(const std::string& path) {
   if (path == "locked") return stage.inputLocked();
   if (path == "music") return platform_->sound().musicPlaying();
   if (path == "browser.last") return platform_->browser().last();
+  if (path == "announce.last") return platform_->announcer().last();
   if (path == "store.size") return store_->size();
   if (path.starts_with("store.")) {
     auto v = store_->get(path.substr(6));
@@ -230,6 +231,7 @@ nlohmann::json Runner::dump() {
   d["locked"] = app_->stage().inputLocked();
   d["music"] = platform_->sound().musicPlaying();
   d["browser.last"] = platform_->browser().last();
+  d["announce.last"] = platform_->announcer().last();
   nlohmann::json store = nlohmann::json::object();
   for (const std::string& key : store_->keys()) store[key] = toJson(*store_->get(key));
   d["store"] = store;
