@@ -4,6 +4,7 @@
 
 #include "content/names.h"
 #include "rooms/records.h"
+#include "rooms/twins.h"
 #include "shell/ads.h"
 #include "state/state_list.h"
 
@@ -113,6 +114,7 @@ void Manager::endFun() {
   }
   s.HitClip = false;
   MoveFun1();
+  for (const auto& child : dor_.children()) refreshTwin(*child);
 }
 
 void Manager::arrSpliceFun(int k) {
