@@ -21,6 +21,7 @@ class Bar {
 
   // The run's shell, as the inventory uses it.
   View& view() { return shell_.parts().root; }
+  Platform& platform() { return shell_.parts().platform; }
   MyVar& state() { return shell_.parts().state; }
   shell::InputLock& lock() { return shell_.parts().lock; }
   shell::SoundMenu& sound() { return shell_.parts().sound; }

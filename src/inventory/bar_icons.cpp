@@ -2,6 +2,7 @@
 // end-of-game lock that makes them inert.
 #include <memory>
 
+#include "content/names.h"
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
 #include "inventory/clue_viewer.h"
@@ -56,6 +57,8 @@ void pannalscontentclicks(Bar& bar, View& icon) {
     icon.gotoAndStop(2);
     if (marker) marker->gotoAndStop(2);
   }
+  std::string name(content::itemName(id));
+  bar.platform().announcer.announce(icon.currentFrame() == 2 ? name + " selected" : name);
   openInspection(bar, id);
 }
 

@@ -1,4 +1,5 @@
 // Taking an item into the bar: the insert at slot 0 and the flight from the spot to the bar.
+#include "content/names.h"
 #include "inventory/bar_layout.h"
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
@@ -9,6 +10,11 @@
 namespace sr::inventory {
 
 namespace {
+
+// The line a screen reader says for a take: the item's name.
+void announceTaken(Bar& bar, int id) {
+  bar.platform().announcer.announce(std::string(content::itemName(id)) + " taken");
+}
 
 // The flying item shows item `id` where the spot was touched: the middle of the spot's
 // touch area (its origin if it has none).
@@ -34,6 +40,7 @@ void subtakeInv(Bar& bar, View& spot, int id) {
   spot.visible = false;
   bar.lock().DisabledFunc();
   bar.sound().playSound("object");
+  announceTaken(bar, id);
   StoreList& held = bar.state().array;
   // An item is held once: taking one already held moves it to slot 0.
   eraseValue(held, id);
@@ -85,6 +92,7 @@ void subtakeInv1(Bar& bar, View& spot, int id) {
   spot.visible = false;
   bar.lock().DisabledFunc();
   bar.sound().playSound("object");
+  announceTaken(bar, id);
   panMdFun(bar);
   View* flyer = flyingItem(bar);
   if (!flyer) {

@@ -30,6 +30,8 @@ class Context {
   void unlockInput();
   void playSound(const std::string& name);
   void showScreen(std::string_view label);
+  // Says a name to the player (the announcer service).
+  void announce(const std::string& text);
 
  private:
   inventory::Bar& bar_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/names.h"
 #include "rooms/records.h"
 #include "rooms/twins.h"
 #include "state/state_list.h"
@@ -90,6 +91,7 @@ void Manager::m_fun1(View& d) {
   showArrows(false);
   showBackButton(true);
   setFun();
+  ctx_.announce(std::string(content::hotspotName(room_, k)));
 }
 
 void Manager::setFun() {
