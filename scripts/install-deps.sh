@@ -6,11 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev nlohmann-json3-dev
   emscripten node-acorn
-  chromium fonts-dejavu-core python3
+  chromium fonts-dejavu-core python3 sox
   libsdl2-dev xvfb xdotool imagemagick
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm

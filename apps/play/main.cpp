@@ -1,6 +1,8 @@
 // sevenrooms-play: drives the headless game from a script (a file or standard input).
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "runner.h"
@@ -9,11 +11,25 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: sevenrooms-play [--store FILE] [--arch NAME] [--services house|none]\n"
-    "                       [--network on|off] [--shots DIR] [SCRIPT]\n";
+    "                       [--network on|off] [--shots DIR] [--ads fill|fail|refuse]\n"
+    "                       [--video fill|fail|refuse] [SCRIPT]\n"
+    "       sevenrooms-play --sounds DIR    (writes every sound as a WAV file and ends)\n";
 
 int usage(const std::string& problem) {
   std::cerr << "sevenrooms-play: " << problem << '\n' << kUsage;
   return 2;
+}
+
+std::optional<sr::Outcome> outcome(const std::string& word) {
+  if (word == "fill") return sr::Outcome::Fill;
+  if (word == "fail") return sr::Outcome::Fail;
+  if (word == "refuse") return sr::Outcome::Refuse;
+  return std::nullopt;
+}
+
+bool isFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
 }
 
 }  // namespace
@@ -21,6 +37,7 @@ int usage(const std::string& problem) {
 int main(int argc, char** argv) {
   sr::play::Options options;
   std::string script;
+  std::string soundsDir;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto valueOf = [&](std::string& into) {
@@ -42,9 +59,14 @@ int main(int argc, char** argv) {
     } else if (arg == "--network") {
       if (!valueOf(v) || (v != "on" && v != "off")) return usage("--network is on or off");
       options.networkOn = v == "on";
+    } else if (arg == "--ads" || arg == "--video") {
+      auto& into = arg == "--ads" ? options.startupAds : options.startupVideo;
+      if (!valueOf(v) || !(into = outcome(v))) return usage(arg + " is fill, fail or refuse");
     } else if (arg == "--shots") {
       if (!valueOf(v)) return usage("--shots needs a folder");
       options.shotsDir = v;
+    } else if (arg == "--sounds") {
+      if (!valueOf(soundsDir) || soundsDir.empty()) return usage("--sounds needs a folder");
     } else if (arg.starts_with("-") && arg != "-") {
       return usage("unknown option " + arg);
     } else if (script.empty()) {
@@ -54,6 +76,12 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (isFolder(options.storePath)) return usage("the store " + options.storePath + " is a folder");
+  if (!soundsDir.empty()) {
+    if (!script.empty()) return usage("--sounds takes no script");
+    return sr::play::Runner(options).writeSounds(soundsDir, std::cerr);
+  }
+  if (isFolder(script)) return usage("the script " + script + " is a folder");
   std::ifstream file;
   if (!script.empty() && script != "-") {
     file.open(script);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "derived_state.h"
 #include "driver.h"
 #include "platform/headless/cairo_canvas.h"
+#include "sound_state.h"
 #include "store_json.h"
 
 namespace sr::play {
@@ -27,10 +29,21 @@ double number(const std::string& word, const std::string& what) {
   try {
     size_t used = 0;
     double v = std::stod(word, &used);
-    if (used == word.size()) return v;
+    if (used == word.size() && std::isfinite(v)) return v;
   } catch (const std::exception&) {
   }
-  throw CommandError(what + " must be a number, not '" + word + "'");
+  throw CommandError(what + " must be a finite number, not '" + word + "'");
+}
+
+// The value `expect` wants: the words as they stand, or the text a double-quoted JSON string
+// spells (so that an empty text or white space can be named).
+std::string wanted(const std::vector<std::string>& w) {
+  std::string value = w[2];
+  for (size_t i = 3; i < w.size(); ++i) value += " " + w[i];
+  if (!value.starts_with('"')) return value;
+  nlohmann::json quoted = nlohmann::json::parse(value, nullptr, /*allow_exceptions=*/false);
+  if (!quoted.is_string()) throw CommandError("expect: " + value + " is not a JSON string");
+  return quoted.get<std::string>();
 }
 
 int count(const std::vector<std::string>& w, size_t at) {
@@ -82,12 +95,21 @@ void Runner::start() {
   platformOptions.servicesOffered = options_.servicesOffered;
   platformOptions.networkOn = options_.networkOn;
   platform_ = std::make_unique<HeadlessPlatform>(platformOptions, *store_);
+  if (ratingMemory_) {
+    platform_->rating().remember(*ratingMemory_);
+  } else {
+    // The first start: the answers to the requests made before the script's first line.
+    if (options_.startupAds) platform_->ads().interstitialScript().push(*options_.startupAds);
+    if (options_.startupVideo) platform_->videoAds().script().push(*options_.startupVideo);
+  }
   app_ = startApp(platform_->platform());
   platform_->attachClock(app_->stage().scheduler());
   platform_->lifecycle().invoke();  // the launch
 }
 
 void Runner::stopApp() {
+  // What the device's rating service keeps across runs of the app.
+  if (platform_) ratingMemory_ = platform_->rating().memory();
   app_.reset();
   platform_.reset();
   store_.reset();
@@ -108,13 +130,27 @@ int Runner::run(std::istream& script, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+int Runner::writeSounds(const std::filesystem::path& dir, std::ostream& err) {
+  std::error_code failed;
+  std::filesystem::create_directories(dir, failed);
+  std::optional<std::string> problem =
+      failed ? "cannot make " + dir.string() : play::writeSounds(platform_->sound().bank(), dir);
+  if (!problem) return 0;
+  err << "sevenrooms-play: " << *problem << '\n';
+  return 1;
+}
+
 void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   const std::string& cmd = w[0];
   Driver driver(app_->stage());
   if (cmd == "wait") {
     arity(w, 1, 1);
     double ms = number(w[1], "the time");
-    if (ms < 0) throw CommandError("the time must not be negative");
+    if (ms < 0 || ms > kLongestWaitMs) {
+      throw CommandError("wait takes 0 to " +
+                         std::to_string(static_cast<long long>(kLongestWaitMs)) + " ms, not " +
+                         w[1]);
+    }
     driver.waitMs(ms);
   } else if (cmd == "settle") {
     arity(w, 0, 0);
@@ -146,11 +182,10 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
     platform_->dismiss();
   } else if (cmd == "expect") {
     if (w.size() < 3) throw CommandError("'expect' takes a path and a value");
-    std::string wanted = w[2];
-    for (size_t i = 3; i < w.size(); ++i) wanted += " " + w[i];
+    const std::string want = wanted(w);
     std::string got = text(value(w[1]));
-    if (got != wanted) {
-      throw CommandError("expected " + w[1] + " to be " + wanted + ", but it is " + got);
+    if (got != want) {
+      throw CommandError("expected " + w[1] + " to be " + want + ", but it is " + got);
     }
   } else if (cmd == "dump") {
     arity(w, 0, 0);
@@ -173,7 +208,7 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
 nlohmann::json Runner::value(const std::string& path) {
   Stage& stage = app_->stage();
   if (path == "locked") return stage.inputLocked();
-  if (path == "music") return platform_->sound().musicPlaying();
+  if (auto v = soundState(path, platform_->sound())) return *v;
   if (path == "browser.last") return platform_->browser().last();
   if (path == "store.size") return store_->size();
   if (path.starts_with("store.")) {
@@ -204,7 +239,7 @@ nlohmann::json Runner::value(const std::string& path) {
 nlohmann::json Runner::dump() {
   nlohmann::json d = app_->dump();
   d["locked"] = app_->stage().inputLocked();
-  d["music"] = platform_->sound().musicPlaying();
+  d.update(soundDump(platform_->sound()));
   d["browser.last"] = platform_->browser().last();
   nlohmann::json store = nlohmann::json::object();
   for (const std::string& key : store_->keys()) store[key] = toJson(*store_->get(key));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,17 @@
 
 namespace sr::play {
 
+// The longest `wait`: one day of virtual time.
+inline constexpr double kLongestWaitMs = 24 * 60 * 60 * 1000.0;
+
 struct Options {
   std::string storePath;  // empty: a fresh temporary file
   std::string arch = "ARM";
   bool servicesOffered = true;
   bool networkOn = true;
   std::filesystem::path shotsDir = ".";
+  // The outcome of the start-up's interstitial and video requests (default: they fill).
+  std::optional<Outcome> startupAds, startupVideo;
 };
 
 class Runner {
@@ -28,6 +34,9 @@ class Runner {
   ~Runner();
   // Runs a whole script; returns the exit status (0, or 1 after printing `line N: ...`).
   int run(std::istream& script, std::ostream& out, std::ostream& err);
+  // Writes every sound of the game as WAV files into `dir` (made if missing); the exit status
+  // (0, or 1 after printing what failed).
+  int writeSounds(const std::filesystem::path& dir, std::ostream& err);
 
  private:
   void start();
@@ -41,6 +50,7 @@ class Runner {
   std::unique_ptr<FileStore> store_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<PlayApp> app_;
+  std::optional<RatingMemory> ratingMemory_;  // set once the first run of the app ended
 };
 
 }  // namespace sr::play

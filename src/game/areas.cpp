@@ -1,24 +1,28 @@
 #include "game/areas.h"
 
+#include <memory>
+
+#include "game/area_steps.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/inventory_setup.h"
 #include "inventory/panel.h"
 #include "rooms/blocks.h"
-#include "services/services.h"
+#include "services/ad_break.h"
 
 namespace sr::game {
 
-void registerAreaSymbols(Library& library) {
+void Areas::registerSymbols(Library& library) {
   inventory::registerInventorySymbols(library);
   inventory::registerPanelSymbols(library, rooms::planAnyBlock);
   inventory::registerClueSymbols(library);
-  services::registerServicesSymbols(library);
+  services::registerServicesSymbols(library, services_);
   rooms::registerRoomSymbols(library);
 }
 
-void plugInAreas(shell::Ads& shell) {
-  inventory::plugInInventory(shell);
-  services::plugInServices(shell);
+void Areas::attach(shell::Ads& shell) {
+  services_.attach(shell.parts());
+  shell.useSteps(std::make_unique<GameAreaSteps>(shell, services_));
+  services::setUpBreakHolder(services_);
 }
 
 }  // namespace sr::game

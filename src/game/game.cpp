@@ -5,14 +5,14 @@
 
 #include "art/game_art.h"
 #include "game/areas.h"
+#include "game/game_sounds.h"
 #include "shell/screens.h"
-#include "shell/sounds.h"
 
 namespace sr {
 
 Game::Game() {
   sr::shell::registerScreens(library_, [this](View& root) { makeShell(root); });
-  game::registerAreaSymbols(library_);
+  areas_.registerSymbols(library_);
   registerGameArt(art_);
 }
 
@@ -21,7 +21,7 @@ void Game::makeShell(View& root) {
   auto owned = std::make_unique<sr::shell::Ads>(root, *platform_, state_);
   sr::shell::Ads& ads = *owned;
   root.setBehaviour(std::move(owned));
-  game::plugInAreas(ads);
+  areas_.attach(ads);
   if (extraPlugIn) extraPlugIn(ads);
   ads.construct();
 }
@@ -31,7 +31,7 @@ sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
   platform_ = &platform;
   state_ = MyVar{};
   state_.so = &platform.store;
-  sr::shell::registerSounds(platform.sound);
+  registerGameSounds(platform.sound);
   stage.setRoot("Ads", "Ads");
   return shell();
 }

@@ -7,6 +7,7 @@
 //   game.start(stage, platform);   // the shell on its start-up screen
 #include <functional>
 
+#include "game/areas.h"
 #include "platform/art.h"
 #include "platform/platform.h"
 #include "platform/stage.h"
@@ -30,12 +31,14 @@ class Game {
   // Starting again ends the run before (its shell and views go).
   sr::shell::Ads& start(Stage& stage, Platform& platform);
 
-  // Steps plugged into each new shell after the areas' (tests watch the shell's hooks with it).
+  // Steps plugged into each new shell after the areas' (tests give the shell steps of their own
+  // with it).
   std::function<void(sr::shell::Ads&)> extraPlugIn;
 
   // The run started last.
   MyVar& state() { return state_; }
   sr::shell::Ads& shell();
+  services::Services& services() { return areas_.services(); }
 
  private:
   void makeShell(View& root);
@@ -43,6 +46,7 @@ class Game {
   Library library_;
   ArtRegistry art_;
   MyVar state_;
+  game::Areas areas_;
   Stage* stage_ = nullptr;
   Platform* platform_ = nullptr;
 };

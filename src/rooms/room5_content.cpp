@@ -78,41 +78,44 @@ ZoomContent boxWith30() {
 
 }  // namespace
 
+// The room picture, the playroom: each twin draws its place under its hotspot (the doll's
+// house's is centred on its front door, the monkey's on the floor beside it, where the key
+// lands); item 61 lies beside the rocking horse.
 RoomContent room5Content() {
   return {.room = 5,
-          .hotspots = {{.number = 1, .area = {175, 100, 95, 100}, .zoom = nineDialLock()},
-                       {.number = 2, .area = {285, 100, 95, 100}, .zoom = useItem7()},
-                       {.number = 3, .area = {395, 100, 95, 100}, .zoom = tapSequence()},
-                       {.number = 4, .area = {505, 100, 95, 100}, .zoom = item52()},
-                       {.number = 5, .area = {615, 100, 95, 100}, .zoom = boxWith30()}},
+          .hotspots = {{.number = 1, .area = {172, 104, 150, 244}, .zoom = nineDialLock()},
+                       {.number = 2, .area = {458, 262, 64, 92}, .zoom = useItem7()},
+                       {.number = 3, .area = {346, 226, 114, 80}, .zoom = tapSequence()},
+                       {.number = 4, .area = {344, 54, 102, 70}, .zoom = item52()},
+                       {.number = 5, .area = {560, 262, 140, 86}, .zoom = boxWith30()}},
           .twins = {{.name = "t1",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {puzzle(6)},
                      .child = "pt1",
                      .item = obj(27),
-                     .area = {175, 215, 95, 55}},
+                     .area = {175, 110, 144, 304}},
                     {.name = "t2",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(4)},
                      .child = "pt1",
                      .item = obj(28),
-                     .area = {285, 215, 95, 55}},
+                     .area = {460, 250, 90, 110}},
                     {.name = "t3",
                      .form = TwinForm::Done,
                      .mirrors = {hit(29)},
-                     .area = {395, 215, 95, 55}},
+                     .area = {350, 226, 108, 76}},
                     {.name = "t4",
                      .form = TwinForm::Item,
                      .child = "pt1",
                      .item = obj(52),
-                     .area = {505, 215, 95, 55}},
+                     .area = {350, 60, 90, 60}},
                     {.name = "t5",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(6)},
                      .child = "pt1",
                      .item = obj(30),
-                     .area = {615, 215, 95, 55}}},
-          .pickups = {{.item = 61, .x = 440, .y = 400}}};
+                     .area = {560, 250, 140, 100}}},
+          .pickups = {{.item = 61, .x = 360, .y = 432}}};
 }
 
 }  // namespace sr::rooms

@@ -97,13 +97,15 @@ ZoomContent seenWall() {
 
 }  // namespace
 
+// The room picture, the workshop: each twin draws its place under its hotspot (the lantern's
+// reaches up the wall its light falls on); item 18 lies on the floor, item 49 on the stool.
 RoomContent room6Content() {
   return {.room = 6,
-          .hotspots = {{.number = 1, .area = {175, 100, 95, 100}, .zoom = useItem31ThenLid()},
-                       {.number = 2, .area = {285, 100, 95, 100}, .zoom = useItem59()},
-                       {.number = 3, .area = {395, 100, 95, 100}, .zoom = useItem34()},
-                       {.number = 4, .area = {505, 100, 95, 100}, .zoom = useItem21ThenDoor()},
-                       {.number = 5, .area = {615, 100, 95, 100}, .zoom = seenWall()}},
+          .hotspots = {{.number = 1, .area = {366, 262, 108, 56}, .zoom = useItem31ThenLid()},
+                       {.number = 2, .area = {180, 170, 96, 178}, .zoom = useItem59()},
+                       {.number = 3, .area = {196, 380, 116, 72}, .zoom = useItem34()},
+                       {.number = 4, .area = {596, 86, 128, 262}, .zoom = useItem21ThenDoor()},
+                       {.number = 5, .area = {306, 60, 228, 126}, .zoom = seenWall()}},
           .twins = {{.name = "t1",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(22)},
@@ -111,24 +113,24 @@ RoomContent room6Content() {
                      .item = obj(32),
                      .between = "d2",
                      .betweenIf = hit(31),
-                     .area = {175, 215, 95, 55}},
+                     .area = {370, 262, 100, 46}},
                     {.name = "t2",
                      .form = TwinForm::Done,
                      .mirrors = {hit(59)},
-                     .area = {285, 215, 95, 55}},
+                     .area = {176, 60, 130, 290}},
                     {.name = "t3",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(34)},
                      .child = "pt1",
                      .item = obj(35),
-                     .area = {395, 215, 95, 55}},
+                     .area = {196, 370, 110, 76}},
                     {.name = "t4",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(8)},
                      .child = "pt1",
                      .item = obj(36),
-                     .area = {505, 215, 95, 55}}},
-          .pickups = {{.item = 18, .x = 300, .y = 400}, {.item = 49, .x = 580, .y = 400}}};
+                     .area = {600, 90, 120, 260}}},
+          .pickups = {{.item = 18, .x = 420, .y = 420}, {.item = 49, .x = 565, .y = 330}}};
 }
 
 }  // namespace sr::rooms

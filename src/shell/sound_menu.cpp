@@ -1,75 +1,75 @@
-// Sound (the music and the effects by name) and the options menu with its sound switches.
-#include "shell/ads.h"
+#include "shell/sound_menu.h"
+
 #include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace sr::shell {
 
-void registerSounds(Sound& sound) {
-  // Synthesised placeholder assets until the real sounds exist.
-  sound.registerSound(kMusic, "synth:music");
-  sound.registerSound("Button", "synth:button");
-  sound.registerSound("object", "synth:object");
-  sound.registerSound("click", "synth:click");
+SoundMenu::SoundMenu(View& root, Sound& sound, PlayClock& clock, const MyVar& state)
+    : root_(root), sound_(sound), clock_(clock), state_(state) {}
+
+void SoundMenu::playSound(const std::string& name) {
+  if (!ef_mut_) sound_.play(name);
 }
 
-void Ads::playSound(const std::string& name) {
-  if (!ef_mut) platform_.sound.play(name);
-}
+void SoundMenu::startMusic() { sound_.playLoop(kMusic); }
+void SoundMenu::stopAllSounds(Stop how) { sound_.stopAll(how); }
+void SoundMenu::BgonFun() { startMusic(); }
 
-void Ads::startMusic() { platform_.sound.playLoop(kMusic); }
-void Ads::stopAllSounds() { platform_.sound.stopAll(); }
-void Ads::BgonFun() { startMusic(); }
-
-void Ads::soundFun_new() {
-  if (!gametimeStart || timedeactive || state_.monVal || state_.Hint_clicked || bg_mut) return;
+void SoundMenu::soundFun_new() {
+  if (!clock_.gametimeStart() || clock_.timedeactive() || state_.monVal || state_.Hint_clicked ||
+      bg_mut_) {
+    return;
+  }
   stopAllSounds();
   startMusic();
 }
 
-void Ads::bg_sndFun(View& toggle) {
-  if (!bg_mut) {
-    bg_mut = true;
-    stopAllSounds();
+void SoundMenu::bg_sndFun(View& toggle) {
+  if (!bg_mut_) {
+    bg_mut_ = true;
+    stopAllSounds(Stop::AtOnce);
     toggle.gotoAndStop(2);
   } else {
-    bg_mut = false;
+    bg_mut_ = false;
     toggle.gotoAndStop(1);
     BgonFun();
   }
 }
 
-void Ads::e_sndFun(View& toggle) {
-  ef_mut = !ef_mut;
-  toggle.gotoAndStop(ef_mut ? 2 : 1);
+void SoundMenu::e_sndFun(View& toggle) {
+  ef_mut_ = !ef_mut_;
+  toggle.gotoAndStop(ef_mut_ ? 2 : 1);
 }
 
-void Ads::menubtnFun() {
+void SoundMenu::menubtnFun() {
   playSound("Button");
-  root_.child("ntxt")->gotoAndStop("end");
-  gametimePause = true;
-  root_.child("menubg")->y = kMenuOpenY;
+  if (View* notice = root_.child("ntxt")) notice->gotoAndStop("end");
+  clock_.setGametimePause(true);
+  if (View* menu = root_.child("menubg")) menu->y = kMenuOpenY;
 }
 
-void Ads::menuTween() {
+void SoundMenu::menuTween() {
   playSound("Button");
-  root_.child("menubg")->y = kMenuClosedY;
-  gametimePause = false;
+  if (View* menu = root_.child("menubg")) menu->y = kMenuClosedY;
+  clock_.setGametimePause(false);
 }
 
-void setUpMenu(View& menubg) {
-  menubg.child("menuclose_btn")->on(TouchKind::Tap, [](View& b) { shellOf(b).menuTween(); });
+void SoundMenu::armMenu(View& menubg) {
+  if (View* close = menubg.child("menuclose_btn")) {
+    close->on(TouchKind::Tap, [this](View&) { menuTween(); });
+  }
 }
 
 // Each switch shows its flag (frame 2: off) and toggles it on a tap.
-void setUpSwitches(View& switches) {
-  Ads& shell = shellOf(switches);
-  View& music = *switches.child("bg_snd");
-  View& effects = *switches.child("e_snd");
-  music.gotoAndStop(shell.bg_mut ? 2 : 1);
-  effects.gotoAndStop(shell.ef_mut ? 2 : 1);
-  music.on(TouchKind::Tap, [](View& t) { shellOf(t).bg_sndFun(t); });
-  effects.on(TouchKind::Tap, [](View& t) { shellOf(t).e_sndFun(t); });
+void SoundMenu::armSwitches(View& switches) {
+  View* music = switches.child("bg_snd");
+  View* effects = switches.child("e_snd");
+  if (!music || !effects) return;
+  music->gotoAndStop(bg_mut_ ? 2 : 1);
+  effects->gotoAndStop(ef_mut_ ? 2 : 1);
+  music->on(TouchKind::Tap, [this](View& t) { bg_sndFun(t); });
+  effects->on(TouchKind::Tap, [this](View& t) { e_sndFun(t); });
 }
 
 }  // namespace sr::shell

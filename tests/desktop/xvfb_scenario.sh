@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop app in a real window under Xvfb: it starts and shows the title (its screenshot
 # agrees with the headless golden title), a click on Play reaches the instructions (they agree
-# with the headless runner's picture of them), a click on Next enters room 1, and closing the
-# window writes the progress store in $XDG_DATA_HOME/sevenrooms.
+# with the headless runner's picture of them), a click on Next enters room 1 and its music
+# plays (SDL's disk audio driver writes what the device would play), and closing the window
+# writes the progress store in $XDG_DATA_HOME/sevenrooms.
 #
 # usage: xvfb_scenario.sh SEVENROOMS SEVENROOMS_PLAY GOLDEN_DIR
 set -euo pipefail
@@ -49,7 +50,8 @@ printf 'settle\ntap play_btn\nsettle\nexpect screen instrcutionpage\nshot instru
 
 mkdir -p "$work/data" "$work/home"
 started=$(date +%s%N)
-XDG_DATA_HOME="$work/data" HOME="$work/home" "$app" >"$work/app.log" 2>&1 &
+XDG_DATA_HOME="$work/data" HOME="$work/home" SDL_AUDIODRIVER=disk \
+  SDL_DISKAUDIOFILE="$work/audio.raw" "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 differing() {  # the number of differing pixels between the screen now and a picture
@@ -90,6 +92,16 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the app ended with status $status"
+
+# The device's stream is mono 32-bit float: the last second before the close must not be silent.
+level=$(python3 -c '
+import array, math, sys
+samples = array.array("f", open(sys.argv[1], "rb").read()[-4 * 44100:])
+print(round(math.sqrt(sum(x * x for x in samples) / max(len(samples), 1)), 4))
+' "$work/audio.raw")
+python3 -c "import sys; sys.exit(0 if $level > 0.005 else 1)" ||
+  fail "room 1 is silent (level $level of the audio written)"
+echo "sound level in room 1: $level"
 
 store="$work/data/sevenrooms/qmtvbr83sk27.json"
 [ -f "$store" ] || fail "closing the window wrote no progress store at $store"

@@ -28,14 +28,15 @@ TEST_F(HintVideo, TheHintButtonOpensTheOfferStopsTheMusicAndHoldsTheClocks) {
   toFirstRoom();
   ASSERT_TRUE(music());
   advanceMs(5000);
-  const int played = shell().saved.timerunss, left = shell().saved.timeCnt;
+  const int played = shell().saved().timerunss, left = shell().saved().timeCnt;
   ASSERT_TRUE(touch("walk_btn"));
   EXPECT_TRUE(view("watch_vid").visible);
   EXPECT_TRUE(state().Hint_clicked);
   EXPECT_FALSE(music());
+  EXPECT_EQ(fakes().sound().lastStop(), Stop::AtOnce);
   advanceMs(400'000);
-  EXPECT_EQ(shell().saved.timerunss, played);
-  EXPECT_EQ(shell().saved.timeCnt, left);
+  EXPECT_EQ(shell().saved().timerunss, played);
+  EXPECT_EQ(shell().saved().timeCnt, left);
   EXPECT_EQ(view("nMc").currentFrame(), 1);  // no break began
 }
 
@@ -74,7 +75,7 @@ TEST_F(HintVideo, AcceptShowsAReadyVideoOrElseOpensTheWalkthroughAtOnce) {
     EXPECT_TRUE(state().screenDismiss);
     EXPECT_EQ(fakes().browser().last(), my_VIDEO_ID);
     EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), requests + 1);
-    EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+    EXPECT_FALSE(game.services().video.RequestFilled);
   }
 }
 
@@ -84,7 +85,7 @@ TEST_F(HintVideo, ASecondAcceptAfterAWatchedVideoOpensThePageDirectly) {
   ASSERT_TRUE(touch("vid_Btn"));
   ASSERT_TRUE(fakes().videoAds().dismiss());
   advanceMs(kFakeAnswerMs);
-  ASSERT_TRUE(shell().part<services::VideoState>().RequestFilled);  // a new one is ready
+  ASSERT_TRUE(game.services().video.RequestFilled);  // a new one is ready
   ASSERT_TRUE(touch("walk_btn"));
   ASSERT_TRUE(touch("vid_Btn"));
   EXPECT_FALSE(fakes().videoAds().playing());
@@ -100,10 +101,10 @@ TEST_F(HintVideo, DeclineClosesTheOfferAndRestartsTheMusicOnlyWhenAllowed) {
     bool music;
   } cases[] = {
       {"playing", [](shell::Ads&) {}, true},
-      {"music off", [](shell::Ads& a) { a.bg_mut = true; }, false},
+      {"music off", [](shell::Ads& a) { a.sound().bg_sndFun(*a.view().find("bg_snd")); }, false},
       {"offline", [](shell::Ads& a) { a.state().monVal = true; }, false},
-      {"in the background", [](shell::Ads& a) { a.timedeactive = true; }, false},
-      {"no game", [](shell::Ads& a) { a.gametimeStart = false; }, false},
+      {"in the background", [](shell::Ads& a) { a.clock().setTimedeactive(true); }, false},
+      {"no game", [](shell::Ads& a) { a.clock().setGametimeStart(false); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,30 +125,30 @@ TEST_F(HintVideo, AVideoNotFilledIsAskedForAgainOncePerAnswer) {
   launch();
   advanceMs(30 * kFakeAnswerMs);
   EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), 31);
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+  EXPECT_FALSE(game.services().video.RequestFilled);
 }
 
 // An expired video is no longer offered: accept opens the page until a new one is filled.
 TEST_F(HintVideo, AnExpiredVideoIsReplacedAndAcceptOpensThePageMeanwhile) {
   toFirstRoom();
-  ASSERT_TRUE(shell().part<services::VideoState>().RequestFilled);
+  ASSERT_TRUE(game.services().video.RequestFilled);
   fakes().videoAds().expire();
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+  EXPECT_FALSE(game.services().video.RequestFilled);
   EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), 2);
   ASSERT_TRUE(touch("walk_btn"));
   ASSERT_TRUE(touch("vid_Btn"));
   EXPECT_FALSE(view("watch_vid").visible);
   EXPECT_EQ(fakes().browser().last(), my_VIDEO_ID);
   advanceMs(kFakeAnswerMs);
-  EXPECT_TRUE(shell().part<services::VideoState>().RequestFilled);
+  EXPECT_TRUE(game.services().video.RequestFilled);
 }
 
 TEST_F(HintVideo, AClosedVideoWhileTheOfferIsShutOnlyAsksForANewOne) {
   toFirstRoom();
-  ASSERT_TRUE(shell().part<services::VideoState>().RequestFilled);
-  VideoAd ad = *shell().part<services::VideoState>().interstitialVideoAd;
-  services::handleInterstitialEvent(shell(), {VideoEventType::Closed, ad, ad.zoneId});
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+  ASSERT_TRUE(game.services().video.RequestFilled);
+  VideoAd ad = *game.services().video.interstitialVideoAd;
+  services::handleInterstitialEvent(game.services(), {VideoEventType::Closed, ad, ad.zoneId});
+  EXPECT_FALSE(game.services().video.RequestFilled);
   EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), 2);
   EXPECT_FALSE(state().screenDismiss);
   EXPECT_EQ(fakes().browser().last(), "");
@@ -157,9 +158,9 @@ TEST_F(HintVideo, OnlyAdsOfTheVideoZoneAreRemembered) {
   usePlatform().videoAds().script().setDefault(Outcome::Fail);
   toFirstRoom();
   services::handleInterstitialEvent(
-      shell(), {VideoEventType::RequestFilled, VideoAd{7, "another-zone"}, "another-zone"});
-  EXPECT_FALSE(shell().part<services::VideoState>().interstitialVideoAd);
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+      game.services(), {VideoEventType::RequestFilled, VideoAd{7, "another-zone"}, "another-zone"});
+  EXPECT_FALSE(game.services().video.interstitialVideoAd);
+  EXPECT_FALSE(game.services().video.RequestFilled);
 }
 
 }  // namespace

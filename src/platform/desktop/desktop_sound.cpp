@@ -1,32 +1,30 @@
 #include "platform/desktop/desktop_sound.h"
 
-#include "platform/log.h"
+#include <utility>
 
 namespace sr::desktop {
 
-namespace {
-// Stopping every sound ramps them down this fast, so that nothing clicks.
-constexpr double kStopSeconds = 0.01;
-}  // namespace
-
-// An asset named by text gives no samples here: the desktop plays only sounds made as PCM.
-void DesktopSound::registerSound(const std::string& name, const std::string&) {
-  sounds_[name] = nullptr;
+void DesktopSound::registerSound(const std::string& name, SoundSource source) {
+  bank_.add(name, std::move(source));
+  const std::string prefix = name + "#";
+  std::erase_if(prepared_, [&](const auto& entry) { return entry.first.starts_with(prefix); });
 }
 
-PcmMixer::Samples DesktopSound::samples(const std::string& name) const {
-  auto it = sounds_.find(name);
-  if (it == sounds_.end()) {
-    debugLog("sound: nothing registered as " + name);
-    return nullptr;
+void DesktopSound::start(const std::string& name, bool loop) {
+  const int take = bank_.nextTake(name);
+  if (take < 0) return;
+  PcmMixer::Samples& samples = prepared_[name + "#" + std::to_string(take)];
+  if (!samples) {
+    if (const Pcm* pcm = bank_.samples(name, take)) samples = resample(*pcm, kRate);
   }
-  return it->second;
+  mixer_.play(samples, loop, loop ? kMusicFadeInSeconds : 0);
 }
 
-void DesktopSound::play(const std::string& name) { mixer_.play(samples(name), false); }
+void DesktopSound::play(const std::string& name) { start(name, false); }
+void DesktopSound::playLoop(const std::string& name) { start(name, true); }
 
-void DesktopSound::playLoop(const std::string& name) { mixer_.play(samples(name), true); }
-
-void DesktopSound::stopAll() { mixer_.stopAll(kStopSeconds); }
+void DesktopSound::stopAll(Stop how) {
+  mixer_.stopAll(how == Stop::Fade ? kFadeOutSeconds : kAtOnceSeconds);
+}
 
 }  // namespace sr::desktop

@@ -1,11 +1,12 @@
 #pragma once
-// Sound on the desktop: each registered sound's samples, played through a mixer that the
-// audio device pulls from.
+// Sound on the desktop: each take of a sound rendered on its first play, kept as samples at the
+// mixer's rate, and played through the mixer that the audio device pulls from.
 #include <map>
 #include <string>
 
 #include "platform/desktop/pcm_mixer.h"
 #include "platform/sound.h"
+#include "platform/sound_bank.h"
 
 namespace sr::desktop {
 
@@ -13,20 +14,19 @@ class DesktopSound final : public Sound {
  public:
   static constexpr int kRate = 44100;
 
-  void registerSound(const std::string& name, const std::string& asset) override;
+  void registerSound(const std::string& name, SoundSource source) override;
   void play(const std::string& name) override;
   void playLoop(const std::string& name) override;
-  void stopAll() override;
+  void stopAll(Stop how) override;
 
   PcmMixer& mixer() { return mixer_; }
 
  private:
-  // The samples of a registered sound; null when nothing is registered under the name, or
-  // when it has no samples.
-  PcmMixer::Samples samples(const std::string& name) const;
+  void start(const std::string& name, bool loop);
 
+  SoundBank bank_;
   PcmMixer mixer_{kRate};
-  std::map<std::string, PcmMixer::Samples> sounds_;
+  std::map<std::string, PcmMixer::Samples> prepared_;  // by "name#take"
 };
 
 }  // namespace sr::desktop

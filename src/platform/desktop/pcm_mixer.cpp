@@ -66,4 +66,21 @@ void PcmMixer::mix(float* out, std::size_t frames) {
   for (std::size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+PcmMixer::Samples resample(const Pcm& pcm, int rate) {
+  if (pcm.rate == rate || pcm.rate <= 0 || rate <= 0 || pcm.samples.empty()) {
+    return std::make_shared<const std::vector<float>>(pcm.samples);
+  }
+  const std::vector<float>& in = pcm.samples;
+  const double step = static_cast<double>(pcm.rate) / rate;
+  const auto count = static_cast<std::size_t>(static_cast<double>(in.size()) / step);
+  std::vector<float> out(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double at = static_cast<double>(i) * step;
+    const auto k = static_cast<std::size_t>(at);
+    const float next = k + 1 < in.size() ? in[k + 1] : in[k];
+    out[i] = in[k] + static_cast<float>(at - static_cast<double>(k)) * (next - in[k]);
+  }
+  return std::make_shared<const std::vector<float>>(std::move(out));
+}
+
 }  // namespace sr::desktop

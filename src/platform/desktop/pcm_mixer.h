@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/sound.h"
+
 namespace sr::desktop {
 
 class PcmMixer {
@@ -44,5 +46,9 @@ class PcmMixer {
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
 };
+
+// The samples of `pcm` at `rate` a second (the same samples where the rates agree, else
+// interpolated between neighbours).
+PcmMixer::Samples resample(const Pcm& pcm, int rate);
 
 }  // namespace sr::desktop

@@ -2,34 +2,48 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 #include "platform/log.h"
 
-EM_JS(void, sr_js_sound_play, (const char* asset, int loop),
-      { SrSound.play(UTF8ToString(asset), !!loop); });
+EM_JS(void, sr_js_sound_define, (const char* id, const float* samples, int count, int rate), {
+  SrSound.define(UTF8ToString(id), HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
+});
 
-EM_JS(void, sr_js_sound_stop_all, (), { SrSound.stopAll(); });
+EM_JS(void, sr_js_sound_play, (const char* id, int loop, double fadeIn),
+      { SrSound.play(UTF8ToString(id), !!loop, fadeIn); });
+
+EM_JS(void, sr_js_sound_stop_all, (double fadeOut), { SrSound.stopAll(fadeOut); });
 
 namespace sr::web {
 
-void WebSound::registerSound(const std::string& name, const std::string& asset) {
-  assets_[name] = asset;
+void WebSound::registerSound(const std::string& name, SoundSource source) {
+  bank_.add(name, std::move(source));
+  const std::string prefix = name + "#";
+  std::erase_if(handed_, [&](const std::string& id) { return id.starts_with(prefix); });
 }
 
-const std::string* WebSound::asset(const std::string& name) const {
-  auto it = assets_.find(name);
-  if (it != assets_.end()) return &it->second;
-  debugLog("sound: nothing registered as " + name);
-  return nullptr;
+void WebSound::start(const std::string& name, bool loop) {
+  const int take = bank_.nextTake(name);
+  if (take < 0) return;
+  const std::string id = name + "#" + std::to_string(take);
+  if (!handed_.count(id)) {
+    const double began = emscripten_get_now();
+    const Pcm& pcm = *bank_.samples(name, take);
+    debugLog("sound: rendered " + id + " in " + std::to_string(emscripten_get_now() - began) +
+             " ms");
+    sr_js_sound_define(id.c_str(), pcm.samples.data(), static_cast<int>(pcm.samples.size()),
+                       pcm.rate);
+    handed_.insert(id);
+  }
+  sr_js_sound_play(id.c_str(), loop ? 1 : 0, loop ? kMusicFadeInSeconds : 0);
 }
 
-void WebSound::play(const std::string& name) {
-  if (const std::string* a = asset(name)) sr_js_sound_play(a->c_str(), 0);
-}
+void WebSound::play(const std::string& name) { start(name, false); }
+void WebSound::playLoop(const std::string& name) { start(name, true); }
 
-void WebSound::playLoop(const std::string& name) {
-  if (const std::string* a = asset(name)) sr_js_sound_play(a->c_str(), 1);
+void WebSound::stopAll(Stop how) {
+  sr_js_sound_stop_all(how == Stop::Fade ? kFadeOutSeconds : kAtOnceSeconds);
 }
-
-void WebSound::stopAll() { sr_js_sound_stop_all(); }
 
 }  // namespace sr::web

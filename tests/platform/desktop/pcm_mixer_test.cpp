@@ -84,5 +84,17 @@ TEST(PcmMixer, EmptySoundsAreNotPlayed) {
   EXPECT_EQ(mixer.voices(), 0u);
 }
 
+TEST(PcmResample, KeepsSamplesAtTheSameRate) {
+  Pcm pcm{44100, {0.1f, 0.2f, 0.3f}};
+  EXPECT_EQ(*resample(pcm, 44100), pcm.samples);
+}
+
+TEST(PcmResample, InterpolatesToAnotherRate) {
+  EXPECT_EQ(*resample(Pcm{10, {0, 1, 0, -1}}, 20),
+            (std::vector<float>{0, 0.5f, 1, 0.5f, 0, -0.5f, -1, -1}));
+  EXPECT_EQ(*resample(Pcm{20, {0, 0.5f, 1, 0.5f}}, 10), (std::vector<float>{0, 1}));
+  EXPECT_TRUE(resample(Pcm{10, {}}, 20)->empty());
+}
+
 }  // namespace
 }  // namespace sr::desktop
