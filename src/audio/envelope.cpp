@@ -7,7 +7,7 @@ namespace sr::audio {
 
 namespace {
 
-double heldLevel(const Envelope& e, double t) {
+double heldLevel(const Envelope& e, double t) noexcept {
   if (t < e.attack) {
     double x = t / e.attack;
     return x * x * (3 - 2 * x);
@@ -18,7 +18,7 @@ double heldLevel(const Envelope& e, double t) {
 
 }  // namespace
 
-double envelopeLevel(const Envelope& e, double t, double held) {
+double envelopeLevel(const Envelope& e, double t, double held) noexcept {
   if (t < 0) return 0;
   if (t < held) return heldLevel(e, t);
   if (e.release <= 0) return 0;

@@ -6,7 +6,7 @@
 
 namespace sr::audio {
 
-void StateVariableFilter::tune(double cutoff, double resonance) {
+void StateVariableFilter::tune(double cutoff, double resonance) noexcept {
   double fc = std::clamp(cutoff, 20.0, 0.45 * rate_);
   double g = std::tan(std::numbers::pi * fc / rate_);
   k_ = 1 / std::max(0.1, resonance);
@@ -15,7 +15,7 @@ void StateVariableFilter::tune(double cutoff, double resonance) {
   a3_ = g * a2_;
 }
 
-double StateVariableFilter::process(double x) {
+double StateVariableFilter::process(double x) noexcept {
   double v3 = x - s2_;
   double band = a1_ * s1_ + a2_ * v3;
   double low = s2_ + a2_ * s1_ + a3_ * v3;

@@ -8,8 +8,8 @@ class StateVariableFilter {
  public:
   StateVariableFilter(FilterKind kind, int rate) : kind_(kind), rate_(rate) {}
   // Sets the cutoff (Hz, kept inside the audible band) and the resonance (Q).
-  void tune(double cutoff, double resonance);
-  double process(double x);
+  void tune(double cutoff, double resonance) noexcept;
+  double process(double x) noexcept;
 
  private:
   FilterKind kind_;

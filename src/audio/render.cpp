@@ -1,6 +1,7 @@
 #include "audio/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -27,6 +28,21 @@ struct Mix {
   std::vector<float> send;  // what goes to the reverb
 };
 
+// One oscillator over a block of samples: its wave at a phase that moves by `step` a sample,
+// at a level that dies away by `fade` a sample.
+struct Partial {
+  double level, phase, step, partial, fade;
+  template <class Shape>
+  void add(double* block, std::size_t n, Shape shape) noexcept {
+    for (std::size_t k = 0; k < n; ++k) {
+      block[k] += level * partial * shape(phase, step);
+      phase += step;
+      if (phase >= 1) phase -= 1;
+      partial *= fade;
+    }
+  }
+};
+
 // Adds one note of `voice` into the mix.
 void renderNote(const Voice& voice, const Note& note, std::uint32_t seed, int rate, Mix& mix) {
   const Instrument& in = voice.instrument;
@@ -39,7 +55,7 @@ void renderNote(const Voice& voice, const Note& note, std::uint32_t seed, int ra
   const double gain = voice.gain * note.velocity;
   const std::size_t oscillators = in.oscillators.size();
   std::vector<double> phase(oscillators, 0.0), partial(oscillators, 1.0), fade(oscillators, 1.0),
-      tune(oscillators, 1.0), step(oscillators, 0.0);
+      tune(oscillators, 1.0);
   for (std::size_t o = 0; o < oscillators; ++o) {
     const Oscillator& osc = in.oscillators[o];
     tune[o] = osc.ratio * std::pow(2.0, osc.cents / 1200);
@@ -49,41 +65,57 @@ void renderNote(const Voice& voice, const Note& note, std::uint32_t seed, int ra
   StateVariableFilter filter(in.filter.kind, rate);
   const double keyShift = std::pow(base / kMiddleC, in.filter.keyTrack);
 
-  double level = 0, target = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i % kControlStep == 0) {
-      double t = static_cast<double>(i) / rate;
-      double semitones = in.pitchDrop * std::exp(-t / in.pitchDropTime);
-      if (in.vibratoHz > 0) {
-        double turn = in.vibratoHz * t;
-        semitones += in.vibratoCents / 100 * sine(turn - std::floor(turn));
-      }
-      double frequency = base * std::pow(2.0, semitones / 12);
-      for (std::size_t o = 0; o < oscillators; ++o)
-        step[o] = std::min(0.5, frequency * tune[o] / rate);
-      double cutoff = in.filter.cutoff * keyShift +
-                      in.filter.sweep * std::exp(-t / std::max(1e-4, in.filter.sweepTime));
-      filter.tune(cutoff, in.filter.resonance);
-      level = envelopeLevel(in.amp, t, note.length);
-      target = envelopeLevel(in.amp, t + static_cast<double>(kControlStep) / rate, note.length);
+  for (std::size_t at = 0; at < count; at += kControlStep) {
+    const std::size_t n = std::min<std::size_t>(kControlStep, count - at);
+    const double t = static_cast<double>(at) / rate;
+    double semitones = in.pitchDrop * std::exp(-t / in.pitchDropTime);
+    if (in.vibratoHz > 0) {
+      double turn = in.vibratoHz * t;
+      semitones += in.vibratoCents / 100 * sine(turn - std::floor(turn));
     }
-    double env = level + (target - level) * static_cast<double>(i % kControlStep) / kControlStep;
+    const double frequency = base * std::pow(2.0, semitones / 12);
+    filter.tune(in.filter.cutoff * keyShift +
+                    in.filter.sweep * std::exp(-t / std::max(1e-4, in.filter.sweepTime)),
+                in.filter.resonance);
+    const double level = envelopeLevel(in.amp, t, note.length);
+    const double target =
+        envelopeLevel(in.amp, t + static_cast<double>(kControlStep) / rate, note.length);
 
-    double sum = 0;
+    std::array<double, kControlStep> block{};
     for (std::size_t o = 0; o < oscillators; ++o) {
       const Oscillator& osc = in.oscillators[o];
-      if (osc.wave == Wave::Noise) {
-        sum += osc.level * partial[o] * noise.next();
-      } else {
-        sum += osc.level * partial[o] * waveSample(osc.wave, phase[o], step[o]);
-        phase[o] += step[o];
-        if (phase[o] >= 1) phase[o] -= 1;
+      Partial p{osc.level, phase[o], std::min(0.5, frequency * tune[o] / rate), partial[o],
+                fade[o]};
+      switch (osc.wave) {
+        case Wave::Sine:
+          p.add(block.data(), n, [](double ph, double) { return sine(ph); });
+          break;
+        case Wave::Triangle:
+          p.add(block.data(), n,
+                [](double ph, double st) { return waveSample(Wave::Triangle, ph, st); });
+          break;
+        case Wave::Saw:
+          p.add(block.data(), n,
+                [](double ph, double st) { return waveSample(Wave::Saw, ph, st); });
+          break;
+        case Wave::Square:
+          p.add(block.data(), n,
+                [](double ph, double st) { return waveSample(Wave::Square, ph, st); });
+          break;
+        case Wave::Noise:
+          p.add(block.data(), n, [&noise](double, double) { return noise.next(); });
+          break;
       }
-      partial[o] *= fade[o];
+      phase[o] = p.phase;
+      partial[o] = p.partial;
     }
-    double out = filter.process(sum) * env * gain;
-    mix.dry[begin + i] += static_cast<float>(out);
-    if (voice.reverbSend > 0) mix.send[begin + i] += static_cast<float>(out * voice.reverbSend);
+    for (std::size_t k = 0; k < n; ++k) {
+      const double env = level + (target - level) * static_cast<double>(k) / kControlStep;
+      const double out = filter.process(block[k]) * env * gain;
+      mix.dry[begin + at + k] += static_cast<float>(out);
+      if (voice.reverbSend > 0)
+        mix.send[begin + at + k] += static_cast<float>(out * voice.reverbSend);
+    }
   }
 }
 

@@ -20,7 +20,7 @@ class DampedComb {
  public:
   DampedComb(int delay, double feedback, double damping)
       : line_(static_cast<std::size_t>(delay)), feedback_(feedback), damping_(damping) {}
-  double process(double x) {
+  double process(double x) noexcept {
     double out = line_[at_];
     held_ = out * (1 - damping_) + held_ * damping_;
     line_[at_] = static_cast<float>(x + held_ * feedback_);
@@ -37,7 +37,7 @@ class DampedComb {
 class Diffuser {
  public:
   explicit Diffuser(int delay) : line_(static_cast<std::size_t>(delay)) {}
-  double process(double x) {
+  double process(double x) noexcept {
     double delayed = line_[at_];
     double in = x + delayed * kDiffuserGain;
     line_[at_] = static_cast<float>(in);

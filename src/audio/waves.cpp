@@ -5,14 +5,11 @@
 
 namespace sr::audio::wave_detail {
 
-const std::array<float, kTableSize + 1>& sineTable() {
-  static const auto table = [] {
-    std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i)
-      t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kTableSize));
-    return t;
-  }();
-  return table;
-}
+const std::array<float, kTableSize + 1> kSineTable = [] {
+  std::array<float, kTableSize + 1> t{};
+  for (int i = 0; i <= kTableSize; ++i)
+    t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kTableSize));
+  return t;
+}();
 
 }  // namespace sr::audio::wave_detail

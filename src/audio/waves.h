@@ -13,10 +13,10 @@ namespace wave_detail {
 
 inline constexpr int kTableSize = 4096;
 // One turn of a sine, one entry more so that interpolation needs no wrap.
-const std::array<float, kTableSize + 1>& sineTable();
+extern const std::array<float, kTableSize + 1> kSineTable;
 
 // Smooths the jump of a wave that steps at phase 0 (polynomial band-limited step).
-inline double stepCorrection(double phase, double step) {
+inline double stepCorrection(double phase, double step) noexcept {
   if (phase < step) {
     double t = phase / step;
     return t + t - t * t - 1;
@@ -31,15 +31,15 @@ inline double stepCorrection(double phase, double step) {
 }  // namespace wave_detail
 
 // A sine at `phase` (0 to 1).
-inline double sine(double phase) {
-  const auto& t = wave_detail::sineTable();
+inline double sine(double phase) noexcept {
+  const auto& t = wave_detail::kSineTable;
   double x = phase * wave_detail::kTableSize;
   int i = static_cast<int>(x);
   return t[i] + (x - i) * (t[i + 1] - t[i]);
 }
 
 // One sample of `wave` at `phase` (0 to 1) when the phase moves by `step` a sample.
-inline double waveSample(Wave wave, double phase, double step) {
+inline double waveSample(Wave wave, double phase, double step) noexcept {
   using wave_detail::stepCorrection;
   switch (wave) {
     case Wave::Sine:
@@ -62,7 +62,7 @@ class Noise {
  public:
   explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
   // A sample from -1 to 1.
-  double next() {
+  double next() noexcept {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;

@@ -17,26 +17,44 @@ EM_JS(void, sr_js_sound_stop_all, (double fadeOut), { SrSound.stopAll(fadeOut); 
 
 namespace sr::web {
 
+namespace {
+// How long after the first registration the takes are rendered: after the first frames.
+constexpr int kRenderAheadMs = 300;
+}  // namespace
+
 void WebSound::registerSound(const std::string& name, SoundSource source) {
   bank_.add(name, std::move(source));
   const std::string prefix = name + "#";
   std::erase_if(handed_, [&](const std::string& id) { return id.starts_with(prefix); });
+  if (!renderingAhead_) {
+    renderingAhead_ = true;
+    emscripten_async_call(&WebSound::renderAll, this, kRenderAheadMs);
+  }
+}
+
+void WebSound::renderAll(void* self) {
+  auto& sound = *static_cast<WebSound*>(self);
+  sound.renderingAhead_ = false;
+  for (const std::string& name : sound.bank_.names())
+    for (int take = 0; take < sound.bank_.takes(name); ++take) sound.hand(name, take);
+}
+
+std::string WebSound::hand(const std::string& name, int take) {
+  const std::string id = name + "#" + std::to_string(take);
+  if (handed_.count(id)) return id;
+  const double began = emscripten_get_now();
+  const Pcm& pcm = *bank_.samples(name, take);
+  debugLog("sound: rendered " + id + " in " + std::to_string(emscripten_get_now() - began) + " ms");
+  sr_js_sound_define(id.c_str(), pcm.samples.data(), static_cast<int>(pcm.samples.size()),
+                     pcm.rate);
+  handed_.insert(id);
+  return id;
 }
 
 void WebSound::start(const std::string& name, bool loop) {
   const int take = bank_.nextTake(name);
   if (take < 0) return;
-  const std::string id = name + "#" + std::to_string(take);
-  if (!handed_.count(id)) {
-    const double began = emscripten_get_now();
-    const Pcm& pcm = *bank_.samples(name, take);
-    debugLog("sound: rendered " + id + " in " + std::to_string(emscripten_get_now() - began) +
-             " ms");
-    sr_js_sound_define(id.c_str(), pcm.samples.data(), static_cast<int>(pcm.samples.size()),
-                       pcm.rate);
-    handed_.insert(id);
-  }
-  sr_js_sound_play(id.c_str(), loop ? 1 : 0, loop ? kMusicFadeInSeconds : 0);
+  sr_js_sound_play(hand(name, take).c_str(), loop ? 1 : 0, loop ? kMusicFadeInSeconds : 0);
 }
 
 void WebSound::play(const std::string& name) { start(name, false); }

@@ -1,8 +1,9 @@
 #pragma once
-// Sound through Web Audio (web/sound.js): each take of a sound is rendered here on its first
-// play and handed to the page once, as a buffer of samples; the page plays buffers. Browsers
-// start audio only after the player's first touch: an effect asked for before then is dropped,
-// the music starts then.
+// Sound through Web Audio (web/sound.js): each take of a sound is rendered here and handed to
+// the page once, as a buffer of samples; the page plays buffers. The takes are rendered soon
+// after they are registered, while the start-up screen stands still, or on first play if that
+// comes sooner. Browsers start audio only after the player's first touch: an effect asked for
+// before then is dropped, the music starts then.
 #include <set>
 #include <string>
 
@@ -19,9 +20,13 @@ class WebSound final : public Sound {
   void stopAll(Stop how) override;
 
  private:
+  // The page's id of a take ("name#take"), rendered and handed over first if need be.
+  std::string hand(const std::string& name, int take);
   void start(const std::string& name, bool loop);
+  static void renderAll(void* self);
   SoundBank bank_;
-  std::set<std::string> handed_;  // ids of the buffers the page has ("name#take")
+  std::set<std::string> handed_;
+  bool renderingAhead_ = false;
 };
 
 }  // namespace sr::web
