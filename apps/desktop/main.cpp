@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kWindowWidth = 1600;
 constexpr int kWindowHeight = 960;
+constexpr double kRenderSoundsAfterMs = 300;
 
 constexpr const char* kUsage =
     "usage: sevenrooms\n"
@@ -44,6 +45,8 @@ int play() {
   sr::Stage stage(game.library(), game.art());
   game.start(stage, platform.platform());
   platform.start();
+  // Every sound is rendered once the start-up screen stands still, so no first play waits.
+  stage.scheduler().after(kRenderSoundsAfterMs, [&platform] { platform.sound().prepareAll(); });
   sr::desktop::SdlHost(stage, window, platform.lifecycle(), platform.network()).run();
   return 0;
 }

@@ -10,14 +10,24 @@ void DesktopSound::registerSound(const std::string& name, SoundSource source) {
   std::erase_if(prepared_, [&](const auto& entry) { return entry.first.starts_with(prefix); });
 }
 
-void DesktopSound::start(const std::string& name, bool loop) {
-  const int take = bank_.nextTake(name);
-  if (take < 0) return;
+const PcmMixer::Samples& DesktopSound::prepared(const std::string& name, int take) {
   PcmMixer::Samples& samples = prepared_[name + "#" + std::to_string(take)];
   if (!samples) {
     if (const Pcm* pcm = bank_.samples(name, take)) samples = resample(*pcm, kRate);
   }
-  mixer_.play(samples, loop, loop ? kMusicFadeInSeconds : 0);
+  return samples;
+}
+
+void DesktopSound::prepareAll() {
+  for (const std::string& name : bank_.names()) {
+    for (int take = 0; take < bank_.takes(name); ++take) prepared(name, take);
+  }
+}
+
+void DesktopSound::start(const std::string& name, bool loop) {
+  const int take = bank_.nextTake(name);
+  if (take < 0) return;
+  mixer_.play(prepared(name, take), loop, loop ? kMusicFadeInSeconds : 0);
 }
 
 void DesktopSound::play(const std::string& name) { start(name, false); }

@@ -19,10 +19,14 @@ class DesktopSound final : public Sound {
   void playLoop(const std::string& name) override;
   void stopAll(Stop how) override;
 
+  // Renders every take of every sound registered, so that no first play waits for it.
+  void prepareAll();
+
   PcmMixer& mixer() { return mixer_; }
 
  private:
   void start(const std::string& name, bool loop);
+  const PcmMixer::Samples& prepared(const std::string& name, int take);
 
   SoundBank bank_;
   PcmMixer mixer_{kRate};
