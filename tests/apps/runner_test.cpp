@@ -75,7 +75,7 @@ TEST(Runner, BadOptionsExitTwo) {
   const std::string folder = ::testing::TempDir();
   for (const std::string& options : std::vector<std::string>{
            "--services maybe", "--network sideways", "--arch ''", "--frobnicate", "a.play b.play",
-           "--ads sometimes", "--video", "--store " + folder}) {
+           "--ads sometimes", "--video", "--store " + folder, "--sounds " + folder}) {
     EXPECT_EQ(runPlay(options, "").status, 2) << options;
   }
   Result r = runPlay("", "", folder);

@@ -8,7 +8,7 @@
 // Usage: node tests/game.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, root, setVisible, state, tap, view, waitForEngine,
+  check, defaultServed, reachScreen, root, setVisible, state, tap, view, waitFor, waitForEngine,
   watchErrors, withBrowser,
 } from './browser.mjs';
 
@@ -42,11 +42,10 @@ withBrowser('web game', served, async (context, url) => {
   sound = await page.evaluate(() => SrSound.state());
   check(sound.started > before && sound.defined >= 2, `the arrow played nothing: ${JSON.stringify(sound)}`);
   await setVisible(page, false);
-  sound = await page.evaluate(() => SrSound.state());
-  check(sound.context === 'suspended' && sound.loops === 0, `in the background: ${JSON.stringify(sound)}`);
+  await waitFor(page, 'the background to suspend the audio',
+    () => SrSound.state().context === 'suspended' && SrSound.state().loops === 0);
   await setVisible(page, true);
-  await page.waitForFunction(() => SrSound.state().running && SrSound.state().loops === 1, null,
-    { timeout: 5000 });
+  await waitFor(page, 'the music to come back', () => SrSound.state().running && SrSound.state().loops === 1);
   await tap(page, 'Left_btn');
   await reachScreen(page, 'main');
 
