@@ -2,6 +2,7 @@
 
 #include "platform/desktop/data_folder.h"
 #include "platform/headless/file_store.h"
+#include "platform/log.h"
 #include "platform/memory_store.h"
 
 namespace sr::desktop {
@@ -20,6 +21,11 @@ std::unique_ptr<KeyValueStore> openStore(const std::string& storeName) {
 DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window)
     : store_(openStore(storeName)),
       lifecycle_(std::move(window), machineArchitecture()),
-      platform_{sound_, *store_, browser_, network_, lifecycle_, ads_, videoAds_, rating_} {}
+      platform_{sound_, *store_,   browser_, network_,  lifecycle_,
+                ads_,   videoAds_, rating_,  announcer_} {}
+
+void DesktopPlatform::LogAnnouncer::announce(const std::string& line) {
+  debugLog("announce: " + line);
+}
 
 }  // namespace sr::desktop

@@ -1,10 +1,12 @@
 #pragma once
 // The desktop target's platform: the progress store as a JSON file in the user's data folder,
 // sound through SDL audio, the browser through xdg-open, the system's network interfaces, the
-// window's lifecycle, and no ad, video or rating service.
+// window's lifecycle, no ad, video or rating service, and the announcer's lines in the debug
+// log (the window offers a screen reader nothing to read them from).
 #include <memory>
 #include <string>
 
+#include "platform/announcer.h"
 #include "platform/desktop/desktop_lifecycle.h"
 #include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/system_network.h"
@@ -42,6 +44,9 @@ class DesktopPlatform {
   NoAds ads_;
   NoVideoAds videoAds_;
   NoRating rating_;
+  struct LogAnnouncer final : Announcer {
+    void announce(const std::string& line) override;
+  } announcer_;
   Platform platform_;
 };
 
