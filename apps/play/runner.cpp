@@ -140,6 +140,11 @@ int Runner::writeSounds(const std::filesystem::path& dir, std::ostream& err) {
   return 1;
 }
 
+void Runner::perform(const std::string& line) {
+  std::ostringstream ignored;
+  if (auto w = words(line); !w.empty()) execute(w, ignored);
+}
+
 void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   const std::string& cmd = w[0];
   Driver driver(app_->stage());
