@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # Builds the web game, installs it into dist/ and serves only that folder, on this machine
 # (http://localhost:8080/). Options: --lan also serves it to the local network, for a phone on
-# the same network (the addresses to open are printed); --port N serves on port N (or PORT=N).
+# the same network (the addresses to open are printed); --port N serves on port N (or PORT=N);
+# --desktop builds the desktop game instead and plays it in a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 port="${PORT:-8080}"
 lan=()
+desktop=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --lan) lan=(--lan) ;;
     --port) port="${2:?--port needs a number}"; shift ;;
-    *) echo "usage: bash scripts/play.sh [--lan] [--port N]" >&2; exit 2 ;;
+    --desktop) desktop=1 ;;
+    *) echo "usage: bash scripts/play.sh [--lan] [--port N] [--desktop]" >&2; exit 2 ;;
   esac
   shift
 done
 
 bash scripts/install-deps.sh
+if [ -n "$desktop" ]; then
+  cmake --preset desktop
+  cmake --build --preset desktop -j "$(nproc)"
+  exec build/desktop/sevenrooms
+fi
 bash scripts/build-web.sh
 
 if [ -n "${DISPLAY:-}" ] && command -v chromium >/dev/null 2>&1; then

@@ -18,6 +18,7 @@ node web/tests/smoke.mjs
 node web/tests/services.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
+node web/tests/sound_measure.mjs
 node web/tests/touch_ads.mjs
 node web/tests/pages.mjs
 node web/tests/install.mjs

@@ -42,6 +42,7 @@ class GameApp final : public PlayApp {
  public:
   explicit GameApp(Platform& platform) : platform_(platform) { game_.start(stage_, platform); }
   Stage& stage() override { return stage_; }
+  const MyVar& progress() override { return game_.state(); }
 
   std::optional<json> state(const std::string& path) override {
     if (path == "screen") return screen();
@@ -75,7 +76,7 @@ class GameApp final : public PlayApp {
       return true;
     }
     if (clueCommand(name, args, driver)) return true;
-    if (inventoryCommand(name, args, shell(), driver)) return true;
+    if (inventoryCommand(name, args, game_.bar(), driver)) return true;
     if (roomCommand(name, args, shell(), driver)) return true;
     return serviceCommand(name, args, platform_);
   }

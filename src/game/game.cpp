@@ -5,8 +5,8 @@
 
 #include "art/game_art.h"
 #include "game/areas.h"
+#include "game/game_sounds.h"
 #include "shell/screens.h"
-#include "shell/sounds.h"
 
 namespace sr {
 
@@ -21,6 +21,7 @@ void Game::makeShell(View& root) {
   auto owned = std::make_unique<sr::shell::Ads>(root, *platform_, state_);
   sr::shell::Ads& ads = *owned;
   root.setBehaviour(std::move(owned));
+  shell_ = &ads;
   areas_.attach(ads);
   if (extraPlugIn) extraPlugIn(ads);
   ads.construct();
@@ -31,14 +32,14 @@ sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
   platform_ = &platform;
   state_ = MyVar{};
   state_.so = &platform.store;
-  sr::shell::registerSounds(platform.sound);
+  registerGameSounds(platform.sound);
   stage.setRoot("Ads", "Ads");
   return shell();
 }
 
 sr::shell::Ads& Game::shell() {
-  assert(stage_ && stage_->root());
-  return sr::shell::shellOf(*stage_->root());
+  assert(shell_ && stage_ && stage_->root());
+  return *shell_;
 }
 
 }  // namespace sr

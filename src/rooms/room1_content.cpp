@@ -10,19 +10,19 @@ namespace {
 // Where the parts of a zoom view stand (stage coordinates).
 constexpr double kTargetX = 440, kTargetY = 250;  // the use spot and what it leaves behind
 constexpr double kHintX = 690, kHintY = 110;
-constexpr double kClueX = 200, kClueY = 190, kClue2Y = 330;
+constexpr double kClueX = 200, kClueY = 190;
+constexpr double kClockX = 440;  // the clock stands upright: its places one above the other
 
 // Hotspot 1: the first place of the shared item 6; nothing is left behind. The hotspot stays
 // until the dial lock of hotspot 6 retires it, so the lock's clues lie here.
 ZoomContent useItem6() {
   return {
       .frames = 50,
-      .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
-           {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
-           {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
-           {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = kClueX, .y = kClueY},
-           {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = kClueX, .y = kClue2Y}},
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+                   {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
+                   {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
+                   {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = 243, .y = 190},
+                   {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = 637, .y = 190}},
       .blocks = {UseSpot{.child = "mc1",
                          .item = 6,
                          .sharedWith = {open(2)},
@@ -54,15 +54,15 @@ ZoomContent threeStages() {
       .frames = 46,
       .labels = {{"a2", 24}, {"a3", 25}, {"a4", 26}},
       .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = 320, .y = kTargetY},
-           {.name = "d2", .from = 1, .to = 23, .x = 320, .y = kTargetY},
-           {.name = "mc2", .from = 24, .to = 24, .x = 460, .y = kTargetY},
-           {.name = "d1", .from = 24, .to = 24, .x = 460, .y = kTargetY},
-           {.name = "mc3", .from = 25, .to = 25, .x = 600, .y = kTargetY},
-           {.name = "d3", .from = 25, .to = 45, .x = 600, .y = kTargetY},
+          {{.name = "mc1", .from = 1, .to = 1, .x = kClockX, .y = 160},
+           {.name = "d2", .from = 1, .to = 23, .x = kClockX, .y = 160},
+           {.name = "mc2", .from = 24, .to = 24, .x = kClockX, .y = 108},
+           {.name = "d1", .from = 24, .to = 24, .x = kClockX, .y = 108},
+           {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
+           {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
            {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
            {.name = "clue36", .symbol = "clue36", .from = 1, .to = 46, .x = kClueX, .y = kClueY},
-           {.name = "pt2", .from = 46, .to = 46, .x = kTargetX, .y = kTargetY}},
+           {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}},
       .blocks = {
           UseSpot{.child = "mc1", .item = 7, .sharedWith = {open(4)}, .release = 23, .done = "a2"},
           UseSpot{.child = "mc2",

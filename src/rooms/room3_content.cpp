@@ -58,8 +58,8 @@ ZoomContent piece2() {
 ZoomContent exitDoor() {
   return {
       .frames = 32,
-      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 240},
-                   {.name = "d2", .from = 1, .to = 31, .x = 440, .y = 240},
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 486, .y = 263},
+                   {.name = "d2", .from = 1, .to = 31, .x = 486, .y = 263},
                    {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
                    {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 660, .y = 390}},
       .blocks = {UseSpot{.child = "mc1", .item = 41, .effect = {.retire = 5}, .done = 32},

@@ -38,16 +38,16 @@ ZoomContent dialLock() {
 ZoomContent pieceHolder() {
   return {
       .frames = 15,
-      .children = {{.name = "place7", .from = 1, .to = 15, .x = 340, .y = 190},
-                   {.name = "place8", .from = 1, .to = 15, .x = 440, .y = 190},
-                   {.name = "place9", .from = 1, .to = 15, .x = 540, .y = 190},
-                   {.name = "s7", .from = 1, .to = 15, .x = 340, .y = 190},
-                   {.name = "s8", .from = 1, .to = 15, .x = 440, .y = 190},
-                   {.name = "s9", .from = 1, .to = 15, .x = 540, .y = 190},
-                   {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 330},
+      .children = {{.name = "place7", .from = 1, .to = 15, .x = 440, .y = 133},
+                   {.name = "place8", .from = 1, .to = 15, .x = 473, .y = 190},
+                   {.name = "place9", .from = 1, .to = 15, .x = 407, .y = 190},
+                   {.name = "s7", .from = 1, .to = 15, .x = 440, .y = 133},
+                   {.name = "s8", .from = 1, .to = 15, .x = 473, .y = 190},
+                   {.name = "s9", .from = 1, .to = 15, .x = 407, .y = 190},
+                   {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 171},
                    {.name = "hint", .from = 1, .to = 15, .x = 660, .y = 100},
                    {.name = "clue9", .symbol = "clue9", .from = 1, .to = 15, .x = 660, .y = 390},
-                   {.name = "pt1", .from = 15, .to = 15, .x = 440, .y = 270}},
+                   {.name = "pt1", .from = 15, .to = 15, .x = 440, .y = 334}},
       .blocks = {Holder{.child = "mc1", .closing = 2, .release = 14, .done = 15},
                  PickupSpot{.child = "pt1", .item = 44, .retires = 3}}};
 }

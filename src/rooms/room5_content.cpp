@@ -7,6 +7,9 @@ namespace sr::rooms {
 
 namespace {
 
+// The music box's crank socket, where the crank goes in and is turned (stage coordinates).
+constexpr double kCrankX = 488, kCrankY = 277;
+
 // Hotspot 1: the nine-dial lock; its reward is item 27.
 ZoomContent nineDialLock() {
   return {
@@ -44,12 +47,12 @@ ZoomContent tapSequence() {
       .frames = 176,
       .labels = {{"a2", 35}, {"a3", 36}, {"a5", 73}, {"a7", 106}, {"a9", 143}},
       .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-           {.name = "d2", .from = 1, .to = 34, .x = 440, .y = 250},
-           {.name = "mc2", .from = 35, .to = 35, .x = 260, .y = 300},
-           {.name = "mc3", .from = 72, .to = 72, .x = 380, .y = 300},
-           {.name = "mc4", .from = 105, .to = 105, .x = 500, .y = 300},
-           {.name = "mc5", .from = 142, .to = 142, .x = 620, .y = 300},
+          {{.name = "mc1", .from = 1, .to = 1, .x = kCrankX, .y = kCrankY},
+           {.name = "d2", .from = 1, .to = 34, .x = kCrankX, .y = kCrankY},
+           {.name = "mc2", .from = 35, .to = 35, .x = kCrankX, .y = kCrankY},
+           {.name = "mc3", .from = 72, .to = 72, .x = kCrankX, .y = kCrankY},
+           {.name = "mc4", .from = 105, .to = 105, .x = kCrankX, .y = kCrankY},
+           {.name = "mc5", .from = 142, .to = 142, .x = kCrankX, .y = kCrankY},
            {.name = "hint", .from = 1, .to = 176, .x = 660, .y = 100},
            {.name = "clue11", .symbol = "clue11", .from = 1, .to = 176, .x = 200, .y = 400}},
       .blocks = {UseSpot{.child = "mc1", .item = 29, .release = 34, .done = "a2"},

@@ -14,10 +14,10 @@ ZoomContent useItem31ThenLid() {
       .frames = 17,
       .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
                    {.name = "d2", .from = 1, .to = 17, .x = 440, .y = 250},
-                   {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 360},
+                   {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 250},
                    {.name = "hint", .from = 1, .to = 17, .x = 660, .y = 100},
                    {.name = "clue15", .symbol = "clue15", .from = 1, .to = 17, .x = 200, .y = 400},
-                   {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 360}},
+                   {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 348}},
       .blocks = {UseSpot{.child = "mc1",
                          .item = 31,
                          .form = UseForm::Instant,
@@ -41,8 +41,8 @@ ZoomContent useItem31ThenLid() {
 ZoomContent useItem59() {
   return {
       .frames = 90,
-      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-                   {.name = "d2", .from = 1, .to = 89, .x = 440, .y = 250},
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 409, .y = 283},
+                   {.name = "d2", .from = 1, .to = 89, .x = 409, .y = 283},
                    {.name = "hint", .from = 1, .to = 90, .x = 660, .y = 100},
                    {.name = "clue14", .symbol = "clue14", .from = 1, .to = 90, .x = 200, .y = 400}},
       .blocks = {UseSpot{.child = "mc1", .item = 59, .release = 89, .result = 90, .done = 90}}};
@@ -64,9 +64,9 @@ ZoomContent useItem34() {
 ZoomContent useItem21ThenDoor() {
   return {.frames = 19,
           .labels = {{"a2", 11}, {"a3", 12}},
-          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-                       {.name = "d2", .from = 1, .to = 10, .x = 440, .y = 250},
-                       {.name = "mc2", .from = 11, .to = 11, .x = 440, .y = 250},
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 365, .y = 256},
+                       {.name = "d2", .from = 1, .to = 10, .x = 365, .y = 256},
+                       {.name = "mc2", .from = 11, .to = 11, .x = 498, .y = 250},
                        {.name = "hint", .from = 1, .to = 19, .x = 660, .y = 100},
                        {.name = "pt1", .from = 19, .to = 19, .x = 440, .y = 250}},
           .blocks = {UseSpot{.child = "mc1",

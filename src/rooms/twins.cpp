@@ -8,17 +8,25 @@ namespace sr::rooms {
 
 namespace {
 
-void hideIfTaken(View& twin, const Twin& t) {
+void hideIfTaken(View& twin, const Twin& t, Context& ctx) {
   if (t.child.empty()) return;
-  if (View* item = twin.child(t.child); item && isDone(stateOf(twin), t.item)) {
+  if (View* item = twin.child(t.child); item && isDone(ctx.state(), t.item)) {
     item->visible = false;
   }
 }
 
+// A stage of a chained twin: on to `next` once its record is done.
+View::Cue stageCue(Rec rec, int next, Context& ctx) {
+  return [rec, next, &ctx](View& v) {
+    v.stop();
+    if (isDone(ctx.state(), rec)) v.gotoAndStop(next);
+  };
+}
+
 // Frame 1: the done forms go to their last frame once the mirrored record is done.
-void doneCue(View& twin, const Twin& t) {
+void doneCue(View& twin, const Twin& t, Context& ctx) {
   twin.stop();
-  MyVar& s = stateOf(twin);
+  MyVar& s = ctx.state();
   if (View* between = t.between.empty() ? nullptr : twin.child(t.between)) {
     between->visible = false;
     if (!isDone(s, t.mirrors.front()) && isDone(s, t.betweenIf)) between->visible = true;
@@ -26,44 +34,50 @@ void doneCue(View& twin, const Twin& t) {
   if (isDone(s, t.mirrors.front())) twin.gotoAndStop(twin.totalFrames());
 }
 
-void attachCues(View& twin, const Twin& t) {
+// The frame-1 cue of a twin of that form: it reads the state and goes on to the frame that
+// shows it.
+View::Cue firstCue(const Twin& t, Context& ctx) {
+  if (t.form == TwinForm::Item) {
+    return [t, &ctx](View& v) {
+      v.stop();
+      hideIfTaken(v, t, ctx);
+    };
+  }
+  if (t.form == TwinForm::Chained) return stageCue(t.mirrors.front(), 3, ctx);
+  return [t, &ctx](View& v) { doneCue(v, t, ctx); };
+}
+
+// What a twin is, so that the room can have it read the state again.
+struct TwinLook : Behaviour {
+  TwinLook(Twin t, Context& c) : twin(std::move(t)), ctx(c) {}
+  Twin twin;
+  Context& ctx;
+};
+
+void attachCues(View& twin, const Twin& t, Context& ctx) {
+  twin.setCue(1, firstCue(t, ctx));
   int last = twin.totalFrames();
   switch (t.form) {
     case TwinForm::Item:
-      twin.setCue(1, [t](View& v) {
-        v.stop();
-        hideIfTaken(v, t);
-      });
-      return;
     case TwinForm::Done:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
-      return;
-    case TwinForm::DoneWithItem:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
-      twin.setCue(last, [t](View& v) {
-        v.stop();
-        hideIfTaken(v, t);
-      });
       return;
     case TwinForm::Finishing:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
-      twin.setCue(last, finishGame);
+      twin.setCue(last, [&ctx](View& v) { finishGame(v, ctx); });
       return;
     case TwinForm::Chained:
-      // Frame 1, then 3, 4 ...: each goes on to the next once its stage's record is done.
-      for (std::size_t i = 0; i < t.mirrors.size(); ++i) {
-        int at = i == 0 ? 1 : static_cast<int>(i) + 2;
-        twin.setCue(at, [rec = t.mirrors[i], next = static_cast<int>(i) + 3](View& v) {
-          v.stop();
-          if (isDone(stateOf(v), rec)) v.gotoAndStop(next);
-        });
+      // Frame 3, 4 ...: each goes on to the next once its stage's record is done.
+      for (std::size_t i = 1; i < t.mirrors.size(); ++i) {
+        int at = static_cast<int>(i) + 2;
+        twin.setCue(at, stageCue(t.mirrors[i], at + 1, ctx));
       }
-      twin.setCue(last, [t](View& v) {
-        v.stop();
-        hideIfTaken(v, t);
-      });
-      return;
+      break;
+    case TwinForm::DoneWithItem:
+      break;
   }
+  twin.setCue(last, [t, &ctx](View& v) {
+    v.stop();
+    hideIfTaken(v, t, ctx);
+  });
 }
 
 }  // namespace
@@ -79,7 +93,7 @@ int twinFrames(TwinForm form, std::size_t stages) {
   }
 }
 
-Placement registerTwin(Library& library, const std::string& symbol, const Twin& t) {
+Placement registerTwin(Library& library, const std::string& symbol, const Twin& t, Context& ctx) {
   if (t.form != TwinForm::Item && t.mirrors.empty()) {
     fault<std::invalid_argument>("twin " + symbol + " mirrors no record");
   }
@@ -97,12 +111,23 @@ Placement registerTwin(Library& library, const std::string& symbol, const Twin& 
   library.add({.name = symbol,
                .frames = frames,
                .children = std::move(children),
-               .construct = [t](View& v) {
+               .construct = [t, &ctx](View& v) {
                  v.mouseEnabled = false;
                  v.mouseChildren = false;
-                 attachCues(v, t);
+                 v.setBehaviour(std::make_unique<TwinLook>(t, ctx));
+                 attachCues(v, t, ctx);
                }});
   return {t.name, symbol, 1, 1, t.area.x, t.area.y};
+}
+
+void refreshTwin(View& twin) {
+  const TwinLook* look = twin.behaviour<TwinLook>();
+  if (!look) return;
+  if (twin.currentFrame() != 1) {
+    twin.gotoAndStop(1);  // its cue reads the state
+  } else {
+    firstCue(look->twin, look->ctx)(twin);
+  }
 }
 
 }  // namespace sr::rooms

@@ -28,11 +28,13 @@ SrPage.keepAwake = function(on) {};
 SrPage.open = function(url) {};
 SrPage.showQuitCard = function() {};
 SrPage.visible = function() {};
+SrPage.announce = function(line) {};
 
 /** @const */
 var SrSound = {};
-SrSound.play = function(asset, loop) {};
-SrSound.stopAll = function() {};
+SrSound.define = function(id, samples, rate) {};
+SrSound.play = function(id, loop, fadeIn) {};
+SrSound.stopAll = function(fadeOut) {};
 
 /** @const */
 var SrStorage = {};

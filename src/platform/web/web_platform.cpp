@@ -22,7 +22,7 @@ WebPlatform::WebPlatform(WebHost& host, const std::string& storeName)
       store_(storeName),
       lifecycle_([this] { end(); }),
       rating_(network_, browser_, storeName + ".rating"),
-      platform_{sound_, store_, browser_, network_, lifecycle_, ads_, videoAds_, rating_} {
+      platform_{sound_, store_, browser_, network_, lifecycle_, ads_, videoAds_, rating_, announcer_} {
   ads_.onCover([this](bool on) { covered(on); });
   videoAds_.onCover([this](bool on) { covered(on); });
 }
@@ -66,7 +66,7 @@ void WebPlatform::pageRestored() {
 
 void WebPlatform::end() {
   store_.writePending();
-  sound_.stopAll();
+  sound_.stopAll(Stop::AtOnce);
   ads_.destroyBanner();
   host_.stop();
   sr_js_show_quit_card();
