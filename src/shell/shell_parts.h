@@ -2,9 +2,9 @@
 // The parts of the shell of the run under way, as the game hands them to the areas: the root
 // view with the screens, the platform, the game's state and the shell's small parts.
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
+#include "platform/fault.h"
 #include "platform/platform.h"
 #include "platform/view.h"
 #include "shell/input_lock.h"
@@ -45,7 +45,7 @@ class AttachedShell {
     parts_.emplace(parts);
   }
   const ShellParts& parts() const {
-    if (!parts_) throw std::logic_error("no shell attached");
+    if (!parts_) fault("no shell attached");
     return *parts_;
   }
 

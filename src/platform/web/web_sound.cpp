@@ -1,7 +1,9 @@
 #include "platform/web/web_sound.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
+#include <cmath>
 #include <utility>
 
 #include "platform/log.h"
@@ -28,7 +30,8 @@ void WebSound::registerSound(const std::string& name, SoundSource source) {
   std::erase_if(handed_, [&](const std::string& id) { return id.starts_with(prefix); });
   if (!renderingAhead_) {
     renderingAhead_ = true;
-    emscripten_async_call(&WebSound::renderAll, this, kRenderAheadMs);
+    // A plain timer: emscripten_async_call would bring in the main-loop library.
+    emscripten_set_timeout(&WebSound::renderAll, kRenderAheadMs, this);
   }
 }
 
@@ -44,7 +47,7 @@ std::string WebSound::hand(const std::string& name, int take) {
   if (handed_.count(id)) return id;
   const double began = emscripten_get_now();
   const Pcm& pcm = *bank_.samples(name, take);
-  debugLog("sound: rendered " + id + " in " + std::to_string(emscripten_get_now() - began) + " ms");
+  debugLog("sound: rendered " + id + " in " + std::to_string(std::lround(emscripten_get_now() - began)) + " ms");
   handed_.insert(id);
   // Web Audio refuses a buffer without samples (it throws): such a take stays silent.
   if (pcm.samples.empty() || pcm.rate <= 0) {
