@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev nlohmann-json3-dev
   emscripten node-acorn
-  chromium fonts-dejavu-core python3 sox
+  chromium fonts-dejavu-core python3 sox imagemagick
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm
 # (a Node.js from elsewhere conflicts with Debian's npm package).
