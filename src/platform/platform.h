@@ -1,6 +1,7 @@
 #pragma once
 // Every platform service the game uses, as one bundle handed to the game at start.
 #include "platform/ads.h"
+#include "platform/announcer.h"
 #include "platform/browser.h"
 #include "platform/key_value_store.h"
 #include "platform/lifecycle.h"
@@ -22,6 +23,7 @@ struct Platform {
   Ads& ads;
   VideoAds& videoAds;
   Rating& rating;
+  Announcer& announcer;
 };
 
 }  // namespace sr

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/web/house_ads.h"
+#include "platform/web/web_announcer.h"
 #include "platform/web/house_rating.h"
 #include "platform/web/house_video_ads.h"
 #include "platform/web/web_browser.h"
@@ -64,6 +65,7 @@ class WebPlatform {
   HouseAds ads_;
   HouseVideoAds videoAds_;
   HouseRating rating_;
+  WebAnnouncer announcer_;
   Platform platform_;
 };
 
