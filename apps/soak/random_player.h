@@ -29,7 +29,6 @@ struct SeededRun {
 // One run of the app, from its launch, on a store that outlives it.
 struct App {
   App(KeyValueStore& store, bool servicesOffered, bool networkOn);
-  shell::Ads& shell() { return game.shell(); }
 
   Game game;
   Stage stage{game.library(), game.art()};
@@ -55,7 +54,6 @@ class RandomPlayer {
 
  private:
   Stage& stage() { return app_->stage; }
-  shell::Ads& shell() { return app_->shell(); }
   MyVar& state() { return app_->game.state(); }
   HeadlessPlatform& platform() { return app_->platform; }
 

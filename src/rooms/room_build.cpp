@@ -17,7 +17,7 @@ Box defaultArea(int k) {
 
 std::string roomPrefix(int room) { return "room" + std::to_string(room) + "."; }
 
-BuiltRoom buildRoom(RoomContent table) {
+BuiltRoom buildRoom(RoomContent table, Context& ctx) {
   if (table.room < 1 || table.room > 7)
     throw std::invalid_argument("no room " + std::to_string(table.room));
   BuiltRoom b{.room = table.room};
@@ -31,7 +31,7 @@ BuiltRoom buildRoom(RoomContent table) {
     if (h.zoom.symbol.empty()) h.zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
     b.areas.push_back(h.area);
     b.lastLooks.push_back(h.lastLook);
-    b.zooms.push_back(prepareContent(std::move(h.zoom)));
+    b.zooms.push_back(prepareContent(std::move(h.zoom), ctx));
   }
   for (const Hotspot& given : table.hotspots) {
     if (given.number < 1 || given.number > n) {
@@ -40,7 +40,7 @@ BuiltRoom buildRoom(RoomContent table) {
   }
   for (RoomSpot& spot : table.spots) {
     if (spot.content.symbol.empty()) spot.content.symbol = prefix + spot.name;
-    b.spots.push_back(prepareContent(std::move(spot.content)));
+    b.spots.push_back(prepareContent(std::move(spot.content), ctx));
   }
   b.twins = std::move(table.twins);
   b.pickups = std::move(table.pickups);

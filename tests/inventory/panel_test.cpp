@@ -387,7 +387,7 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
     if (a.item > 0) hold(a.item);
   }
   hold(item);
-  ASSERT_TRUE(tapOn(*inventory::itemIcon(shell(), item)));
+  ASSERT_TRUE(tapOn(*inventory::itemIcon(game.bar(), item)));
   for (const Action& a : w.actions) {
     if (a.item > 0) select(a.item);
     ASSERT_TRUE(tapPath(std::string("panel/closeup/") + a.target));
@@ -408,7 +408,7 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
   settle();
   EXPECT_TRUE(rooms::isDone(state(), rooms::puzzle(lock.lock)));
   EXPECT_FALSE(held(item));
-  EXPECT_EQ(inventory::itemIcon(shell(), item)->x, inventory::kParkedX);
+  EXPECT_EQ(inventory::itemIcon(game.bar(), item)->x, inventory::kParkedX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items50_26And58, LockTakesItAway, ::testing::Values(50, 26, 58));

@@ -149,7 +149,7 @@ TEST_F(DialLockTest, OpeningTakesItsSpentItemOutOfTheBar) {
   }
   EXPECT_FALSE(held(50));
   EXPECT_TRUE(held(13));
-  EXPECT_EQ(inventory::itemIcon(shell(), 13)->y, view("pannals/nn0").y) << "laid out again";
+  EXPECT_EQ(inventory::itemIcon(game.bar(), 13)->y, view("pannals/nn0").y) << "laid out again";
 }
 
 }  // namespace

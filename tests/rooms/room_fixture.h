@@ -28,7 +28,7 @@ class RoomTest : public ShellTest {
  protected:
   // Puts fixture rooms in place of real ones (symbols and art); call before `enter`.
   void use(const rooms::RoomContent& room) {
-    rooms::registerRoom(game.library(), room);
+    rooms::registerRoom(game.library(), room, game.rooms());
     registerLookArt(game.art(), rooms::roomLooks(room));
   }
   // Starts a game and walks into room 1..7 (screens 4..10).
@@ -72,18 +72,18 @@ class RoomTest : public ShellTest {
   // Puts an item into the bar as a take does, flight included.
   void hold(int id) {
     View& spot = frame().addChild("test_spot", "test_spot");
-    inventory::subtakeInv(shell(), spot, id);
+    inventory::subtakeInv(game.bar(), spot, id);
     advanceMs(kSettleMs);
   }
   // Makes `id` the selected item by tapping its icon.
   void select(int id) {
-    View* icon = inventory::itemIcon(shell(), id);
+    View* icon = inventory::itemIcon(game.bar(), id);
     ASSERT_NE(icon, nullptr);
     if (icon->currentFrame() != 2) {
       ASSERT_TRUE(tapOn(*icon));
     }
   }
-  bool selected(int id) { return inventory::isSelected(shell(), id); }
+  bool selected(int id) { return inventory::isSelected(game.bar(), id); }
   bool held(int id) {
     for (const auto& e : state().array) {
       if (std::get_if<long long>(&e) && std::get<long long>(e) == id) return true;

@@ -1,0 +1,31 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include "platform/desktop/data_folder.h"
+#include "platform/headless/file_store.h"
+#include "platform/log.h"
+#include "platform/memory_store.h"
+
+namespace sr::desktop {
+
+namespace {
+
+std::unique_ptr<KeyValueStore> openStore(const std::string& storeName) {
+  if (std::optional<std::string> path = progressStorePath(storeName)) {
+    return std::make_unique<FileStore>(*path);
+  }
+  return std::make_unique<MemoryStore>();
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window)
+    : store_(openStore(storeName)),
+      lifecycle_(std::move(window), machineArchitecture()),
+      platform_{sound_, *store_,   browser_, network_,  lifecycle_,
+                ads_,   videoAds_, rating_,  announcer_} {}
+
+void DesktopPlatform::LogAnnouncer::announce(const std::string& line) {
+  debugLog("announce: " + line);
+}
+
+}  // namespace sr::desktop
