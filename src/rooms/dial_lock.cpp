@@ -14,22 +14,16 @@ namespace {
 
 const std::vector<LockParams> kLocks = {
     {.lock = 1,
-     .room = 1,
-     .hotspot = 6,
      .answers = {5, 4, 9, 3, 6, 10},
      .preconditions = {open(2), hit(6)},
      .retires = {{4, 1}, {1, 1}},
      .reward = PiecePickup{.child = "pt2", .place = 1, .retires = 6}},
     {.lock = 2,
-     .room = 2,
-     .hotspot = 4,
      .answers = {2, 4, 3, 5},
      .preconditions = {hit(28)},
      .removes = {50},
      .reward = PickupSpot{.child = "pt1", .item = 17, .retires = 4}},
     {.lock = 3,
-     .room = 3,
-     .hotspot = 2,
      .answers = {4, 6, 3, 5},
      .preconditions = {open(21), open(9)},
      .retires = {{6, 3}, {6, 5}},
@@ -37,23 +31,17 @@ const std::vector<LockParams> kLocks = {
      .reward =
          PickupSpot{.child = "pt1", .item = 20, .retires = 2, .retireIf = {obj(55), obj(20)}}},
     {.lock = 4,
-     .room = 4,
-     .hotspot = 2,
      .answers = {3, 6, 2, 4, 5},
      .preconditions = {open(26)},
      .retires = {{5, 3}},
      .removes = {29},
      .reward = PickupSpot{.child = "pt1", .item = 23, .retires = 2}},
     {.lock = 6,
-     .room = 5,
-     .hotspot = 1,
      .answers = {1, 8, 1, 7, 1, 9, 1, 5, 1},
      .preconditions = {hit(33)},
      .retires = {{6, 2}},
      .reward = PickupSpot{.child = "pt1", .item = 27, .retires = 1}},
     {.lock = 8,
-     .room = 7,
-     .hotspot = 2,
      .answers = {4},
      .preconditions = {open(24)},
      .removes = {58},
@@ -167,6 +155,26 @@ const LockParams* lockParams(int lock) {
 }
 
 const std::vector<LockParams>& allLocks() { return kLocks; }
+
+const LockParams* lockAt(int room, int hotspot) {
+  for (const Hotspot& h : roomContent(room).hotspots) {
+    if (h.number != hotspot) continue;
+    for (const Block& b : h.zoom.blocks) {
+      if (const auto* lock = std::get_if<DialLock>(&b)) return lockParams(lock->lock);
+    }
+  }
+  return nullptr;
+}
+
+RoomHotspot lockPlace(int lock) {
+  for (int room = 1; room <= 7; ++room) {
+    for (int k = 1; k <= hotspotCount(room); ++k) {
+      const LockParams* p = lockAt(room, k);
+      if (p && p->lock == lock) return {room, k};
+    }
+  }
+  return {};
+}
 
 void planBlock(Plan& plan, const DialLock& b, Context& ctx) {
   const LockParams* found = lockParams(b.lock);

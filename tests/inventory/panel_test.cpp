@@ -381,8 +381,9 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
   const int item = GetParam();
   const Walk& w = walkOf(item);
   const rooms::LockParams& lock = lockRemoving(item);
-  use(rooms::roomContent(lock.room));
-  enter(lock.room);
+  const int room = rooms::lockPlace(lock.lock).room;
+  use(rooms::roomContent(room));
+  enter(room);
   for (const Action& a : w.actions) {
     if (a.item > 0) hold(a.item);
   }
@@ -402,9 +403,10 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
       fromCloseup = fromCloseup || (own.field == r.field && own.index == r.index);
     if (!fromCloseup) rooms::setDone(state(), r);
   }
-  ASSERT_TRUE(tapHotspot(lock.hotspot));
-  ASSERT_TRUE(tapOn(part(lock.hotspot, "mc1")));
-  dialTo(lock.hotspot, lock.answers);
+  const int hotspot = rooms::lockPlace(lock.lock).hotspot;
+  ASSERT_TRUE(tapHotspot(hotspot));
+  ASSERT_TRUE(tapOn(part(hotspot, "mc1")));
+  dialTo(hotspot, lock.answers);
   settle();
   EXPECT_TRUE(rooms::isDone(state(), rooms::puzzle(lock.lock)));
   EXPECT_FALSE(held(item));

@@ -43,10 +43,9 @@ class DialLockTest : public RoomTest {
   }
 };
 
-TEST(DialLockTable, EveryLockFitsItsDialsAndItsRoom) {
+TEST(DialLockTable, EveryLockFitsItsDials) {
   for (const LockParams& p : allLocks()) {
     SCOPED_TRACE("lock " + std::to_string(p.lock));
-    EXPECT_LE(p.hotspot, hotspotCount(p.room));
     EXPECT_FALSE(p.preconditions.empty());
     for (int a : p.answers) {
       EXPECT_GE(a, 1);
