@@ -23,10 +23,10 @@ BuiltRoom buildRoom(RoomContent table, Context& ctx) {
     for (const Hotspot& given : table.hotspots) {
       if (given.number != k) continue;
       if (found)
-        throw std::invalid_argument(prefix + " gives hotspot " + std::to_string(k) + " twice");
+        fault<std::invalid_argument>(prefix + " gives hotspot " + std::to_string(k) + " twice");
       found = &given;
     }
-    if (!found) throw std::invalid_argument(prefix + " gives no hotspot " + std::to_string(k));
+    if (!found) fault<std::invalid_argument>(prefix + " gives no hotspot " + std::to_string(k));
     Hotspot h = *found;
     if (h.zoom.symbol.empty()) h.zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
     b.areas.push_back(h.area);
