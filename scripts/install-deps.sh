@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev nlohmann-json3-dev
+  libcairo2-dev librsvg2-dev nlohmann-json3-dev
   emscripten node-acorn
-  chromium fonts-dejavu-core python3
+  chromium fonts-dejavu-core fonts-quicksand python3
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm
 # (a Node.js from elsewhere conflicts with Debian's npm package).

@@ -5,12 +5,12 @@
 
 #include "clue_commands.h"
 #include "driver.h"
+#include "game/game.h"
 #include "inventory_commands.h"
 #include "platform/memory_store.h"
 #include "play_app.h"
 #include "room_commands.h"
 #include "service_commands.h"
-#include "game/game.h"
 #include "state/progress.h"
 #include "store_json.h"
 
@@ -39,7 +39,9 @@ constexpr std::array<TapCommand, 4> kTapCommands{{
 
 class GameApp final : public PlayApp {
  public:
-  explicit GameApp(Platform& platform) : platform_(platform) { game_.start(stage_, platform); }
+  GameApp(Platform& platform, const ArtSettings& art) : platform_(platform), game_(art) {
+    game_.start(stage_, platform);
+  }
   Stage& stage() override { return stage_; }
 
   std::optional<json> state(const std::string& path) override {
@@ -149,8 +151,8 @@ class GameApp final : public PlayApp {
 
 }  // namespace
 
-std::unique_ptr<PlayApp> startApp(Platform& platform) {
-  return std::make_unique<GameApp>(platform);
+std::unique_ptr<PlayApp> startApp(Platform& platform, const ArtSettings& art) {
+  return std::make_unique<GameApp>(platform, art);
 }
 
 }  // namespace sr::play

@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: sevenrooms-play [--store FILE] [--arch NAME] [--services house|none]\n"
-    "                       [--network on|off] [--shots DIR] [SCRIPT]\n";
+    "                       [--network on|off] [--shots DIR] [--art DIR] [--debug-labels]\n"
+    "                       [SCRIPT]\n";
 
 int usage(const std::string& problem) {
   std::cerr << "sevenrooms-play: " << problem << '\n' << kUsage;
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--shots") {
       if (!valueOf(v)) return usage("--shots needs a folder");
       options.shotsDir = v;
+    } else if (arg == "--art") {
+      if (!valueOf(v)) return usage("--art needs a folder");
+      options.artDir = v;
+    } else if (arg == "--debug-labels") {
+      options.debugLabels = true;
     } else if (arg.starts_with("-") && arg != "-") {
       return usage("unknown option " + arg);
     } else if (script.empty()) {

@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/game_art.h"
 #include "platform/headless/file_store.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/svg_renderer.h"
 #include "play_app.h"
 
 namespace sr::play {
@@ -20,6 +22,8 @@ struct Options {
   bool servicesOffered = true;
   bool networkOn = true;
   std::filesystem::path shotsDir = ".";
+  std::filesystem::path artDir = SR_ART_DIR;  // the SVG pictures
+  bool debugLabels = false;                   // draw views' names and frame counters
 };
 
 class Runner {
@@ -41,6 +45,8 @@ class Runner {
   std::unique_ptr<FileStore> store_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<PlayApp> app_;
+  ArtSettings art_;
+  SvgRenderer pictures_;
 };
 
 }  // namespace sr::play

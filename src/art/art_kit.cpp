@@ -28,7 +28,14 @@ Art buttonArt(std::string label, double w, double h, Color face, double textSize
             drawButton(c, label, w, h, face, textSize);
             c.restore();
           },
-          [w, h](const View&) { return centredBox(w, h); }};
+          [w, h](const View&) { return centredBox(w, h); },
+          // Over a picture of its face: the label.
+          [=](Canvas& c, const View& v) {
+            c.save();
+            if (!v.mouseEnabled) c.alpha(0.55);
+            c.text(label, 0, 0, textSize, kInk, TextAlign::Center, true);
+            c.restore();
+          }};
 }
 
 Art textArt(double size, Color color, bool bold) {

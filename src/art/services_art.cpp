@@ -73,7 +73,7 @@ void drawPrivacyLink(Canvas& c, const View&) {
 
 }  // namespace
 
-void registerServicesArt(ArtRegistry& art) {
+void registerServicesArt(ArtRegistry& art, const ArtContext&) {
   art.add("ins", {drawBreak, {}});
   art.add("popUp", {drawPopup, wholeStage});
   art.add("okBtn", buttonArt("Quit", 160, 52, kQuit, 24));

@@ -183,7 +183,7 @@ void drawCurtain(Canvas& c, const View&) { c.fillRect(0, 0, kW, kH, rgb("#000000
 
 }  // namespace
 
-void registerShellArt(ArtRegistry& art) {
+void registerShellArt(ArtRegistry& art, const ArtContext&) {
   art.add("Ads", {drawScreen, {}});
   art.add("startup", {drawStartup, {}});
   art.add("play_btn", buttonArt("Play", 220, 64, kGo, 30));
