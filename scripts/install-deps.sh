@@ -28,7 +28,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests drive Debian's Chromium through playwright-core (it never downloads a browser).
-if [ ! -d web/node_modules/playwright-core ]; then
+# The browser tests drive Debian's Chromium through playwright-core (it never downloads a
+# browser); the web build minifies the art with svgo.
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ]; then
   (cd web && npm ci --no-audit --no-fund 2>/dev/null || npm install --no-audit --no-fund)
 fi

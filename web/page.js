@@ -20,7 +20,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function draw(frame) {
     try {
       SrCanvasReplay.replay(ctx, frame.commands, frame.strings,
-        canvas.width / STAGE_WIDTH, canvas.height / STAGE_HEIGHT);
+        canvas.width / STAGE_WIDTH, canvas.height / STAGE_HEIGHT, SrPictures);
     } catch (e) {
       fail(e.message);
     }
@@ -32,6 +32,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     lastFrame = { commands: commands.slice(), strings };
     draw(lastFrame);
   };
+
+  // A picture or the font that arrives after its frame was drawn: that frame again, once.
+  let redrawQueued = false;
+  function redraw() {
+    if (redrawQueued || !lastFrame) return;
+    redrawQueued = true;
+    requestAnimationFrame(() => {
+      redrawQueued = false;
+      draw(lastFrame);
+    });
+  }
+  SrPictures.onReady(redraw);
+  SrPictures.onError(fail);
+  // The house font, the same face the headless target draws with.
+  for (const [weight, file] of [['400', 'Quicksand-Regular'], ['700', 'Quicksand-Bold']]) {
+    const face = new FontFace('Quicksand', `url(fonts/${file}.ttf)`, { weight });
+    document.fonts.add(face);
+    face.load().then(redraw, () => fail(`font ${file} did not load`));
+  }
+  // The shell's, the items' and the first room's pictures are decoded while the start-up
+  // sequence plays, so play never waits for them; other rooms load when first shown.
+  Module.preRun = [].concat(Module.preRun || []);
+  Module.postRun = [].concat(Module.postRun || [], () =>
+    SrPictures.preload(['shell/', 'items/', 'rooms/1/']));
 
   // The stage fills the window above the banner, if one is shown, so the banner never covers
   // part of the game.
