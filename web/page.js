@@ -53,24 +53,64 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
   // The shell's, the items' and the first room's pictures are decoded while the start-up
   // sequence plays, so play never waits for them; other rooms load when first shown.
-  Module.preRun = [].concat(Module.preRun || []);
   Module.postRun = [].concat(Module.postRun || [], () =>
     SrPictures.preload(['shell/', 'items/', 'rooms/1/']));
 
-  // The stage fills the window above the banner, if one is shown, so the banner never covers
-  // part of the game.
+  // The fit of the stage. It fills the window above the banner, if one is shown, so the banner
+  // never covers part of the game: stretched over all of it (the default), or, with the
+  // player's "Keep proportions", scaled evenly and centred between bands. The game is played
+  // in landscape; in portrait the page shows the "turn your device" picture instead and the
+  // game waits as if out of sight, going on where it was on turning back.
+  const KEEP_KEY = 'sevenrooms.keepProportions';
+  let keep = false;
+  try {
+    keep = localStorage.getItem(KEEP_KEY) === '1';
+  } catch (e) { /* no storage: the default */ }
+  const turn = document.getElementById('sr-turn');
+  let portrait = false;
+
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
     const banner = document.getElementById('sr-banner');
-    const cssHeight = Math.max(1, window.innerHeight - (banner ? banner.offsetHeight : 0));
+    const areaWidth = Math.max(1, window.innerWidth);
+    const areaHeight = Math.max(1, window.innerHeight - (banner ? banner.offsetHeight : 0));
+    const wasPortrait = portrait;
+    portrait = window.innerHeight > window.innerWidth;
+    turn.hidden = !portrait;
+    canvas.style.visibility = portrait ? 'hidden' : 'visible';
+    if (portrait !== wasPortrait && typeof Module._sr_visibility === 'function' && Module.calledRun) {
+      Module._sr_visibility(SrPage.visible() ? 1 : 0);
+    }
+    let cssWidth = areaWidth;
+    let cssHeight = areaHeight;
+    if (keep) {
+      const scale = Math.min(areaWidth / STAGE_WIDTH, areaHeight / STAGE_HEIGHT);
+      cssWidth = STAGE_WIDTH * scale;
+      cssHeight = STAGE_HEIGHT * scale;
+    }
+    canvas.style.width = `${cssWidth}px`;
     canvas.style.height = `${cssHeight}px`;
-    const width = Math.max(1, Math.round(window.innerWidth * ratio));
+    canvas.style.left = `${(areaWidth - cssWidth) / 2}px`;
+    canvas.style.top = `${(areaHeight - cssHeight) / 2}px`;
+    const width = Math.max(1, Math.round(cssWidth * ratio));
     const height = Math.max(1, Math.round(cssHeight * ratio));
     if (canvas.width === width && canvas.height === height) return;
     canvas.width = width;
     canvas.height = height;
     if (lastFrame) draw(lastFrame);
   }
+
+  window.SrFit = {
+    keepsProportions: () => keep,
+    keepProportions(on) {
+      keep = !!on;
+      try {
+        localStorage.setItem(KEEP_KEY, keep ? '1' : '0');
+      } catch (e) { /* kept for this visit only */ }
+      fitToWindow();
+    },
+    portrait: () => portrait,
+  };
   window.addEventListener('resize', fitToWindow);
   window.addEventListener('sr-layout', fitToWindow);
   window.addEventListener('orientationchange', fitToWindow);

@@ -64,6 +64,7 @@ PictureBook::PictureBook(const Pictures& pictures) {
     std::string_view folder = slash == std::string_view::npos ? "" : path.substr(0, slash);
     std::string_view name = path.substr(slash + 1);
     std::optional<SymbolKey> key;
+    if (folder == "page") continue;  // shown by the web page itself, not by the game
     if (folder == "items" || folder == "clues") {
       if (auto n = numberPrefix(name)) {
         (folder == "items" ? items_ : clues_)[*n] = picture;

@@ -179,19 +179,36 @@ void drawNotice(Canvas& c, const View& v) {
 // The options menu: a dimmed stage (which takes touch, so nothing under it can be tapped) and
 // its panel.
 void drawMenu(Canvas& c, const View&) {
-  c.fillRect(0, 0, kW, kH, {0, 0, 0, 0.55f});
+  c.fillRect(0, 0, kW, kH, {0.08f, 0.07f, 0.12f, 0.6f});
+  c.roundRect(kW / 2 - 214, 76, 440, 340, 18);
+  c.fill({0.08f, 0.07f, 0.12f, 0.4f});
   c.roundRect(kW / 2 - 220, 70, 440, 340, 18);
-  c.fill(rgb("#263447"));
-  c.stroke(kAccent, 3);
-  drawTitle(c, "Options", 112, 34);
+  c.fillLinear(kW / 2 - 220, 70, kW / 2 + 220, 410, {{0, rgb("#3a4266")}, {1, kNight}});
+  c.stroke(kOutline, 2.5);
+  c.roundRect(kW / 2 - 212, 78, 424, 324, 13);
+  c.stroke(kAccent, 1.5);
+  drawTitle(c, "Options", 106, 32);
 }
 
-Art switchArt(const char* what) {
-  constexpr double kBw = 160, kBh = 56;
-  return {[what](Canvas& c, const View& v) {
-            bool on = v.currentFrame() == 1;
-            drawButton(c, std::string(what) + (on ? ": on" : ": off"), kBw, kBh,
-                       on ? kGo : kInactive, 20);
+// A switch: its words and a pill whose knob sits right (on, Moss) or left (off, Slate).
+// `onFrame` is the frame that shows it on.
+Art switchArt(const char* what, int onFrame) {
+  constexpr double kBw = 320, kBh = 56;
+  return {[what, onFrame](Canvas& c, const View& v) {
+            bool on = v.currentFrame() == onFrame;
+            c.roundRect(-kBw / 2, -kBh / 2 + 4, kBw, kBh - 8, 12);
+            c.fill({0.08f, 0.07f, 0.12f, 0.35f});
+            c.text(what, -kBw / 2 + 18, 0, 20, kInk, TextAlign::Left, true);
+            constexpr double px = kBw / 2 - 52, pw = 64, ph = 32;
+            c.roundRect(px - pw / 2, -ph / 2, pw, ph, ph / 2);
+            c.fill(on ? kGo : kInactive);
+            c.stroke(kOutline, 2.5);
+            const double knob = on ? px + pw / 2 - ph / 2 : px - pw / 2 + ph / 2;
+            c.ellipse(knob + 1.5, 2, 11, 11);
+            c.fill({0.08f, 0.07f, 0.12f, 0.3f});
+            c.ellipse(knob, 0, 11, 11);
+            c.fill(kInk);
+            c.stroke(kOutline, 1.5);
           },
           [](const View&) { return centredBox(kBw, kBh); }};
 }
@@ -207,7 +224,7 @@ void registerShellArt(ArtRegistry& art, const ArtContext&) {
   art.add("loadbtn", continueArt());
   art.add("next_btn", buttonArt("Next", 200, 60, kGo, 28));
   art.add("again_btn", buttonArt("Play again", 240, 64, kGo, 28));
-  art.add("rateBtn", buttonArt("Rate", 100, 38, rgb("#b8862b"), 18));
+  art.add("rateBtn", buttonArt("Rate", 116, 46, rgb("#c48a2c"), 20));
   art.add("total_txt", textArt(72, kAccent, true));
   for (size_t i = 0; i < kRoomLooks.size(); ++i) {
     const RoomLook& look = kRoomLooks[i];
@@ -221,14 +238,15 @@ void registerShellArt(ArtRegistry& art, const ArtContext&) {
   art.add("tmt", {drawClockBadge, {}});
   art.add("timer_txt", textArt(20, kInk, true));
   art.add("txt1", {drawCountdown, {}});
-  art.add("menubtn", buttonArt("Menu", 76, 38, kNeutral, 18));
+  art.add("menubtn", buttonArt("Menu", 88, 44, kNeutral, 19));
   art.add("ntxt", {drawNotice, {}});
   art.add("menubg", {drawMenu, [](const View&) {
                        return std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, kW, kH}};
                      }});
-  art.add("bg_snd", switchArt("Music"));
-  art.add("e_snd", switchArt("Effects"));
-  art.add("menuclose_btn", buttonArt("Close", 150, 48, kNeutral));
+  art.add("bg_snd", switchArt("Music", 1));
+  art.add("e_snd", switchArt("Sound effects", 1));
+  art.add("fit_btn", switchArt("Keep proportions", 2));
+  art.add("menuclose_btn", buttonArt("Close", 160, 56, kNeutral));
 }
 
 }  // namespace sr

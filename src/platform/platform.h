@@ -2,6 +2,7 @@
 // Every platform service the game uses, as one bundle handed to the game at start.
 #include "platform/ads.h"
 #include "platform/browser.h"
+#include "platform/display.h"
 #include "platform/key_value_store.h"
 #include "platform/lifecycle.h"
 #include "platform/network.h"
@@ -22,6 +23,7 @@ struct Platform {
   Ads& ads;
   VideoAds& videoAds;
   Rating& rating;
+  Display& display;
 };
 
 }  // namespace sr

@@ -38,5 +38,6 @@ void setUpClock(View& tmt);           // play_clock.cpp
 void setUpCountdownText(View& txt1);  // play_clock.cpp
 void setUpMenu(View& menubg);         // sound_menu.cpp
 void setUpSwitches(View& switches);   // sound_menu.cpp
+void setUpFitSwitch(View& toggle);    // sound_menu.cpp
 
 }  // namespace sr::shell

@@ -1,4 +1,5 @@
-// Sound (the music and the effects by name) and the options menu with its sound switches.
+// Sound (the music and the effects by name) and the options menu with its sound switches and
+// the display's "Keep proportions" switch.
 #include "shell/ads.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
@@ -70,6 +71,19 @@ void setUpSwitches(View& switches) {
   effects.gotoAndStop(shell.ef_mut ? 2 : 1);
   music.on(TouchKind::Tap, [](View& t) { shellOf(t).bg_sndFun(t); });
   effects.on(TouchKind::Tap, [](View& t) { shellOf(t).e_sndFun(t); });
+}
+
+// The display setting: frame 1 off (the stage stretched), frame 2 on; the platform keeps it.
+void setUpFitSwitch(View& toggle) {
+  Display& display = shellOf(toggle).platform().display;
+  toggle.gotoAndStop(display.keepsProportions() ? 2 : 1);
+  toggle.on(TouchKind::Tap, [](View& t) {
+    Ads& shell = shellOf(t);
+    Display& d = shell.platform().display;
+    shell.playSound("Button");
+    d.keepProportions(!d.keepsProportions());
+    t.gotoAndStop(d.keepsProportions() ? 2 : 1);
+  });
 }
 
 }  // namespace sr::shell

@@ -5,6 +5,7 @@
 
 #include "platform/headless/fake_ads.h"
 #include "platform/headless/fake_browser.h"
+#include "platform/headless/fake_display.h"
 #include "platform/headless/fake_lifecycle.h"
 #include "platform/headless/fake_network.h"
 #include "platform/headless/fake_rating.h"
@@ -42,6 +43,7 @@ class HeadlessPlatform {
   FakeAds& ads() { return ads_; }
   FakeVideoAds& videoAds() { return videoAds_; }
   FakeRating& rating() { return rating_; }
+  FakeDisplay& display() { return display_; }
 
   // Whether an interstitial or a video is on screen, and closing it as the player would.
   bool adOnScreen() const { return ads_.interstitialOnScreen() || videoAds_.playing(); }
@@ -56,6 +58,7 @@ class HeadlessPlatform {
   FakeAds ads_;
   FakeVideoAds videoAds_;
   FakeRating rating_;
+  FakeDisplay display_;
   Platform platform_;
 };
 

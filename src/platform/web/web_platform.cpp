@@ -22,7 +22,8 @@ WebPlatform::WebPlatform(WebHost& host, const std::string& storeName)
       store_(storeName),
       lifecycle_([this] { end(); }),
       rating_(network_, storeName + ".rating"),
-      platform_{sound_, store_, browser_, network_, lifecycle_, ads_, videoAds_, rating_} {}
+      platform_{sound_, store_,    browser_, network_, lifecycle_,
+                ads_,   videoAds_, rating_,  display_} {}
 
 WebPlatform::~WebPlatform() {
   if (current == this) current = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/web/house_rating.h"
 #include "platform/web/house_video_ads.h"
 #include "platform/web/web_browser.h"
+#include "platform/web/web_display.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_lifecycle.h"
 #include "platform/web/web_network.h"
@@ -62,6 +63,7 @@ class WebPlatform {
   HouseAds ads_;
   HouseVideoAds videoAds_;
   HouseRating rating_;
+  WebDisplay display_;
   Platform platform_;
 };
 
