@@ -153,9 +153,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Module._sr_pointer_cancel();
   });
 
-  // No scrolling, zooming, selection or context menu on the game.
+  // No scrolling, zooming, selection or context menu on the game. Only the canvas cancels its
+  // touches (its pointer events above are all it needs); the page's overlays keep theirs, so
+  // a finger on their buttons makes the click they wait for.
   const stop = (event) => event.preventDefault();
-  for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick']) {
+  for (const type of ['touchstart', 'touchend']) {
+    canvas.addEventListener(type, stop, { passive: false });
+  }
+  for (const type of ['touchmove', 'gesturestart', 'dblclick']) {
     document.addEventListener(type, stop, { passive: false });
   }
   document.addEventListener('contextmenu', stop);
@@ -166,6 +171,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Puts the keys of `values` (an object of store values) into the progress store, unwritten.
   Module.debugStorePut = (values) =>
     Module.ccall('sr_debug_store_put', 'string', ['string'], [JSON.stringify(values)]);
+  // Runs the game's clock ahead by `ms` milliseconds at once.
+  Module.debugSkip = (ms) => Module._sr_debug_skip(ms);
   Module.demoService = (command) =>
     Module.ccall('sr_demo_service', 'number', ['string'], [command]) === 1;
   Module.replayerMatchesEngine = () => SrCanvasReplay.ARGUMENTS.every(

@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include <charconv>
+
 #include "driver.h"
 
 namespace sr::play {
@@ -12,16 +14,22 @@ void expectArgs(const std::string& command, const std::vector<std::string>& args
   }
 }
 
+std::optional<long long> parseWhole(const std::string& text) {
+  long long n = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, n);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return n;
+}
+
 int wholeNumber(const std::string& command, const std::string& arg, int lo, int hi,
                 const std::string& what) {
-  bool digits =
-      !arg.empty() && arg.size() <= 6 && arg.find_first_not_of("0123456789") == std::string::npos;
-  int n = digits ? std::stoi(arg) : -1;
-  if (n < lo || n > hi) {
+  std::optional<long long> n = parseWhole(arg);
+  if (!n || *n < lo || *n > hi) {
     throw CommandError("'" + command + "' needs " + what + " from " + std::to_string(lo) + " to " +
                        std::to_string(hi) + ", not '" + arg + "'");
   }
-  return n;
+  return static_cast<int>(*n);
 }
 
 }  // namespace sr::play

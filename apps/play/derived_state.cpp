@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arguments.h"
 #include "driver.h"
 #include "inventory/inventory.h"
 
@@ -25,11 +26,8 @@ bool isZero(const json& list, int index) {
 }
 
 json held(PlayApp& app, const std::string& id) {
-  if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) {
-    throw CommandError("held.ID needs an item id, not '" + id + "'");
-  }
+  const int item = wholeNumber("held", id, 1, needed(app, "MyVar.total").get<int>(), "an item id");
   json array = needed(app, "MyVar.array");
-  const int item = std::stoi(id);
   return std::any_of(array.begin(), array.end(), [item](const json& v) { return v == item; });
 }
 

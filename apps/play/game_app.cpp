@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "arguments.h"
 #include "clue_commands.h"
 #include "driver.h"
 #include "game/game.h"
@@ -98,7 +99,7 @@ class GameApp final : public PlayApp {
   // Every saved field through the saved record, then the fields it leaves out.
   json saved(bool shellKeys) {
     MemoryStore record;
-    saveFun(record, game_.state(), shell().saved, true);
+    saveFun(record, game_.state(), shell().saved(), true);
     json out = json::object();
     for (const std::string& key : record.keys()) {
       if (isShellKey(key) == shellKeys) out[key] = toJson(*record.get(key));
@@ -121,27 +122,25 @@ class GameApp final : public PlayApp {
 
   json ads() {
     json out = saved(true);
-    const sr::shell::Ads& a = shell();
-    out.update({{"once", a.once},
-                {"gametimeStart", a.gametimeStart},
-                {"gametimePause", a.gametimePause},
-                {"timedeactive", a.timedeactive},
-                {"bg_mut", a.bg_mut},
-                {"ef_mut", a.ef_mut},
-                {"Rstr", a.Rstr},
-                {"Tstr", a.Tstr}});
+    sr::shell::Ads& a = shell();
+    out.update({{"once", a.once()},
+                {"gametimeStart", a.clock().gametimeStart()},
+                {"gametimePause", a.clock().gametimePause()},
+                {"timedeactive", a.clock().timedeactive()},
+                {"bg_mut", a.sound().bg_mut()},
+                {"ef_mut", a.sound().ef_mut()},
+                {"Rstr", a.Rstr()},
+                {"Tstr", a.Tstr()}});
     out.update(serviceFields(shell()));
     return out;
   }
 
   static std::optional<json> element(const json& list, const std::string& index) {
-    if (!list.is_array() || index.empty() ||
-        index.find_first_not_of("0123456789") != std::string::npos) {
+    std::optional<long long> i = parseWhole(index);
+    if (!list.is_array() || !i || *i < 0 || *i >= static_cast<long long>(list.size())) {
       return std::nullopt;
     }
-    size_t i = std::stoul(index);
-    if (i >= list.size()) return std::nullopt;
-    return list[i];
+    return list[static_cast<std::size_t>(*i)];
   }
 
   Platform& platform_;

@@ -1,6 +1,8 @@
 // sevenrooms-play: drives the headless game from a script (a file or standard input).
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "runner.h"
@@ -9,12 +11,25 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: sevenrooms-play [--store FILE] [--arch NAME] [--services house|none]\n"
-    "                       [--network on|off] [--shots DIR] [--art DIR] [--debug-labels]\n"
+    "                       [--network on|off] [--shots DIR] [--ads fill|fail|refuse]\n"
+    "                       [--video fill|fail|refuse] [--art DIR] [--debug-labels]\n"
     "                       [SCRIPT]\n";
 
 int usage(const std::string& problem) {
   std::cerr << "sevenrooms-play: " << problem << '\n' << kUsage;
   return 2;
+}
+
+std::optional<sr::Outcome> outcome(const std::string& word) {
+  if (word == "fill") return sr::Outcome::Fill;
+  if (word == "fail") return sr::Outcome::Fail;
+  if (word == "refuse") return sr::Outcome::Refuse;
+  return std::nullopt;
+}
+
+bool isFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
 }
 
 }  // namespace
@@ -43,6 +58,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--network") {
       if (!valueOf(v) || (v != "on" && v != "off")) return usage("--network is on or off");
       options.networkOn = v == "on";
+    } else if (arg == "--ads" || arg == "--video") {
+      auto& into = arg == "--ads" ? options.startupAds : options.startupVideo;
+      if (!valueOf(v) || !(into = outcome(v))) return usage(arg + " is fill, fail or refuse");
     } else if (arg == "--shots") {
       if (!valueOf(v)) return usage("--shots needs a folder");
       options.shotsDir = v;
@@ -60,6 +78,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (isFolder(options.storePath)) return usage("the store " + options.storePath + " is a folder");
+  if (isFolder(script)) return usage("the script " + script + " is a folder");
   std::ifstream file;
   if (!script.empty() && script != "-") {
     file.open(script);

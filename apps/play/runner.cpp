@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -27,10 +28,21 @@ double number(const std::string& word, const std::string& what) {
   try {
     size_t used = 0;
     double v = std::stod(word, &used);
-    if (used == word.size()) return v;
+    if (used == word.size() && std::isfinite(v)) return v;
   } catch (const std::exception&) {
   }
-  throw CommandError(what + " must be a number, not '" + word + "'");
+  throw CommandError(what + " must be a finite number, not '" + word + "'");
+}
+
+// The value `expect` wants: the words as they stand, or the text a double-quoted JSON string
+// spells (so that an empty text or white space can be named).
+std::string wanted(const std::vector<std::string>& w) {
+  std::string value = w[2];
+  for (size_t i = 3; i < w.size(); ++i) value += " " + w[i];
+  if (!value.starts_with('"')) return value;
+  nlohmann::json quoted = nlohmann::json::parse(value, nullptr, /*allow_exceptions=*/false);
+  if (!quoted.is_string()) throw CommandError("expect: " + value + " is not a JSON string");
+  return quoted.get<std::string>();
 }
 
 int count(const std::vector<std::string>& w, size_t at) {
@@ -85,12 +97,21 @@ void Runner::start() {
   platformOptions.servicesOffered = options_.servicesOffered;
   platformOptions.networkOn = options_.networkOn;
   platform_ = std::make_unique<HeadlessPlatform>(platformOptions, *store_);
+  if (ratingMemory_) {
+    platform_->rating().remember(*ratingMemory_);
+  } else {
+    // The first start: the answers to the requests made before the script's first line.
+    if (options_.startupAds) platform_->ads().interstitialScript().push(*options_.startupAds);
+    if (options_.startupVideo) platform_->videoAds().script().push(*options_.startupVideo);
+  }
   app_ = startApp(platform_->platform(), art_);
   platform_->attachClock(app_->stage().scheduler());
   platform_->lifecycle().invoke();  // the launch
 }
 
 void Runner::stopApp() {
+  // What the device's rating service keeps across runs of the app.
+  if (platform_) ratingMemory_ = platform_->rating().memory();
   app_.reset();
   platform_.reset();
   store_.reset();
@@ -117,7 +138,11 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   if (cmd == "wait") {
     arity(w, 1, 1);
     double ms = number(w[1], "the time");
-    if (ms < 0) throw CommandError("the time must not be negative");
+    if (ms < 0 || ms > kLongestWaitMs) {
+      throw CommandError("wait takes 0 to " +
+                         std::to_string(static_cast<long long>(kLongestWaitMs)) + " ms, not " +
+                         w[1]);
+    }
     driver.waitMs(ms);
   } else if (cmd == "settle") {
     arity(w, 0, 0);
@@ -149,11 +174,10 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
     platform_->dismiss();
   } else if (cmd == "expect") {
     if (w.size() < 3) throw CommandError("'expect' takes a path and a value");
-    std::string wanted = w[2];
-    for (size_t i = 3; i < w.size(); ++i) wanted += " " + w[i];
+    const std::string want = wanted(w);
     std::string got = text(value(w[1]));
-    if (got != wanted) {
-      throw CommandError("expected " + w[1] + " to be " + wanted + ", but it is " + got);
+    if (got != want) {
+      throw CommandError("expected " + w[1] + " to be " + want + ", but it is " + got);
     }
   } else if (cmd == "dump") {
     arity(w, 0, 0);

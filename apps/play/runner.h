@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,17 @@
 
 namespace sr::play {
 
+// The longest `wait`: one day of virtual time.
+inline constexpr double kLongestWaitMs = 24 * 60 * 60 * 1000.0;
+
 struct Options {
   std::string storePath;  // empty: a fresh temporary file
   std::string arch = "ARM";
   bool servicesOffered = true;
   bool networkOn = true;
   std::filesystem::path shotsDir = ".";
+  // The outcome of the start-up's interstitial and video requests (default: they fill).
+  std::optional<Outcome> startupAds, startupVideo;
   std::filesystem::path artDir = SR_ART_DIR;  // the SVG pictures
   bool debugLabels = false;                   // draw views' names and frame counters
 };
@@ -47,6 +53,7 @@ class Runner {
   std::unique_ptr<PlayApp> app_;
   ArtSettings art_;
   SvgRenderer pictures_;
+  std::optional<RatingMemory> ratingMemory_;  // set once the first run of the app ended
 };
 
 }  // namespace sr::play

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "arguments.h"
 #include "driver.h"
 #include "platform/headless/headless_platform.h"
 #include "services/ad_break.h"
@@ -80,11 +81,7 @@ void keyCommand(const std::vector<std::string>& args, FakeLifecycle& app) {
     app.pressKey(kBackKey);
     return;
   }
-  try {
-    app.pressKey(std::stoi(args[0]));
-  } catch (const std::logic_error&) {
-    throw CommandError("usage: key back|CODE");
-  }
+  app.pressKey(wholeNumber("key", args[0], 0, 1 << 20, "a key code"));
 }
 
 std::string lastCall(const CallLog& log) {

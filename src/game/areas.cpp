@@ -1,9 +1,13 @@
 #include "game/areas.h"
 
+#include <memory>
+
+#include "game/area_steps.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/inventory_setup.h"
 #include "inventory/panel.h"
 #include "rooms/blocks.h"
+#include "services/ad_break.h"
 #include "services/services.h"
 
 namespace sr::game {
@@ -17,8 +21,8 @@ void registerAreaSymbols(Library& library) {
 }
 
 void plugInAreas(shell::Ads& shell) {
-  inventory::plugInInventory(shell);
-  services::plugInServices(shell);
+  shell.useSteps(std::make_unique<GameAreaSteps>(shell));
+  services::setUpBreakHolder(shell);
 }
 
 }  // namespace sr::game

@@ -31,7 +31,8 @@ class Game {
   // Starting again ends the run before (its shell and views go).
   sr::shell::Ads& start(Stage& stage, Platform& platform);
 
-  // Steps plugged into each new shell after the areas' (tests watch the shell's hooks with it).
+  // Steps plugged into each new shell after the areas' (tests give the shell steps of their own
+  // with it).
   std::function<void(sr::shell::Ads&)> extraPlugIn;
 
   // The run started last.

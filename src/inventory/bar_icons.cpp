@@ -40,11 +40,11 @@ void inventrys(shell::Ads& shell) {
 
 void pannalscontentclicks(View& icon) {
   shell::Ads& shell = shell::shellOf(icon);
-  shell.playSound("Button");
+  shell.sound().playSound("Button");
   barState(shell).anothermov = icon.ref();
   icon.alpha = 1;
   const int id = iconId(icon);
-  shell.saved.ans = id;
+  shell.saved().ans = id;
   auto slot = slotOf(shell, id);
   View* marker = slot ? slotMarker(shell, *slot) : nullptr;
   if (icon.currentFrame() == 2) {
@@ -61,8 +61,7 @@ void pannalscontentclicks(View& icon) {
 }
 
 void allremovedfuns(shell::Ads& shell) {
-  shell.gid.stop();
-  shell.saved.gameStatus = true;
+  shell.clock().endPlay();
   for (int id = 1; id <= MyVar::total; ++id) {
     if (View* icon = itemIcon(shell, id)) icon->off(TouchKind::Press);
   }

@@ -4,12 +4,14 @@
 // strip `content` rest at the origin, so at the first page a slot's position is on screen.
 #include <cstddef>
 
+#include "state/my_var.h"
+
 namespace sr::inventory {
 
 // Slots: one column, five to a page of the strip, slot 0 at the top of the first page.
 // Play holds at most 23 items at once (see the item flow of the rooms), so five pages of five
 // slots leave room to spare.
-inline constexpr std::size_t kSlots = 25;
+inline constexpr std::size_t kSlots = MyVar::barSlots;
 inline constexpr double kSlotX = 45;
 inline constexpr double kFirstSlotY = 84;
 inline constexpr double kSlotStep = 78;

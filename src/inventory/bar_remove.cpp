@@ -10,7 +10,7 @@
 namespace sr::inventory {
 
 void coomonremo(shell::Ads& shell) {
-  shell.playSound("Button");
+  shell.sound().playSound("Button");
   View* selected = barState(shell).anothermov.get();
   if (selected) selected->gotoAndStop(1);
   if (View* flyer = flyingItem(shell)) flyer->x = kParkedX;

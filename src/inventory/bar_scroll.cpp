@@ -13,7 +13,7 @@ View& stripOf(View& bar) { return *bar.child("content"); }
 // Locks input, clears the selection and moves the strip by `dy`; `endFun` when it arrives.
 void scrollBy(View& bar, double dy) {
   shell::Ads& shell = shell::shellOf(bar);
-  shell.DisabledFunc();
+  shell.lock().DisabledFunc();
   panMdFun(shell);
   View& content = stripOf(bar);
   bar.stage().tweens().to(content, Prop::Y, content.y + dy, kScrollSeconds, [ref = bar.ref()] {
@@ -42,7 +42,7 @@ void ddown_fun(View& bar) {
 }
 
 void endFun(View& bar) {
-  shell::shellOf(bar).EnabledFunc();
+  shell::shellOf(bar).lock().EnabledFunc();
   arr_Fun(bar);
 }
 

@@ -1,4 +1,4 @@
-// The bar's symbols and its place in the shell's once-per-game set-up.
+// The bar's symbols.
 #include <string>
 #include <vector>
 
@@ -6,7 +6,6 @@
 #include "inventory/bar_steps.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_setup.h"
-#include "shell/ads.h"
 
 namespace sr::inventory {
 
@@ -45,13 +44,6 @@ void registerInventorySymbols(Library& library) {
   library.add({.name = "gtxt", .construct = [](View& text) { text.visible = false; }});
   library.add({.name = "nn", .frames = 2});
   library.add({.name = "called", .frames = MyVar::total});
-}
-
-void plugInInventory(shell::Ads& shell) {
-  shell.hooks.inventory.layOut = [&shell] { funloop(shell); };
-  shell.hooks.inventory.BtextFun = [&shell] { BtextFun(shell); };
-  shell.hooks.inventory.inventrys = [&shell] { inventrys(shell); };
-  shell.hooks.inventory.clearSelection = [&shell] { panMdFun(shell); };
 }
 
 }  // namespace sr::inventory

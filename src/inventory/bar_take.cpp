@@ -32,8 +32,8 @@ void launchFrom(View& flyer, View& spot, int id) {
 
 void subtakeInv(shell::Ads& shell, View& spot, int id) {
   spot.visible = false;
-  shell.DisabledFunc();
-  shell.playSound("object");
+  shell.lock().DisabledFunc();
+  shell.sound().playSound("object");
   StoreList& held = shell.state().array;
   // An item is held once: taking one already held moves it to slot 0.
   eraseValue(held, id);
@@ -43,7 +43,7 @@ void subtakeInv(shell::Ads& shell, View& spot, int id) {
   View* flyer = flyingItem(shell);
   if (flyer) launchFrom(*flyer, spot, id);
   if (View* icon = itemIcon(shell, id)) icon->x = kWaitingX;
-  shell.DisabledFunc();
+  shell.lock().DisabledFunc();
   if (View* content = strip(shell)) {
     shell.view().stage().tweens().to(*content, Prop::Y, 0, kBackToFirstPageSeconds);
   }
@@ -65,7 +65,7 @@ void EventremovFun(shell::Ads& shell) {
 }
 
 void zoomfun1(shell::Ads& shell, View& flyer) {
-  shell.EnabledFunc();
+  shell.lock().EnabledFunc();
   forloop2(shell);
   flyer.x = kParkedX;
   BtextFun(shell);
@@ -78,13 +78,13 @@ void forloop2(shell::Ads& shell) {
   }
   BtextFun(shell);
   funloop(shell);
-  shell.EnabledFunc();
+  shell.lock().EnabledFunc();
 }
 
 void subtakeInv1(shell::Ads& shell, View& spot, int id) {
   spot.visible = false;
-  shell.DisabledFunc();
-  shell.playSound("object");
+  shell.lock().DisabledFunc();
+  shell.sound().playSound("object");
   panMdFun(shell);
   View* flyer = flyingItem(shell);
   if (!flyer) {

@@ -70,6 +70,11 @@ std::size_t encodedSize(const StoreRecord& record) {
 }
 
 std::optional<StoreRecord> decodeRecord(std::string_view text, std::string& error) {
+  // The parser would stop at a NUL byte and take what stands before it for the whole record.
+  if (text.find('\0') != std::string_view::npos) {
+    error = "holds a NUL byte";
+    return std::nullopt;
+  }
   json object = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (object.is_discarded()) {
     error = "not valid JSON";

@@ -20,7 +20,8 @@ std::string encodeRecord(const StoreRecord& record);
 // Size in bytes of the encoded record; 0 when the record holds no key.
 std::size_t encodedSize(const StoreRecord& record);
 
-// Parses a record; on failure returns nothing and says why in `error`.
+// Parses a record: one JSON object and nothing after it but white space. On failure returns
+// nothing and says why in `error`.
 std::optional<StoreRecord> decodeRecord(std::string_view text, std::string& error);
 
 }  // namespace sr

@@ -11,7 +11,7 @@ namespace sr::rooms {
 void finishGame(View& v) {
   v.stop();
   shell::Ads& shell = shell::shellOf(v);
-  shell.EnabledFunc();
+  shell.lock().EnabledFunc();
   inventory::allremovedfuns(shell);
   shell.showScreen("finalpages");
 }

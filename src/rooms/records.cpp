@@ -1,7 +1,5 @@
 #include "rooms/records.h"
 
-#include <array>
-
 #include "inventory/inventory.h"
 #include "shell/ads.h"
 #include "state/state_list.h"
@@ -57,18 +55,14 @@ void setDone(MyVar& state, Rec rec) {
   }
 }
 
-StoreList& hotspotList(MyVar& s, int room) {
-  std::array<StoreList*, 7> lists{&s.MArr1, &s.MArr2, &s.MArr3, &s.MArr4,
-                                  &s.MArr5, &s.MArr6, &s.MArr7};
-  return *lists.at(static_cast<std::size_t>(room - 1));
-}
+StoreList& hotspotList(MyVar& s, int room) { return hotspotListOf(s, room); }
 
 View* icon(View& v, int id) { return inventory::itemIcon(shell::shellOf(v), id); }
 
 bool selected(View& v, int id) { return inventory::isSelected(shell::shellOf(v), id); }
 
-void lockInput(View& v) { shell::shellOf(v).DisabledFunc(); }
-void unlockInput(View& v) { shell::shellOf(v).EnabledFunc(); }
-void playSound(View& v, const std::string& name) { shell::shellOf(v).playSound(name); }
+void lockInput(View& v) { shell::shellOf(v).lock().DisabledFunc(); }
+void unlockInput(View& v) { shell::shellOf(v).lock().EnabledFunc(); }
+void playSound(View& v, const std::string& name) { shell::shellOf(v).sound().playSound(name); }
 
 }  // namespace sr::rooms

@@ -12,7 +12,7 @@ void setUpBreak(View& ins) {
     v.stop();
     v.gotoAndPlay(kBreakLockFrame);
   });
-  ins.setCue(kBreakLockFrame, [](View& v) { shell::shellOf(v).DisabledFunc(); });
+  ins.setCue(kBreakLockFrame, [](View& v) { shell::shellOf(v).lock().DisabledFunc(); });
   ins.setCue(kBreakAdFrame, [](View& v) {
     shell::Ads& shell = shell::shellOf(v);
     if (!shell.state().monVal) showPendingInterstitial(shell);
@@ -20,7 +20,7 @@ void setUpBreak(View& ins) {
   ins.setCue(kBreakFrames, [](View& v) {
     v.stop();
     shell::Ads& shell = shell::shellOf(v);
-    shell.EnabledFunc();
+    shell.lock().EnabledFunc();
     v.parent()->gotoAndStop("ends");  // discards `ins`
   });
 }

@@ -48,7 +48,7 @@ void destroyAd(shell::Ads& shell) {
 }
 
 void banner_new(shell::Ads& shell) {
-  if (shell.gametimeStart) showSmartBanner(shell);
+  if (shell.clock().gametimeStart()) showSmartBanner(shell);
 }
 
 void preloadInterstitialAd(shell::Ads& shell) {
@@ -68,7 +68,7 @@ void onFailedReceiveAd(shell::Ads& shell, AdKind kind, const std::string& reason
   debugLog(std::string("ads: ") + kindName(kind) + " failed: " + reason);
   if (kind == AdKind::Interstitial) {
     preloadInterstitialAd(shell);
-  } else if (shell.gametimeStart) {
+  } else if (shell.clock().gametimeStart()) {
     showAdBottomCenter(shell);
   }
 }

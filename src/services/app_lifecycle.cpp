@@ -27,16 +27,16 @@ void watchLifecycle(shell::Ads& shell) {
 void handleActivate(shell::Ads& shell) { shell.platform().lifecycle.keepScreenAwake(true); }
 
 void handleDeactivate(shell::Ads& shell) {
-  shell.stopAllSounds();
+  shell.sound().stopAllSounds();
   freezeBreak(shell);
-  if (shell.gametimeStart) shell.timedeactive = true;
-  if (shell.once) saveFun(shell.platform().store, shell.state(), shell.saved, shell.once);
+  if (shell.clock().gametimeStart()) shell.clock().setTimedeactive(true);
+  if (shell.once()) saveFun(shell.platform().store, shell.state(), shell.saved(), shell.once());
 }
 
 void onResume(shell::Ads& shell) {
   resumeBreak(shell);
-  shell.timedeactive = false;
-  shell.soundFun_new();
+  shell.clock().setTimedeactive(false);
+  shell.sound().soundFun_new();
 }
 
 // The back key keeps its default action (the app goes to the background, and the deactivate

@@ -15,17 +15,17 @@ constexpr double kOkX = 400, kOkY = 320;
 
 View& popUp(shell::Ads& shell) { return *shell.view().child("popUp"); }
 
-bool gameStarted(shell::Ads& shell) { return shell.once || shell.state().monopen; }
+bool gameStarted(shell::Ads& shell) { return shell.once() || shell.state().monopen; }
 
 void online(shell::Ads& shell) {
   popUp(shell).visible = false;
   MyVar& v = shell.state();
   if (!gameStarted(shell) || !v.monVal) return;
   v.monVal = false;
-  if (shell.gametimeStart) {
+  if (shell.clock().gametimeStart()) {
     destroyAd(shell);
     banner_new(shell);
-    shell.soundFun_new();
+    shell.sound().soundFun_new();
   }
 }
 
@@ -35,7 +35,7 @@ void offline(shell::Ads& shell) {
   // Each pending delay acts only if the game is still offline when it ends.
   shell.view().stage().scheduler().after(kOfflinePopupDelayMs, bound(shell, [](shell::Ads& s) {
                                            if (!s.state().monVal) return;
-                                           s.stopAllSounds();
+                                           s.sound().stopAllSounds();
                                            popUp(s).visible = true;
                                          }));
 }

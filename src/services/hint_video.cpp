@@ -82,7 +82,7 @@ void armHintButton(shell::Ads& shell) {
 void walk_fun(shell::Ads& shell) {
   offer(shell).visible = true;
   shell.state().Hint_clicked = true;
-  shell.stopAllSounds();
+  shell.sound().stopAllSounds();
 }
 
 void playVideo(shell::Ads& shell) {
@@ -99,7 +99,7 @@ void playVideo(shell::Ads& shell) {
     }
   } else if (v.no_Clicked) {
     closeOffer(shell);
-    shell.soundFun_new();
+    shell.sound().soundFun_new();
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Ads: the game shell. It is the behaviour of the root view (symbol "Ads"), whose twelve frames
-// are the game's screens; it owns the input lock, the screen flow, room navigation, the play
-// clock and ad countdown, sound and the options menu.
+// are the game's screens. It runs the screen flow and room navigation, and is made of small
+// parts, each with one job: the input lock, the play clock with the ad countdown, sound and the
+// options menu, and the saved record of its values.
 //
 // How to plug in:
 // - The shell lives in namespace sr::shell (sr::Ads is the platform's ad service).
@@ -12,18 +13,19 @@
 //   `called`, `walk_btn`, `watch_vid`, `popUp`, `privacy_btn`, the content `ins` of the ad break
 //   holder `nMc` (on its label "adv"), and each room screen's room frame `room` (symbols
 //   "room1".."room7", room number in walk order, registered by the rooms).
-// - Plug your steps into each new shell in `plugInAreas` (src/game/areas.cpp): fill the
-//   members of `hooks.services` / `hooks.inventory` (see src/shell/hooks.h; an empty hook is a
-//   step that does nothing), and keep your own run-time state on the shell with `part<T>()`.
+// - The shell asks the areas for their steps through `AreaSteps` (src/shell/area_steps.h),
+//   which the game gives each new shell (src/game/area_steps.cpp).
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/scheduler.h"
 #include "platform/view.h"
-#include "shell/hooks.h"
+#include "shell/area_steps.h"
+#include "shell/input_lock.h"
+#include "shell/play_clock.h"
+#include "shell/sound_menu.h"
 #include "state/my_var.h"
 #include "state/progress.h"
 
@@ -31,9 +33,6 @@ namespace sr::shell {
 
 class Ads final : public Behaviour {
  public:
-  // Seconds of play between two ad breaks.
-  static constexpr int kAdInterval = 300;
-
   Ads(View& root, Platform& platform, MyVar& state);
   Ads(const Ads&) = delete;
   Ads& operator=(const Ads&) = delete;
@@ -41,7 +40,18 @@ class Ads final : public Behaviour {
   View& view() { return root_; }
   Platform& platform() { return platform_; }
   MyVar& state() { return state_; }
-  ShellHooks hooks;
+
+  // The parts.
+  InputLock& lock() { return lock_; }
+  PlayClock& clock() { return clock_; }
+  SoundMenu& sound() { return sound_; }
+  // The per-game values the saved game keeps: saved and loaded in place.
+  ShellRecord& saved() { return saved_; }
+  const ShellRecord& saved() const { return saved_; }
+
+  // The areas' steps; until they are given, every step does nothing.
+  void useSteps(std::unique_ptr<AreaSteps> steps) { steps_ = std::move(steps); }
+  AreaSteps& steps() { return *steps_; }
 
   // Run-time state of a later area, made on first use; it lives as long as the shell.
   template <class T>
@@ -56,9 +66,6 @@ class Ads final : public Behaviour {
   // --- Screens and flow (flow.cpp) ---
   // The construction steps after the cues are attached; run once by the root's construct hook.
   void construct();
-  // Input lock on / off: one switch over the whole display.
-  void DisabledFunc();
-  void EnabledFunc();
   // Stops the shell on a screen (label or number), running its cue; the current screen again
   // does nothing.
   void showScreen(std::string_view label);
@@ -80,42 +87,11 @@ class Ads final : public Behaviour {
   void Down_btnFun();
   // The once-per-game set-up; does nothing once `once` is true.
   void coomonfunscalls();
-
-  // --- Play clock, score and ad countdown (play_clock.cpp) ---
-  void gametimer();
-  void initAds();
-  void timerFun();
-  // Stops the countdown's timer and starts it anew: there is one countdown timer at a time.
-  void restartCountdownTimer();
-  // Whether a pause condition holds for the play clock / the ad countdown now.
-  bool clockPaused() const;
-  bool countdownPaused() const;
-  // "mm:ss" of the clock; "00:00" before its first tick.
-  std::string clockText() const;
-
-  // --- Sound and options menu (sound_menu.cpp) ---
-  void playSound(const std::string& name);
-  // Plays the music from its beginning as an endless loop.
-  void startMusic();
-  void stopAllSounds();
-  void soundFun_new();
-  void BgonFun();
-  void bg_sndFun(View& toggle);
-  void e_sndFun(View& toggle);
-  void menubtnFun();
-  void menuTween();
-
-  // The per-game values the saved game keeps: saved and loaded in place.
-  ShellRecord saved;
-  // Per-game values of this run only.
-  bool once = false;
-  bool gametimeStart = false;
-  bool gametimePause = false;
-  bool timedeactive = false;
-  std::string Rstr, Tstr;
-  bool bg_mut = false, ef_mut = false;
-  RepeatingTimer tInt;  // the ad countdown's 1-second timer
-  RepeatingTimer gid;   // the play clock's 1-second timer
+  // Whether this game's set-up has run (a room was entered).
+  bool once() const { return once_; }
+  // The arrows' targets on the room shown: `Rstr` right, `Tstr` left ("" for none).
+  const std::string& Rstr() const { return Rstr_; }
+  const std::string& Tstr() const { return Tstr_; }
 
  private:
   void attachScreenCues();
@@ -128,6 +104,13 @@ class Ads final : public Behaviour {
   View& root_;
   Platform& platform_;
   MyVar& state_;
+  ShellRecord saved_;
+  InputLock lock_;
+  PlayClock clock_;
+  SoundMenu sound_;
+  std::unique_ptr<AreaSteps> steps_;
+  bool once_ = false;
+  std::string Rstr_, Tstr_;
   std::vector<std::unique_ptr<Behaviour>> parts_;
 };
 

@@ -14,11 +14,13 @@ constexpr int kStartupAdFrame = 245;
 }  // namespace
 
 Ads::Ads(View& root, Platform& platform, MyVar& state)
-    : tInt(root.stage().scheduler(), 1000, [this] { timerFun(); }),
-      gid(root.stage().scheduler(), 1000, [this] { gametimer(); }),
-      root_(root),
+    : root_(root),
       platform_(platform),
-      state_(state) {}
+      state_(state),
+      lock_(root.stage()),
+      clock_(root, saved_, state, lock_),
+      sound_(root, platform.sound, clock_, state),
+      steps_(std::make_unique<AreaSteps>()) {}
 
 Ads& shellOf(View& v) {
   Ads* shell = v.root().behaviour<Ads>();
@@ -28,9 +30,9 @@ Ads& shellOf(View& v) {
 
 void Ads::construct() {
   attachScreenCues();
-  call(hooks.services.setUpAds);
-  call(hooks.services.setUpRating);
-  call(hooks.services.setUpVideo);
+  steps_->setUpAds();
+  steps_->setUpRating();
+  steps_->setUpVideo();
 }
 
 void Ads::attachScreenCues() {
@@ -43,42 +45,38 @@ void Ads::attachScreenCues() {
   root_.setCue(kFinalScreen, [this](View&) { finalScreen(); });
 }
 
-void Ads::DisabledFunc() { root_.stage().setInputLocked(true); }
-void Ads::EnabledFunc() { root_.stage().setInputLocked(false); }
-
 void Ads::showScreen(std::string_view label) { root_.gotoAndStop(label); }
 void Ads::showScreen(int screen) { root_.gotoAndStop(screen); }
 std::string Ads::screenLabel() const { return root_.currentLabel(); }
 
 void Ads::startupScreen() {
   if (View* popUp = root_.child("popUp")) popUp->visible = false;
-  call(hooks.services.watchConnectivity);
+  steps_->watchConnectivity();
   root_.stop();
   // The display settings (stage stretched over the whole screen, aligned top left, single
   // touch points) are the platform host's.
-  gametimePause = saved.gameStatus = timedeactive = gametimeStart = false;
-  saved.timeCnt = 0;
-  call(hooks.services.watchLifecycle);
-  bg_mut = ef_mut = false;
-  Rstr.clear();
-  Tstr.clear();
+  clock_.resetFlags();
+  steps_->watchLifecycle();
+  sound_.resetSwitches();
+  Rstr_.clear();
+  Tstr_.clear();
   resetvaribl();
 }
 
 // The start-up sequence: waits, plays its animation and leads to the title screen, whether or
-// not an advertisement could be shown on the way.
+// not an advertisement could be shown on the way. It is made before the shell, so its cues
+// reach the shell when they run.
 void setUpStartup(View& startup) {
   startup.setCue(1, [](View& v) {
     v.stop();
-    Ads& shell = shellOf(v);
-    call(shell.hooks.services.preloadInterstitialAd);
-    call(shell.hooks.services.requestVideo);
+    AreaSteps& steps = shellOf(v).steps();
+    steps.preloadInterstitialAd();
+    steps.requestVideo();
     v.stage().scheduler().after(kStartupDelayMs, [ref = v.ref()] {
       if (View* s = ref.get()) s->gotoAndPlay(2);
     });
   });
-  startup.setCue(kStartupAdFrame,
-                 [](View& v) { call(shellOf(v).hooks.services.showPendingInterstitial); });
+  startup.setCue(kStartupAdFrame, [](View& v) { shellOf(v).steps().showPendingInterstitial(); });
   startup.setCue(kStartupFrames, [](View& v) {
     v.stop();
     shellOf(v).showScreen("playpage");
@@ -87,7 +85,7 @@ void setUpStartup(View& startup) {
 
 void Ads::armRateButton() {
   if (View* rate = root_.child("rateBtn")) {
-    rate->on(TouchKind::Press, [this](View&) { call(hooks.services.showRatingsPageNow); });
+    rate->on(TouchKind::Press, [this](View&) { steps_->showRatingsPageNow(); });
   }
 }
 
@@ -109,14 +107,14 @@ void Ads::titleScreen() {
 void Ads::playNow1() {
   clearProgress(platform_.store);
   root_.child("play_btn")->off(TouchKind::Press);
-  DisabledFunc();
+  lock_.DisabledFunc();
   showScreen("instrcutionpage");
 }
 
 void Ads::loadbtn_fun() {
-  gametimeStart = true;
-  restartCountdownTimer();
-  loadFun(platform_.store, state_, saved);
+  clock_.setGametimeStart(true);
+  clock_.restartCountdownTimer();
+  loadFun(platform_.store, state_, saved_);
   state_.monopen = true;
   if (isRoomScreen(state_.lastFrame)) showScreen(state_.lastFrame);
 }
@@ -124,50 +122,50 @@ void Ads::loadbtn_fun() {
 void Ads::instructionsScreen() {
   root_.stop();
   armRateButton();
-  EnabledFunc();
+  lock_.EnabledFunc();
   root_.child("next_btn")->on(TouchKind::Press, [this](View&) { nxtpage(); });
 }
 
 void Ads::nxtpage() {
-  DisabledFunc();
-  gametimeStart = true;
-  saved.gameStatus = false;
-  saved.timeCnt = 0;
+  lock_.DisabledFunc();
+  clock_.setGametimeStart(true);
+  saved_.gameStatus = false;
+  saved_.timeCnt = 0;
   state_.monopen = true;
-  initAds();
+  clock_.initAds();
   showScreen("main");
 }
 
 void Ads::finalScreen() {
   root_.stop();
   armRateButton();
-  gametimeStart = false;
-  stopAllSounds();
-  call(hooks.services.destroyAd);
-  tInt.stop();
-  root_.child("total_txt")->text = std::to_string(saved.score);
+  clock_.setGametimeStart(false);
+  sound_.stopAllSounds();
+  steps_->destroyAd();
+  clock_.stopCountdown();
+  root_.child("total_txt")->text = std::to_string(saved_.score);
   root_.child("again_btn")->on(TouchKind::Press, [this](View&) { playNow(); });
 }
 
 void Ads::playNow() {
   resetvaribl();
-  tInt.stop();
+  clock_.stopCountdown();
   state_.reset_fun();
   clearProgress(platform_.store);
-  gametimeStart = false;
-  call(hooks.services.destroyAd);
+  clock_.setGametimeStart(false);
+  steps_->destroyAd();
   showScreen("playpage");
 }
 
 void Ads::resetvaribl() {
-  once = false;
-  saved.score = saved.timerunss = 0;
-  saved.min.clear();
-  saved.sec.clear();
-  saved.ans = saved.ksk = saved.objectTaken = saved.gesec = saved.sub = saved.mm = 0;
-  saved.backArray.clear();
-  saved.puzzlearry.clear();
-  saved.arr.clear();
+  once_ = false;
+  saved_.score = saved_.timerunss = 0;
+  saved_.min.clear();
+  saved_.sec.clear();
+  saved_.ans = saved_.ksk = saved_.objectTaken = saved_.gesec = saved_.sub = saved_.mm = 0;
+  saved_.backArray.clear();
+  saved_.puzzlearry.clear();
+  saved_.arr.clear();
 }
 
 }  // namespace sr::shell

@@ -41,50 +41,50 @@ void Ads::roomEntry(int screen) {
     left.visible = true;
     left.on(TouchKind::Press, [this](View&) { Left_btnFun(); });
   }
-  Rstr = room.right;
-  Tstr = room.left;
+  Rstr_ = room.right;
+  Tstr_ = room.left;
   if (room.writesZoomCount) state_.ZoomCount = room.label;
   state_.lastFrame = screen;
   putLastFrame(platform_.store, screen);
   coomonfunscalls();  // only while `once` is false
   if (screen == kFirstRoomScreen) {
-    call(hooks.services.armHintButton);
+    steps_->armHintButton();
     armRateButton();
   }
 }
 
 void Ads::Right_btnFun() {
-  call(hooks.inventory.clearSelection);
-  playSound("Button");
-  showScreen(Rstr);
+  steps_->clearSelection();
+  sound_.playSound("Button");
+  showScreen(Rstr_);
 }
 
 void Ads::Left_btnFun() {
-  playSound("Button");
-  if (!Tstr.empty()) showScreen(Tstr);
+  sound_.playSound("Button");
+  if (!Tstr_.empty()) showScreen(Tstr_);
 }
 
-void Ads::Down_btnFun() { playSound("Button"); }
+void Ads::Down_btnFun() { sound_.playSound("Button"); }
 
 void Ads::coomonfunscalls() {
-  if (once) return;
-  EnabledFunc();
+  if (once_) return;
+  lock_.EnabledFunc();
   root_.child("BlackTween")->visible = false;
   root_.child("BlackTween1")->visible = false;
-  once = true;
-  if (!bg_mut) startMusic();
-  gid.start();
+  once_ = true;
+  if (!sound_.bg_mut()) sound_.startMusic();
+  clock_.startClock();
   root_.child("Right_btn")->on(TouchKind::Press, [this](View&) { Right_btnFun(); });
   root_.child("Left_btn")->on(TouchKind::Press, [this](View&) { Left_btnFun(); });
   root_.child("Down_btn")->on(TouchKind::Press, [this](View&) { Down_btnFun(); });
-  root_.child("menubtn")->on(TouchKind::Press, [this](View&) { menubtnFun(); });
-  root_.child("menubg")->child("rateBtn")->on(
-      TouchKind::Press, [this](View&) { call(hooks.services.showRatingsPageNow); });
-  call(hooks.inventory.layOut);
-  call(hooks.services.showSmartBanner);
-  call(hooks.inventory.BtextFun);
-  call(hooks.services.armHintButton);
-  call(hooks.inventory.inventrys);
+  root_.child("menubtn")->on(TouchKind::Press, [this](View&) { sound_.menubtnFun(); });
+  root_.child("menubg")->child("rateBtn")->on(TouchKind::Press,
+                                              [this](View&) { steps_->showRatingsPageNow(); });
+  steps_->layOutBar();
+  steps_->showSmartBanner();
+  steps_->BtextFun();
+  steps_->armHintButton();
+  steps_->inventrys();
 }
 
 }  // namespace sr::shell

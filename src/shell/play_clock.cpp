@@ -1,9 +1,6 @@
-// The play clock and score, and the countdown to the next ad break.
-#include <string>
+#include "shell/play_clock.h"
 
 #include "platform/stage.h"
-#include "shell/ads.h"
-#include "shell/screens.h"
 
 namespace sr::shell {
 
@@ -14,64 +11,82 @@ std::string twoDigits(int n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-constexpr int kPointsPerSecond = 7;
-
 }  // namespace
 
-bool Ads::clockPaused() const {
+PlayClock::PlayClock(View& root, ShellRecord& saved, const MyVar& state, const InputLock& lock)
+    : root_(root),
+      saved_(saved),
+      state_(state),
+      lock_(lock),
+      tInt_(root.stage().scheduler(), 1000, [this] { timerFun(); }),
+      gid_(root.stage().scheduler(), 1000, [this] { gametimer(); }) {}
+
+void PlayClock::resetFlags() {
+  gametimePause_ = saved_.gameStatus = timedeactive_ = gametimeStart_ = false;
+  saved_.timeCnt = 0;
+}
+
+void PlayClock::endPlay() {
+  gid_.stop();
+  saved_.gameStatus = true;
+}
+
+bool PlayClock::clockPaused() const {
   const View* holder = root_.child("nMc");
   bool breakRunning = holder && holder->currentLabel() == "adv";
-  return !gametimeStart || gametimePause || timedeactive || state_.monVal || state_.Hint_clicked ||
-         breakRunning;
+  return !gametimeStart_ || gametimePause_ || timedeactive_ || state_.monVal ||
+         state_.Hint_clicked || breakRunning;
 }
 
-bool Ads::countdownPaused() const { return clockPaused() || saved.gameStatus; }
+bool PlayClock::countdownPaused() const { return clockPaused() || saved_.gameStatus; }
 
-std::string Ads::clockText() const {
-  return saved.min.empty() ? "00:00" : saved.min + ":" + saved.sec;
+std::string PlayClock::clockText() const {
+  return saved_.min.empty() ? "00:00" : saved_.min + ":" + saved_.sec;
 }
 
-void Ads::gametimer() {
-  if (clockPaused()) return;
-  ++saved.timerunss;
-  saved.min = twoDigits(saved.timerunss / 60);
-  saved.sec = twoDigits(saved.timerunss % 60);
-  saved.score += kPointsPerSecond;
+void PlayClock::gametimer() {
+  if (clockPaused() || saved_.timerunss >= kMostPlaySeconds) return;
+  ++saved_.timerunss;
+  saved_.min = twoDigits(saved_.timerunss / 60);
+  saved_.sec = twoDigits(saved_.timerunss % 60);
+  saved_.score += kPointsPerSecond;
   View* tmt = root_.child("tmt");
   if (View* text = tmt ? tmt->child("timer_txt") : nullptr) text->text = clockText();
 }
 
-void Ads::restartCountdownTimer() {
-  tInt.stop();
-  tInt.start();
+void PlayClock::restartCountdownTimer() {
+  tInt_.stop();
+  tInt_.start();
 }
 
-void Ads::initAds() {
-  if (!saved.gameStatus) {
-    saved.timeCnt = kAdInterval;
+void PlayClock::initAds() {
+  if (!saved_.gameStatus) {
+    saved_.timeCnt = kAdInterval;
     restartCountdownTimer();
   } else {
-    tInt.stop();
+    tInt_.stop();
   }
 }
 
-void Ads::timerFun() {
+void PlayClock::timerFun() {
   if (countdownPaused()) return;
-  if (saved.timeCnt > 0) --saved.timeCnt;
-  if (View* text = root_.child("txt1")) text->text = std::to_string(saved.timeCnt);
-  if (saved.timeCnt <= 0) {
+  if (saved_.timeCnt > 0) --saved_.timeCnt;
+  if (View* text = root_.child("txt1")) text->text = std::to_string(saved_.timeCnt);
+  if (saved_.timeCnt <= 0) {
     // An animation that holds the input lock would give input back in the middle of the
     // break (and the break's own release in the middle of the animation): the break waits at 0
     // for a counted second with input free.
-    if (root_.stage().inputLocked()) return;
-    saved.timeCnt = kAdInterval;
-    root_.child("nMc")->gotoAndStop("adv");
+    if (lock_.locked()) return;
+    saved_.timeCnt = kAdInterval;
+    if (View* holder = root_.child("nMc")) holder->gotoAndStop("adv");
     restartCountdownTimer();
   }
 }
 
-// The clock and countdown views show the shell's values as soon as they are made.
-void setUpClock(View& tmt) { tmt.child("timer_txt")->text = shellOf(tmt).clockText(); }
-void setUpCountdownText(View& txt1) { txt1.text = std::to_string(shellOf(txt1).saved.timeCnt); }
+void PlayClock::showClock(View& tmt) const {
+  if (View* text = tmt.child("timer_txt")) text->text = clockText();
+}
+
+void PlayClock::showCountdown(View& txt1) const { txt1.text = std::to_string(saved_.timeCnt); }
 
 }  // namespace sr::shell

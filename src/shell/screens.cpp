@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/ads.h"
+
 namespace sr::shell {
 
 namespace {
@@ -81,8 +83,11 @@ void registerScreens(Library& library, std::function<void(View&)> makeShell) {
   library.add({.name = "Left_btn",
                .construct = [](View& arrow) { arrow.visible = false; }});  // until a room shows it
   library.add({.name = "shell_down_btn", .construct = [](View& b) { b.visible = false; }});
-  library.add({.name = "tmt", .children = {{"timer_txt", "timer_txt"}}, .construct = setUpClock});
-  library.add({.name = "txt1", .construct = setUpCountdownText});
+  library.add({.name = "tmt", .children = {{"timer_txt", "timer_txt"}}, .construct = [](View& tmt) {
+                 shellOf(tmt).clock().showClock(tmt);
+               }});
+  library.add(
+      {.name = "txt1", .construct = [](View& txt1) { shellOf(txt1).clock().showCountdown(txt1); }});
   // The notice: its message fades out over four seconds and rests at "end".
   library.add({.name = "ntxt", .frames = 120, .autoplay = true, .labels = {{"end", 120}}});
   library.add({.name = "menubg",
@@ -90,13 +95,13 @@ void registerScreens(Library& library, std::function<void(View&)> makeShell) {
                             {"fit_btn", "fit_btn", 1, 1, kCenterX, 266},
                             {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, 350},
                             {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 350}},
-               .construct = setUpMenu});
+               .construct = [](View& menubg) { shellOf(menubg).sound().armMenu(menubg); }});
   library.add({.name = "sound_switches",
                .children = {{"bg_snd", "bg_snd", 1, 1, 0, -30}, {"e_snd", "e_snd", 1, 1, 0, 30}},
-               .construct = setUpSwitches});
+               .construct = [](View& s) { shellOf(s).sound().armSwitches(s); }});
   library.add({.name = "bg_snd", .frames = 2});
   library.add({.name = "e_snd", .frames = 2});
-  library.add({.name = "fit_btn", .frames = 2, .construct = setUpFitSwitch});
+  library.add({.name = "fit_btn", .frames = 2, .construct = armFitSwitch});
   library.add({.name = "nMc",
                .frames = kBreakEndsFrame,
                .labels = {{"adv", kBreakFrame}, {"ends", kBreakEndsFrame}},

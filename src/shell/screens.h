@@ -32,12 +32,7 @@ constexpr bool isRoomScreen(long long screen) {
 // symbols of the shell's own views. `makeShell` is the root's construct hook.
 void registerScreens(Library& library, std::function<void(View&)> makeShell);
 
-// Construct hooks of shell views (each defined next to the code it serves).
-void setUpStartup(View& startup);     // flow.cpp
-void setUpClock(View& tmt);           // play_clock.cpp
-void setUpCountdownText(View& txt1);  // play_clock.cpp
-void setUpMenu(View& menubg);         // sound_menu.cpp
-void setUpSwitches(View& switches);   // sound_menu.cpp
-void setUpFitSwitch(View& toggle);    // sound_menu.cpp
+// The start-up sequence's construct hook (flow.cpp).
+void setUpStartup(View& startup);
 
 }  // namespace sr::shell

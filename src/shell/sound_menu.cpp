@@ -1,5 +1,7 @@
 // Sound (the music and the effects by name) and the options menu with its sound switches and
 // the display's "Keep proportions" switch.
+#include "shell/sound_menu.h"
+
 #include "shell/ads.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
@@ -14,73 +16,80 @@ void registerSounds(Sound& sound) {
   sound.registerSound("click", "synth:click");
 }
 
-void Ads::playSound(const std::string& name) {
-  if (!ef_mut) platform_.sound.play(name);
+SoundMenu::SoundMenu(View& root, Sound& sound, PlayClock& clock, const MyVar& state)
+    : root_(root), sound_(sound), clock_(clock), state_(state) {}
+
+void SoundMenu::playSound(const std::string& name) {
+  if (!ef_mut_) sound_.play(name);
 }
 
-void Ads::startMusic() { platform_.sound.playLoop(kMusic); }
-void Ads::stopAllSounds() { platform_.sound.stopAll(); }
-void Ads::BgonFun() { startMusic(); }
+void SoundMenu::startMusic() { sound_.playLoop(kMusic); }
+void SoundMenu::stopAllSounds() { sound_.stopAll(); }
+void SoundMenu::BgonFun() { startMusic(); }
 
-void Ads::soundFun_new() {
-  if (!gametimeStart || timedeactive || state_.monVal || state_.Hint_clicked || bg_mut) return;
+void SoundMenu::soundFun_new() {
+  if (!clock_.gametimeStart() || clock_.timedeactive() || state_.monVal || state_.Hint_clicked ||
+      bg_mut_) {
+    return;
+  }
   stopAllSounds();
   startMusic();
 }
 
-void Ads::bg_sndFun(View& toggle) {
-  if (!bg_mut) {
-    bg_mut = true;
+void SoundMenu::bg_sndFun(View& toggle) {
+  if (!bg_mut_) {
+    bg_mut_ = true;
     stopAllSounds();
     toggle.gotoAndStop(2);
   } else {
-    bg_mut = false;
+    bg_mut_ = false;
     toggle.gotoAndStop(1);
     BgonFun();
   }
 }
 
-void Ads::e_sndFun(View& toggle) {
-  ef_mut = !ef_mut;
-  toggle.gotoAndStop(ef_mut ? 2 : 1);
+void SoundMenu::e_sndFun(View& toggle) {
+  ef_mut_ = !ef_mut_;
+  toggle.gotoAndStop(ef_mut_ ? 2 : 1);
 }
 
-void Ads::menubtnFun() {
+void SoundMenu::menubtnFun() {
   playSound("Button");
-  root_.child("ntxt")->gotoAndStop("end");
-  gametimePause = true;
-  root_.child("menubg")->y = kMenuOpenY;
+  if (View* notice = root_.child("ntxt")) notice->gotoAndStop("end");
+  clock_.setGametimePause(true);
+  if (View* menu = root_.child("menubg")) menu->y = kMenuOpenY;
 }
 
-void Ads::menuTween() {
+void SoundMenu::menuTween() {
   playSound("Button");
-  root_.child("menubg")->y = kMenuClosedY;
-  gametimePause = false;
+  if (View* menu = root_.child("menubg")) menu->y = kMenuClosedY;
+  clock_.setGametimePause(false);
 }
 
-void setUpMenu(View& menubg) {
-  menubg.child("menuclose_btn")->on(TouchKind::Tap, [](View& b) { shellOf(b).menuTween(); });
+void SoundMenu::armMenu(View& menubg) {
+  if (View* close = menubg.child("menuclose_btn")) {
+    close->on(TouchKind::Tap, [this](View&) { menuTween(); });
+  }
 }
 
 // Each switch shows its flag (frame 2: off) and toggles it on a tap.
-void setUpSwitches(View& switches) {
-  Ads& shell = shellOf(switches);
-  View& music = *switches.child("bg_snd");
-  View& effects = *switches.child("e_snd");
-  music.gotoAndStop(shell.bg_mut ? 2 : 1);
-  effects.gotoAndStop(shell.ef_mut ? 2 : 1);
-  music.on(TouchKind::Tap, [](View& t) { shellOf(t).bg_sndFun(t); });
-  effects.on(TouchKind::Tap, [](View& t) { shellOf(t).e_sndFun(t); });
+void SoundMenu::armSwitches(View& switches) {
+  View* music = switches.child("bg_snd");
+  View* effects = switches.child("e_snd");
+  if (!music || !effects) return;
+  music->gotoAndStop(bg_mut_ ? 2 : 1);
+  effects->gotoAndStop(ef_mut_ ? 2 : 1);
+  music->on(TouchKind::Tap, [this](View& t) { bg_sndFun(t); });
+  effects->on(TouchKind::Tap, [this](View& t) { e_sndFun(t); });
 }
 
-// The display setting: frame 1 off (the stage stretched), frame 2 on; the platform keeps it.
-void setUpFitSwitch(View& toggle) {
+void armFitSwitch(View& toggle) {
   Display& display = shellOf(toggle).platform().display;
   toggle.gotoAndStop(display.keepsProportions() ? 2 : 1);
   toggle.on(TouchKind::Tap, [](View& t) {
     Ads& shell = shellOf(t);
     Display& d = shell.platform().display;
-    shell.playSound("Button");
+    shell.sound().playSound("Button");
     d.keepProportions(!d.keepsProportions());
     t.gotoAndStop(d.keepsProportions() ? 2 : 1);
   });

@@ -19,6 +19,11 @@ constexpr int hotspotCount(int room) {
   return kHotspotCounts.at(static_cast<std::size_t>(room - 1));
 }
 
+struct MyVar;
+// The hotspot list `MArr<room>` of room 1..7.
+template <class State>
+auto& hotspotListOf(State& s, int room);
+
 struct MyVar {
   // Progress lists: entry k belongs to item, place, lock or hotspot k; 0 means done.
   StoreList ObjArr = flagList(120);      // item id still lies in the house (1) or is taken (0)
@@ -50,6 +55,7 @@ struct MyVar {
   // Constants.
   static constexpr int total = 61;      // number of item ids
   static constexpr int INVCount = 100;  // inventory capacity
+  static constexpr int barSlots = 25;   // slots of the inventory bar: the most items it shows
   // The inspectable item ids in panel order: entry i is shown on panel frame i + 1.
   static inline const StoreList InwArr{"", 44, 35, 46, 49, 1, 50, 24, 17, 53, 55,
                                        20, 15, 38, 58, 30, 9, 19, 61, 26, 47};
@@ -90,5 +96,11 @@ struct MyVar {
   // Puts every field but `so` back to its default for a new game, each list a new one.
   void reset_fun();
 };
+
+template <class State>
+auto& hotspotListOf(State& s, int room) {
+  std::array lists{&s.MArr1, &s.MArr2, &s.MArr3, &s.MArr4, &s.MArr5, &s.MArr6, &s.MArr7};
+  return *lists.at(static_cast<std::size_t>(room - 1));
+}
 
 }  // namespace sr

@@ -1,5 +1,6 @@
 #include "state/progress.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <type_traits>
@@ -24,6 +25,10 @@ Rule<StoreList> flagsLike(const StoreList& fresh) {
   return [&fresh](const StoreList& l) { return checkProgressList(l, fresh, ListElement(0LL)); };
 }
 
+Rule<int> between(long long lo, long long hi) {
+  return [lo, hi](const int& n) { return checkRange(n, lo, hi); };
+}
+
 Rule<StoreList> hotspotsOf(long long hotspots) {
   return [hotspots](const StoreList& l) { return checkHotspotList(l, hotspots); };
 }
@@ -35,7 +40,8 @@ void eachStateKey(State& v, Visit&& visit) {
   const MyVar& fresh = defaults();
   // Position and view state.
   visit("lastFrame", v.lastFrame, Rule<int>(checkRoomScreen));
-  visit("TopCount", v.TopCount);
+  visit("TopCount", v.TopCount,
+        between(0, *std::max_element(kHotspotCounts.begin(), kHotspotCounts.end())));
   visit("HitClip", v.HitClip);
   visit("ZoomCount", v.ZoomCount);
   visit("down_num", v.down_num);
@@ -49,7 +55,7 @@ void eachStateKey(State& v, Visit&& visit) {
           return checkProgressList(l, fresh.PuzzleArr, ListElement(std::string(kSolved)));
         }));
   visit("BlackArr", v.BlackArr, flagsLike(fresh.BlackArr));
-  visit("BlackCount", v.BlackCount);
+  visit("BlackCount", v.BlackCount, between(0, 3));
   visit("MArr1", v.MArr1, hotspotsOf(hotspotCount(1)));
   visit("MArr2", v.MArr2, hotspotsOf(hotspotCount(2)));
   visit("MArr3", v.MArr3, hotspotsOf(hotspotCount(3)));
@@ -91,10 +97,10 @@ void eachStateKey(State& v, Visit&& visit) {
 // The shell's values.
 template <class Shell, class Visit>
 void eachShellKey(Shell& s, Visit&& visit) {
-  visit("timeCnt", s.timeCnt);
+  visit("timeCnt", s.timeCnt, between(0, kAdIntervalSeconds));
   visit("gameStatus", s.gameStatus);
-  visit("timerunss", s.timerunss);
-  visit("score", s.score);
+  visit("timerunss", s.timerunss, between(0, kMostPlaySeconds));
+  visit("score", s.score, between(0, static_cast<long long>(kMostPlaySeconds) * kPointsPerSecond));
   visit("min", s.min);
   visit("sec", s.sec);
   visit("ans", s.ans);
@@ -150,14 +156,15 @@ void ignored(const std::string& key, const std::string& why) {
 // The value under `key` when the store holds one fit for the field, else nothing (a value
 // that is present but unfit is reported).
 template <class T>
-std::optional<T> readKey(const KeyValueStore& so, const std::string& key, const Rule<T>& rule) {
+std::optional<T> readKey(const KeyValueStore& so, const std::string& key, const Rule<T>& rule,
+                         bool report = true) {
   std::optional<StoreValue> stored = so.get(key);
   if (!stored) return std::nullopt;
   T value{};
   std::string why = fromValue(*stored, value);
   if (why.empty() && rule) why = rule(value);
   if (!why.empty()) {
-    ignored(key, why);
+    if (report) ignored(key, why);
     return std::nullopt;
   }
   return value;
@@ -173,17 +180,35 @@ struct Saver {
 
 struct Loader {
   const KeyValueStore& so;
+  bool report;
   template <class T>
   void operator()(const char* key, T& field, const Rule<std::remove_const_t<T>>& rule = {}) const {
-    auto value = readKey(so, key, rule);
+    auto value = readKey(so, key, rule, report);
     if (!value) return;
     if constexpr (std::is_const_v<T>) {
-      if (*value != field) ignored(key, "differs from the fixed value");
+      if (*value != field && report) ignored(key, "differs from the fixed value");
     } else {
       field = std::move(*value);
     }
   }
 };
+
+// Loads the record over copies of the fields and checks it as a whole; the fields take the
+// result only when the record is not refused. Returns whether it was.
+bool loadChecked(const KeyValueStore& so, MyVar& state, ShellRecord& shell, bool report) {
+  MyVar loaded = state;
+  ShellRecord loadedShell = shell;
+  eachKey(loaded, loadedShell, Loader{so, report});
+  WholeRecordCheck check = reconcileRecord(loaded);
+  for (const std::string& note : check.notes) {
+    if (report)
+      debugLog(std::string("progress: ") + (check.refused ? "record refused: " : "") + note);
+  }
+  if (check.refused) return false;
+  state = std::move(loaded);
+  shell = std::move(loadedShell);
+  return true;
+}
 
 }  // namespace
 
@@ -194,13 +219,13 @@ void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bo
 }
 
 void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell) {
-  eachKey(state, shell, Loader{so});
+  loadChecked(so, state, shell, true);
 }
 
 std::vector<std::string> shellRecordKeys() {
   std::vector<std::string> keys;
   const ShellRecord record;
-  eachShellKey(record, [&keys](const char* key, const auto&) { keys.emplace_back(key); });
+  eachShellKey(record, [&keys](const char* key, const auto&...) { keys.emplace_back(key); });
   return keys;
 }
 
@@ -209,7 +234,11 @@ void clearProgress(KeyValueStore& so) { so.clear(); }
 void putLastFrame(KeyValueStore& so, int screen) { so.put("lastFrame", toValue(screen)); }
 
 std::optional<int> storedRoomScreen(const KeyValueStore& so) {
-  return readKey(so, "lastFrame", Rule<int>(checkRoomScreen));
+  auto screen = readKey(so, "lastFrame", Rule<int>(checkRoomScreen));
+  MyVar state;
+  ShellRecord shell;
+  if (!screen || !loadChecked(so, state, shell, false)) return std::nullopt;
+  return screen;
 }
 
 }  // namespace sr

@@ -14,6 +14,12 @@ namespace sr {
 // Name of the progress store that holds the one saved game.
 inline constexpr const char* kProgressStoreName = "qmtvbr83sk27";
 
+// Bounds of the shell's numbers, so that no record and no length of play overflows them: the
+// play clock stops counting at kMostPlaySeconds (some three years of play).
+inline constexpr int kMostPlaySeconds = 100'000'000;
+inline constexpr int kPointsPerSecond = 7;
+inline constexpr int kAdIntervalSeconds = 300;  // play seconds between two ad breaks
+
 // The shell's own values that the saved record keeps, under keys of the same names. The shell
 // keeps its values in one of these, so `saveFun` and `loadFun` work on them in place.
 struct ShellRecord {
@@ -34,7 +40,10 @@ void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bo
 
 // Reads the record back into the fields. A missing key leaves its field as it is; so does a
 // key whose value could not have been saved by this game (wrong type, wrong list length, an
-// inventory that is not distinct item ids 1 to 61, ...), which is reported in the debug log.
+// inventory that is not distinct item ids 1 to 61, a number play cannot reach, ...), which is
+// reported in the debug log. Then the record is checked as a whole (`reconcileRecord`): keys
+// that disagree are repaired and reported; a record refused as a whole leaves every field as
+// it was.
 void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell);
 
 // The keys of the record that hold the shell's values (those of `ShellRecord`).
@@ -48,7 +57,8 @@ void clearProgress(KeyValueStore& so);
 void putLastFrame(KeyValueStore& so, int screen);
 
 // The room screen (4 to 10) that Continue would show, or nothing when the store holds no such
-// "lastFrame" (empty store, or a damaged or foreign record): then Continue is not offered.
+// "lastFrame" or a record refused as a whole (empty store, or a damaged or foreign record):
+// then Continue is not offered.
 std::optional<int> storedRoomScreen(const KeyValueStore& so);
 
 }  // namespace sr

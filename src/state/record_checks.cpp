@@ -1,6 +1,9 @@
 #include "state/record_checks.h"
 
+#include <optional>
 #include <set>
+
+#include "state/state_list.h"
 
 namespace sr {
 
@@ -64,6 +67,102 @@ std::string checkHotspotList(const StoreList& list, long long hotspots) {
 
 std::string checkInventory(const StoreList& list, long long items) {
   return checkDistinctIds(list, 0, items);
+}
+
+std::string checkRange(long long n, long long lo, long long hi) {
+  if (n < lo || n > hi) {
+    return std::to_string(n) + " is not from " + std::to_string(lo) + " to " + std::to_string(hi);
+  }
+  return {};
+}
+
+namespace {
+
+// The counted item and its places in `BlackArr`: where pieces are found, where they are put.
+constexpr long long kCountedItem = 3;
+constexpr std::size_t kFoundPlaces[] = {1, 2, 3};
+constexpr std::size_t kPutPlaces[] = {7, 8, 9};
+
+// Pieces held now, from the places; nothing when the places contradict each other.
+std::optional<int> piecesHeld(const StoreList& places, std::string& why) {
+  int found = 0, put = 0;
+  for (std::size_t k : kFoundPlaces) found += isDone(places, k) ? 1 : 0;
+  for (std::size_t k : kPutPlaces) {
+    if (!isDone(places, k)) continue;
+    if (put != static_cast<int>(k - kPutPlaces[0])) {
+      why = "a piece is put in place " + std::to_string(k) + " before the places before it";
+      return std::nullopt;
+    }
+    ++put;
+  }
+  if (put > found) {
+    why = std::to_string(put) + " pieces put but only " + std::to_string(found) + " taken";
+    return std::nullopt;
+  }
+  return found - put;
+}
+
+void reconcilePieces(MyVar& s, int held, WholeRecordCheck& check) {
+  if (s.BlackCount != held) {
+    check.notes.push_back("BlackCount " + std::to_string(s.BlackCount) + " set to " +
+                          std::to_string(held) + ", the pieces the places say are held");
+    s.BlackCount = held;
+  }
+  const bool inBar = contains(s.array, kCountedItem);
+  if (held > 0 && !inBar) {
+    s.array.insert(s.array.begin(), ListElement(kCountedItem));
+    check.notes.push_back("item 3 put into the bar: its pieces are held");
+  } else if (held == 0 && inBar) {
+    eraseValue(s.array, kCountedItem);
+    check.notes.push_back("item 3 taken out of the bar: none of its pieces is held");
+  }
+}
+
+void reconcileHeldItems(MyVar& s, WholeRecordCheck& check) {
+  for (const ListElement& e : s.array) {
+    const long long id = std::get<long long>(e);
+    auto k = static_cast<std::size_t>(id);
+    if (id == kCountedItem || isDone(s.ObjArr, k)) continue;
+    setDone(s.ObjArr, k);
+    check.notes.push_back("item " + std::to_string(id) + " is in the bar: marked taken");
+  }
+  if (s.array.size() > static_cast<std::size_t>(MyVar::barSlots)) {
+    check.refused = true;
+    check.notes.push_back(std::to_string(s.array.size()) + " items in the bar, which has " +
+                          std::to_string(MyVar::barSlots) + " slots");
+  }
+}
+
+void reconcileZoomView(MyVar& s, WholeRecordCheck& check) {
+  // Without a room there is nothing to continue, and nothing to check the zoom view against.
+  if (!checkRoomScreen(s.lastFrame).empty()) return;
+  if (s.TopCount != 0 && !contains(hotspotListOf(s, s.lastFrame - 3), s.TopCount)) {
+    check.notes.push_back("TopCount " + std::to_string(s.TopCount) +
+                          " names no hotspot listed in the room: no zoom view open");
+    s.TopCount = 0;
+  }
+  if (s.HitClip != (s.TopCount != 0)) {
+    check.notes.push_back(std::string("HitClip set to ") + (s.TopCount != 0 ? "true" : "false") +
+                          ", as TopCount tells");
+    s.HitClip = s.TopCount != 0;
+  }
+}
+
+}  // namespace
+
+WholeRecordCheck reconcileRecord(MyVar& state) {
+  WholeRecordCheck check;
+  std::string why;
+  std::optional<int> held = piecesHeld(state.BlackArr, why);
+  if (!held) {
+    check.refused = true;
+    check.notes.push_back("the counted item's places disagree: " + why);
+    return check;
+  }
+  reconcilePieces(state, *held, check);
+  reconcileHeldItems(state, check);
+  reconcileZoomView(state, check);
+  return check;
 }
 
 }  // namespace sr

@@ -1,10 +1,13 @@
 #pragma once
-// Checks that a value read from the progress store is fit to become game state. Each returns
-// an empty text when the value is fit, else the reason it is not.
+// Checks that a record read from the progress store is fit to become game state: each value
+// on its own (each check returns an empty text when the value is fit, else the reason it is
+// not), then the record as a whole.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/key_value_store.h"
+#include "state/my_var.h"
 
 namespace sr {
 
@@ -22,5 +25,26 @@ std::string checkHotspotList(const StoreList& list, long long hotspots);
 
 // The inventory: distinct item ids 1 to `items`, no placeholder.
 std::string checkInventory(const StoreList& list, long long items);
+
+// A whole number from `lo` to `hi`.
+std::string checkRange(long long n, long long lo, long long hi);
+
+// What checking a record as a whole found.
+struct WholeRecordCheck {
+  bool refused = false;            // the keys contradict each other beyond repair
+  std::vector<std::string> notes;  // each repair made, or why the record was refused
+};
+
+// Makes the keys of a loaded record agree with one another, each key having passed its own
+// check. The rules, in this order:
+// - the counted item's places: pieces are put in places 7, 8, 9 in that order, and never more
+//   than were taken (places 1 to 3); otherwise the record is refused;
+// - `BlackCount` is set to the pieces taken less the pieces put, and item 3 is in the bar
+//   (at the front, as a new take) exactly while that count is above 0;
+// - every other item in the bar is marked taken in `ObjArr`;
+// - the bar holds no more items than it has slots; otherwise the record is refused;
+// - with `lastFrame` a room screen, `TopCount` names a hotspot listed in that room, else it is
+//   0 (no zoom view open), and `HitClip` is set exactly when it is not 0.
+WholeRecordCheck reconcileRecord(MyVar& state);
 
 }  // namespace sr

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,14 +15,17 @@ struct Result {
   std::string output;  // standard output and standard error together
 };
 
-Result runPlay(const std::string& options, const std::string& script) {
+// Runs the runner on `script`, written to a file, or on `scriptPath` when one is given.
+Result runPlay(const std::string& options, const std::string& script,
+               const std::string& scriptPath = "") {
   // A folder per test: ctest runs the tests of this file side by side.
   auto dir = std::filesystem::path(::testing::TempDir()) /
              ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::filesystem::create_directories(dir);
   auto file = dir / "script.play";
   std::ofstream(file) << script;
-  std::string command = std::string(SR_PLAY_BINARY) + " " + options + " " + file.string() + " 2>&1";
+  std::string command = std::string(SR_PLAY_BINARY) + " " + options + " " +
+                        (scriptPath.empty() ? file.string() : scriptPath) + " 2>&1";
   Result r{0, ""};
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 512> buf;
@@ -37,8 +41,20 @@ TEST(Runner, ScriptErrorsNameTheLineAndExitOne) {
     const char* message;
   } cases[] = {
       {"wait 10\nfly away\n", "line 2: unknown command 'fly'"},
-      {"# comment\n\nwait soon\n", "line 3: the time must be a number, not 'soon'"},
-      {"wait -5\n", "line 1: the time must not be negative"},
+      {"# comment\n\nwait soon\n", "line 3: the time must be a finite number, not 'soon'"},
+      {"wait nan\n", "line 1: the time must be a finite number, not 'nan'"},
+      {"wait inf\n", "line 1: the time must be a finite number, not 'inf'"},
+      {"wait 1e300\n", "line 1: wait takes 0 to 86400000 ms, not 1e300"},
+      {"wait 86400001\n", "line 1: wait takes 0 to 86400000 ms"},
+      {"wait -5\n", "line 1: wait takes 0 to 86400000 ms, not -5"},
+      {"expect MyVar.ObjArr.99999999999999999999 1\n",
+       "line 1: unknown state path 'MyVar.ObjArr.99999999999999999999'"},
+      {"expect held.99999999999999 true\n",
+       "line 1: 'held' needs an item id from 1 to 61, not '99999999999999'"},
+      {"take 99999999999999999999\n", "line 1: 'take' needs a number from 1 to 61"},
+      {"key 12abc\n", "line 1: 'key' needs a key code"},
+      {"expect Ads.Tstr \"\n", "line 1: expect: \" is not a JSON string"},
+      {"expect Ads.Tstr \"x\"\n", "line 1: expected Ads.Tstr to be x, but it is \n"},
       {"wait\n", "line 1: 'wait' takes 1 argument(s)"},
       {"tap no_such_view\n", "line 1: no view 'no_such_view'"},
       {"expect locked true\n", "line 1: expected locked to be true, but it is false"},
@@ -53,10 +69,33 @@ TEST(Runner, ScriptErrorsNameTheLineAndExitOne) {
 }
 
 TEST(Runner, BadOptionsExitTwo) {
-  for (const char* options :
-       {"--services maybe", "--network sideways", "--arch ''", "--frobnicate", "a.play b.play"}) {
+  const std::string folder = ::testing::TempDir();
+  for (const std::string& options : std::vector<std::string>{
+           "--services maybe", "--network sideways", "--arch ''", "--frobnicate", "a.play b.play",
+           "--ads sometimes", "--video", "--store " + folder}) {
     EXPECT_EQ(runPlay(options, "").status, 2) << options;
   }
+  Result r = runPlay("", "", folder);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("is a folder"), std::string::npos) << r.output;
+}
+
+TEST(Runner, OptionsSetTheStartUpsServicesAndRestartKeepsTheDevicesServices) {
+  const std::string script =
+      "settle\n"
+      "expect Ads.Tstr \"\"\n"
+      "expect rating.launches 1\n"
+      "restart\n"
+      "expect rating.launches 2\n";
+  Result plain = runPlay("", script);
+  EXPECT_EQ(plain.status, 0) << plain.output;
+  EXPECT_EQ(plain.output.find("interstitial failed"), std::string::npos) << plain.output;
+  Result failed = runPlay("--ads fail", script);
+  EXPECT_EQ(failed.status, 0) << failed.output;
+  EXPECT_NE(failed.output.find("interstitial failed"), std::string::npos) << failed.output;
+  Result video = runPlay("--video fail", "settle\nexpect asked.video.count 3\n");
+  EXPECT_EQ(video.status, 0) << video.output << " (a failed request is asked again)";
+  EXPECT_EQ(runPlay("", "settle\nexpect asked.video.count 2\n").status, 0);
 }
 
 TEST(Runner, AGoodScriptExitsZeroAndShotsWritePictures) {

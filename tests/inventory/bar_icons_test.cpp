@@ -20,7 +20,7 @@ TEST_F(BarIcons, TheIconTappedLastIsSelectedAndASecondTapDeselects) {
     SCOPED_TRACE("tap " + std::to_string(s.tap));
     ASSERT_TRUE(tapIcon(s.tap));
     for (int id : {11, 12, 13}) EXPECT_EQ(inventory::isSelected(shell(), id), id == s.selected);
-    EXPECT_EQ(shell().saved.ans, s.tap);
+    EXPECT_EQ(shell().saved().ans, s.tap);
     expectInvariants();
   }
 }
@@ -80,10 +80,10 @@ TEST_F(BarInspection, WhileAnOverlayIsOpenATapOnlySelects) {
 
 TEST_F(BarIcons, AfterTheEndOfGameLockIconsNoLongerRespond) {
   take({2, 1});
-  ASSERT_TRUE(shell().gid.running());
+  ASSERT_TRUE(shell().clock().clockRunning());
   inventory::allremovedfuns(shell());
-  EXPECT_TRUE(shell().saved.gameStatus);
-  EXPECT_FALSE(shell().gid.running());
+  EXPECT_TRUE(shell().saved().gameStatus);
+  EXPECT_FALSE(shell().clock().clockRunning());
   long buttons = soundCalls("play Button");
   for (int id : {1, 2}) {
     tapIcon(id);
@@ -93,10 +93,13 @@ TEST_F(BarIcons, AfterTheEndOfGameLockIconsNoLongerRespond) {
 }
 
 TEST_F(BarIcons, AContinuedGameShowsTheSavedBarWithNothingSelected) {
+  // Two pieces found, none put: the places and the count agree, as play leaves them.
+  setDone(state().BlackArr, 1);
+  setDone(state().BlackArr, 2);
   state().BlackCount = 2;
   take({inventory::kCountedItem, 9, 1});
   ASSERT_TRUE(tapIcon(9));
-  saveFun(store, state(), shell().saved, shell().once);
+  saveFun(store, state(), shell().saved(), shell().once());
   start();
   advanceMs(kToTitleMs);
   ASSERT_TRUE(touch("loadbtn"));

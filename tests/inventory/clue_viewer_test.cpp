@@ -26,7 +26,7 @@ class ClueViewer : public PanelTest {
   // Everything the saved record holds, to show that the viewer changes none of it.
   std::map<std::string, StoreValue> record() {
     MemoryStore s;
-    saveFun(s, state(), shell().saved, true);
+    saveFun(s, state(), shell().saved(), true);
     std::map<std::string, StoreValue> out;
     for (const std::string& key : s.keys()) out[key] = *s.get(key);
     return out;

@@ -2,6 +2,8 @@
 #include "platform/headless/file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -157,6 +159,9 @@ const Damage kDamaged[] = {
     {"number too big", R"({"score":9223372036854775808})"},
     {"text not UTF-8", "{\"min\":\"\xff\"}"},
     {"binary junk", std::string("\0\x01\x02{", 4)},
+    {"record, then a NUL and junk", std::string("{\"lastFrame\":4}\0junk", 20)},
+    {"record, then junk", R"({"lastFrame":4}junk)"},
+    {"larger than the limit", "{\"pFrame\":\"" + std::string(FileStore::kMostBytes, 'x') + "\"}"},
 };
 
 TEST_F(FileStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
@@ -183,6 +188,64 @@ TEST_F(FileStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(readFile(path + ".damaged-2"), "{second");
     EXPECT_EQ(log.lines.size(), 2u);
   }
+}
+
+// Things other than a regular file in the store's place: each is set aside (never read,
+// waited on or written through) and the store starts empty without blocking.
+struct Stranger {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+const Stranger kStrangers[] = {
+    {"folder", [](const std::string& path) { fs::create_directory(path); }},
+    {"FIFO without a writer",
+     [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    {"link to an endless device",
+     [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+};
+
+TEST_F(FileStoreTest, WhatIsNoRegularFileIsSetAsideAndSavesGoOn) {
+  for (const Stranger& stranger : kStrangers) {
+    SCOPED_TRACE(stranger.name);
+    ScratchDir dir;
+    const std::string path = dir.file("store.json");
+    stranger.make(path);
+    LogCapture log;
+    {
+      FileStore store(path);
+      EXPECT_EQ(store.size(), 0u);
+      store.put("score", 5LL);
+      store.flush();
+    }
+    EXPECT_EQ(readFile(path), R"({"score":5})");
+    EXPECT_TRUE(fs::symlink_status(path + ".damaged-1").type() != fs::file_type::not_found);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+  }
+}
+
+TEST_F(FileStoreTest, ADeviceInTheStoresPlaceIsNeitherMovedNorWrittenThrough) {
+  if (::mknod(path_.c_str(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+    GTEST_SKIP() << "cannot make a device node here";
+  }
+  LogCapture log;
+  FileStore store(path_);
+  EXPECT_EQ(store.size(), 0u);
+  store.put("score", 5LL);
+  store.flush();
+  store.clear();
+  EXPECT_EQ(fs::symlink_status(path_).type(), fs::file_type::character);
+  EXPECT_EQ(dir_.entries(), std::set<std::string>{"qmtvbr83sk27.json"});
+}
+
+TEST_F(FileStoreTest, ALeftoverWriteBesideTheStoreIsRemovedAtStart) {
+  writeFile(path_, R"({"score":1})");
+  writeFile(path_ + ".tmp", R"({"sco)");
+  LogCapture log;
+  FileStore store(path_);
+  EXPECT_EQ(store.get("score"), StoreValue(1LL));
+  EXPECT_EQ(dir_.entries(), std::set<std::string>{"qmtvbr83sk27.json"});
 }
 
 TEST_F(FileStoreTest, StoreGoesOnSavingAfterADamagedFile) {

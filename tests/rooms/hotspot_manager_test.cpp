@@ -152,7 +152,7 @@ TEST_F(ManagerTest, AContinuedGameWithAnOpenFlagButNoListedZoomViewBrowses) {
     if (top == 2) rooms::MarrSpliceFun40(2, state().MArr2);
     state().HitClip = true;
     state().TopCount = top;
-    saveFun(store, state(), shell().saved, shell().once);
+    saveFun(store, state(), shell().saved(), shell().once());
 
     toTitle();
     ASSERT_TRUE(touch("loadbtn"));

@@ -163,7 +163,7 @@ TEST_F(Room3, AGameSavedDuringTheDoorsAnimationContinuesToTheFinalScreen) {
   ASSERT_TRUE(tapOn(part(5, "mc1")));
   advanceMs(500);
   ASSERT_EQ(screen(), "f2");
-  saveFun(store, state(), shell().saved, shell().once);
+  saveFun(store, state(), shell().saved(), shell().once());
 
   // The app ends there; the next one starts on a stage of its own, unlocked.
   stage.setInputLocked(false);

@@ -93,7 +93,7 @@ TEST_F(Room7, Hotspot6JoinsTheRoomOnlyWhenItem36IsUsedOnTheSpot) {
 
 TEST_F(Room7, AContinuedGameKeepsHotspot6) {
   addHotspot6();
-  saveFun(store, state(), shell().saved, shell().once);
+  saveFun(store, state(), shell().saved(), shell().once());
 
   toTitle();
   ASSERT_TRUE(touch("loadbtn"));

@@ -110,7 +110,7 @@ TEST_F(RoomTest, AFinishingTwinEndsTheGameOnItsLastFrame) {
   setDone(state(), hit(41));
   reenter(3);
   EXPECT_EQ(screen(), "finalpages");
-  EXPECT_TRUE(shell().saved.gameStatus);
+  EXPECT_TRUE(shell().saved().gameStatus);
   EXPECT_FALSE(locked());
 }
 

@@ -221,7 +221,7 @@ TEST_F(UseSpotTest, TheExitDoorRetiresItsHotspotAtUseTimeAndEndsTheGame) {
   settle();
   EXPECT_EQ(screen(), "finalpages");
   EXPECT_FALSE(locked());
-  EXPECT_TRUE(shell().saved.gameStatus);
+  EXPECT_TRUE(shell().saved().gameStatus);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(AdBreak, StartsAfter300CountedSecondsAndLocksInputFromFrame2To110) {
   touch("Right_btn");
   EXPECT_EQ(shell().screenLabel(), "main");
 
-  const int played = shell().saved.timerunss, left = shell().saved.timeCnt;
+  const int played = shell().saved().timerunss, left = shell().saved().timeCnt;
   while (holder.currentLabel() == "adv") {
     const int frame = ins.currentFrame();
     EXPECT_TRUE(stage.inputLocked()) << "frame " << frame;
@@ -35,8 +35,8 @@ TEST_F(AdBreak, StartsAfter300CountedSecondsAndLocksInputFromFrame2To110) {
   }
   EXPECT_EQ(holder.currentLabel(), "ends");
   EXPECT_FALSE(stage.inputLocked());
-  EXPECT_EQ(shell().saved.timerunss, played);
-  EXPECT_EQ(shell().saved.timeCnt, left);
+  EXPECT_EQ(shell().saved().timerunss, played);
+  EXPECT_EQ(shell().saved().timeCnt, left);
   EXPECT_FALSE(exists("nMc/ins"));
 
   // The countdown runs again from 300: the next break comes 300 counted seconds later.

@@ -107,7 +107,7 @@ TEST_F(Advertising, TheBannerShowsDuringAGameOnlyAndComesBackWithTheNext) {
     EXPECT_FALSE(fakes().ads().banner());
     playFromTitle();
     EXPECT_EQ(fakes().ads().banner(), BannerSize::Smart);
-    shell().saved.gameStatus = true;  // the escape, as the exit marks it
+    shell().saved().gameStatus = true;  // the escape, as the exit marks it
     shell().showScreen("finalpages");
     EXPECT_FALSE(fakes().ads().banner());
     ASSERT_TRUE(touch("again_btn"));
@@ -128,7 +128,7 @@ TEST_F(Advertising, AFailedBannerFallsBackToTheStandardSizeOnlyDuringAGame) {
   EXPECT_EQ(asked(p.ads(), "showBanner smart"), 1);
 
   // Outside a game a failed banner is left alone.
-  shell().gametimeStart = false;
+  shell().clock().setGametimeStart(false);
   size_t before = p.ads().calls().size();
   services::onFailedReceiveAd(shell(), AdKind::Banner, "no fill");
   EXPECT_EQ(p.ads().calls().size(), before);

@@ -28,18 +28,18 @@ TEST_F(AppLifecycle, EveryArchitectureSavesPausesAndComesBack) {
     fakes().lifecycle().deactivate();
     EXPECT_GT(store.size(), 0u);
     EXPECT_EQ(store.get("lastFrame"), StoreValue(4LL));
-    EXPECT_TRUE(shell().timedeactive);
+    EXPECT_TRUE(shell().clock().timedeactive());
     EXPECT_FALSE(music());
-    const int played = shell().saved.timerunss;
+    const int played = shell().saved().timerunss;
     advanceMs(30'000);
-    EXPECT_EQ(shell().saved.timerunss, played);
+    EXPECT_EQ(shell().saved().timerunss, played);
 
     fakes().lifecycle().activate();
-    EXPECT_FALSE(shell().timedeactive);
+    EXPECT_FALSE(shell().clock().timedeactive());
     EXPECT_TRUE(music());
     EXPECT_TRUE(fakes().lifecycle().keptAwake());
     advanceMs(3000);
-    EXPECT_EQ(shell().saved.timerunss, played + 3);
+    EXPECT_EQ(shell().saved().timerunss, played + 3);
   }
 }
 
@@ -50,7 +50,7 @@ TEST_F(AppLifecycle, TheBackgroundBeforeAnyRoomSavesNothing) {
   ASSERT_TRUE(touch("play_btn"));  // on the instructions screen now
   fakes().lifecycle().deactivate();
   EXPECT_EQ(store.size(), 0u);
-  EXPECT_FALSE(shell().timedeactive);
+  EXPECT_FALSE(shell().clock().timedeactive());
 }
 
 TEST_F(AppLifecycle, TheBackKeyKeepsItsDefaultAndTheDeactivationSaves) {

@@ -35,7 +35,7 @@ TEST_F(Connectivity, OfflineDuringAGameStopsTheClocksAtOnceAndShowsThePopupLater
   toFirstRoom();
   fakes().dismiss();
   advanceMs(10'000);
-  const int played = shell().saved.timerunss;
+  const int played = shell().saved().timerunss;
   fakes().network().setAllActive(false);
   EXPECT_TRUE(state().monVal);
   EXPECT_TRUE(music());  // the silence comes with the popup
@@ -46,7 +46,7 @@ TEST_F(Connectivity, OfflineDuringAGameStopsTheClocksAtOnceAndShowsThePopupLater
   EXPECT_TRUE(view("popUp").visible);
   EXPECT_FALSE(music());
   advanceMs(60'000);
-  EXPECT_EQ(shell().saved.timerunss, played);
+  EXPECT_EQ(shell().saved().timerunss, played);
   // The popup covers the game: the arrow under it cannot be reached.
   EXPECT_FALSE(touch("Right_btn"));
 }
@@ -93,7 +93,7 @@ TEST_F(Connectivity, WithoutNetworkInformationTheDeviceCountsAsConnected) {
   EXPECT_FALSE(view("popUp").visible);
   EXPECT_FALSE(state().monVal);
   EXPECT_TRUE(music());
-  EXPECT_EQ(shell().saved.timerunss, 10);
+  EXPECT_EQ(shell().saved().timerunss, 10);
   ASSERT_TRUE(touch("Right_btn"));
   EXPECT_EQ(screen(), "f1");
 

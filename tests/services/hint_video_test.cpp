@@ -28,14 +28,14 @@ TEST_F(HintVideo, TheHintButtonOpensTheOfferStopsTheMusicAndHoldsTheClocks) {
   toFirstRoom();
   ASSERT_TRUE(music());
   advanceMs(5000);
-  const int played = shell().saved.timerunss, left = shell().saved.timeCnt;
+  const int played = shell().saved().timerunss, left = shell().saved().timeCnt;
   ASSERT_TRUE(touch("walk_btn"));
   EXPECT_TRUE(view("watch_vid").visible);
   EXPECT_TRUE(state().Hint_clicked);
   EXPECT_FALSE(music());
   advanceMs(400'000);
-  EXPECT_EQ(shell().saved.timerunss, played);
-  EXPECT_EQ(shell().saved.timeCnt, left);
+  EXPECT_EQ(shell().saved().timerunss, played);
+  EXPECT_EQ(shell().saved().timeCnt, left);
   EXPECT_EQ(view("nMc").currentFrame(), 1);  // no break began
 }
 
@@ -100,10 +100,10 @@ TEST_F(HintVideo, DeclineClosesTheOfferAndRestartsTheMusicOnlyWhenAllowed) {
     bool music;
   } cases[] = {
       {"playing", [](shell::Ads&) {}, true},
-      {"music off", [](shell::Ads& a) { a.bg_mut = true; }, false},
+      {"music off", [](shell::Ads& a) { a.sound().bg_sndFun(*a.view().find("bg_snd")); }, false},
       {"offline", [](shell::Ads& a) { a.state().monVal = true; }, false},
-      {"in the background", [](shell::Ads& a) { a.timedeactive = true; }, false},
-      {"no game", [](shell::Ads& a) { a.gametimeStart = false; }, false},
+      {"in the background", [](shell::Ads& a) { a.clock().setTimedeactive(true); }, false},
+      {"no game", [](shell::Ads& a) { a.clock().setGametimeStart(false); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -18,9 +18,9 @@ struct Flags {
 
 void expectFlags(shell::Ads& a, const MyVar& v, Flags f, const char* moment) {
   SCOPED_TRACE(moment);
-  EXPECT_EQ(a.gametimeStart, f.gametimeStart);
-  EXPECT_EQ(a.saved.gameStatus, f.gameStatus);
-  EXPECT_EQ(a.once, f.once);
+  EXPECT_EQ(a.clock().gametimeStart(), f.gametimeStart);
+  EXPECT_EQ(a.saved().gameStatus, f.gameStatus);
+  EXPECT_EQ(a.once(), f.once);
   EXPECT_EQ(v.monopen, f.monopen);
 }
 
@@ -42,12 +42,12 @@ TEST_F(Flow, OneGameFromStartUpToAgainSetsTheFlagsOfEachMoment) {
   EXPECT_FALSE(stage.inputLocked());
 
   seconds(3);
-  shell().saved.gameStatus = true;  // the end of play, as the exit marks it
+  shell().saved().gameStatus = true;  // the end of play, as the exit marks it
   shell().showScreen("finalpages");
   EXPECT_EQ(screen(), "finalpages");
   expectFlags(shell(), state(), {false, true, true, true}, "final screen");
   EXPECT_EQ(view("total_txt").text, "21");
-  EXPECT_FALSE(shell().tInt.running());
+  EXPECT_FALSE(shell().clock().countdownRunning());
   EXPECT_FALSE(platform.sound().musicPlaying());
 
   state().ObjArr[5] = 0LL;  // some progress, which Again must undo
@@ -62,21 +62,21 @@ TEST_F(Flow, OneGameFromStartUpToAgainSetsTheFlagsOfEachMoment) {
   // The next game starts from nothing.
   ASSERT_TRUE(touch("play_btn"));
   ASSERT_TRUE(touch("next_btn"));
-  EXPECT_EQ(shell().saved.score, 0);
-  EXPECT_EQ(shell().saved.timeCnt, shell::Ads::kAdInterval);
+  EXPECT_EQ(shell().saved().score, 0);
+  EXPECT_EQ(shell().saved().timeCnt, shell::PlayClock::kAdInterval);
   expectFlags(shell(), state(), {true, false, true, true}, "second game");
 }
 
 TEST_F(Flow, StartUpSequenceWaits5000MsThenPlaysItsFramesWhetherOrNotAnAdShows) {
   for (bool adShown : {false, true}) {
     SCOPED_TRACE(adShown ? "an interstitial shows" : "no interstitial");
-    start();
-    if (adShown) platform.ads().loadInterstitial("unit", false);
     int shownAtFrame = 0;
-    shell().hooks.services.showPendingInterstitial = [&] {
+    standIn({"showPendingInterstitial"}, [&](const std::string&) {
       shownAtFrame = view("startup").currentFrame();
       if (adShown) platform.ads().showInterstitial();
-    };
+    });
+    start();
+    if (adShown) platform.ads().loadInterstitial("unit", false);
     View& startup = view("startup");
     double begin = stage.scheduler().nowMs();
     advanceMs(4999);
@@ -100,31 +100,18 @@ TEST_F(Flow, StartUpSequenceWaits5000MsThenPlaysItsFramesWhetherOrNotAnAdShows) 
 
 TEST_F(Flow, TheShellCallsTheServicesStepsAtTheirMoments) {
   std::vector<std::string> calls;
-  game.extraPlugIn = [&](shell::Ads& a) {
-    auto note = [&calls, &a](const char* what) {
-      return [&calls, &a, what] { calls.push_back(what + std::string("@") + a.screenLabel()); };
-    };
-    ServicesHooks& h = a.hooks.services;
-    h.setUpAds = note("setUpAds");
-    h.setUpRating = note("setUpRating");
-    h.setUpVideo = note("setUpVideo");
-    h.watchConnectivity = note("watchConnectivity");
-    h.watchLifecycle = note("watchLifecycle");
-    h.preloadInterstitialAd = note("preload");
-    h.requestVideo = note("requestVideo");
-    h.showPendingInterstitial = note("showPending");
-    h.showSmartBanner = note("banner");
-    h.armHintButton = note("hint");
-    h.destroyAd = note("destroyAd");
-  };
+  standIn({"setUpAds", "setUpRating", "setUpVideo", "watchConnectivity", "watchLifecycle",
+           "preloadInterstitialAd", "requestVideo", "showPendingInterstitial", "showSmartBanner",
+           "armHintButton", "destroyAd"},
+          [&](const std::string& step) { calls.push_back(step + "@" + shell().screenLabel()); });
   toFirstRoom();
   shell().showScreen("finalpages");
   touch("again_btn");
-  EXPECT_EQ(calls,
-            (std::vector<std::string>{
-                "setUpAds@", "setUpRating@", "setUpVideo@", "watchConnectivity@", "watchLifecycle@",
-                "preload@", "requestVideo@", "showPending@", "banner@main", "hint@main",
-                "hint@main", "destroyAd@finalpages", "destroyAd@finalpages"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "setUpAds@", "setUpRating@", "setUpVideo@", "watchConnectivity@",
+                       "watchLifecycle@", "preloadInterstitialAd@", "requestVideo@",
+                       "showPendingInterstitial@", "showSmartBanner@main", "armHintButton@main",
+                       "armHintButton@main", "destroyAd@finalpages", "destroyAd@finalpages"}));
   EXPECT_FALSE(view("popUp").visible);
 }
 
@@ -174,7 +161,7 @@ TEST_F(Flow, ContinueIsOfferedOnlyForAStoredRoomScreen) {
     EXPECT_EQ(load.currentFrame(), c.shows ? 2 : 1);
     touch("loadbtn");
     EXPECT_EQ(screenNumber(), c.shows ? c.shows : kTitleScreen);
-    EXPECT_EQ(shell().gametimeStart, c.shows != 0);
+    EXPECT_EQ(shell().clock().gametimeStart(), c.shows != 0);
   }
 }
 
@@ -193,14 +180,14 @@ TEST_F(Flow, ContinueRestoresTheSavedRoomAndClocksWithoutTheInstructions) {
   ASSERT_TRUE(touch("loadbtn"));
   EXPECT_EQ(screen(), "f3");
   EXPECT_FALSE(stage.inputLocked());
-  EXPECT_TRUE(shell().gametimeStart);
+  EXPECT_TRUE(shell().clock().gametimeStart());
   EXPECT_TRUE(state().monopen);
-  EXPECT_TRUE(shell().once);
+  EXPECT_TRUE(shell().once());
   EXPECT_EQ(view("tmt/timer_txt").text, "01:35");
   seconds(1);
   EXPECT_EQ(view("txt1").text, "119");
   EXPECT_EQ(view("tmt/timer_txt").text, "01:36");
-  EXPECT_EQ(shell().saved.score, 672);
+  EXPECT_EQ(shell().saved().score, 672);
 }
 
 TEST_F(Flow, ContinueStartsOneCountdownTimerOnly) {
@@ -210,57 +197,51 @@ TEST_F(Flow, ContinueStartsOneCountdownTimerOnly) {
   record.timeCnt = 50;
   saveFun(store, saved, record, true);
   toTitle();
-  shell().tInt.start();  // a countdown timer already running
+  shell().clock().restartCountdownTimer();  // a countdown timer already running
   ASSERT_TRUE(touch("loadbtn"));
   seconds(1);
-  EXPECT_EQ(shell().saved.timeCnt, 49);
+  EXPECT_EQ(shell().saved().timeCnt, 49);
 }
 
 TEST_F(Flow, PerGameResetLeavesTheValuesThatOutliveAGame) {
-  start();
+  toFirstRoom();
   shell::Ads& a = shell();
-  a.once = true;
-  a.saved.score = 70;
-  a.saved.timerunss = 10;
-  a.saved.min = "00";
-  a.saved.sec = "10";
-  a.saved.ans = 5;
-  a.saved.arr = {3LL};
-  a.saved.gameStatus = true;
-  a.saved.timeCnt = 42;
-  a.Rstr = "f2";
-  a.Tstr = "main";
-  a.bg_mut = a.ef_mut = a.gametimePause = true;
+  ASSERT_TRUE(a.once());
+  a.saved().score = 70;
+  a.saved().timerunss = 10;
+  a.saved().min = "00";
+  a.saved().sec = "10";
+  a.saved().ans = 5;
+  a.saved().arr = {3LL};
+  a.saved().gameStatus = true;
+  a.saved().timeCnt = 42;
   a.resetvaribl();
-  EXPECT_FALSE(a.once);
-  EXPECT_EQ(a.saved.score, 0);
-  EXPECT_EQ(a.saved.timerunss, 0);
-  EXPECT_EQ(a.saved.ans, 0);
-  EXPECT_TRUE(a.saved.arr.empty());
-  EXPECT_EQ(a.clockText(), "00:00");
-  EXPECT_TRUE(a.saved.gameStatus);
-  EXPECT_EQ(a.saved.timeCnt, 42);
-  EXPECT_EQ(a.Rstr, "f2");
-  EXPECT_EQ(a.Tstr, "main");
-  EXPECT_TRUE(a.bg_mut && a.ef_mut && a.gametimePause);
+  EXPECT_FALSE(a.once());
+  EXPECT_EQ(a.saved().score, 0);
+  EXPECT_EQ(a.saved().timerunss, 0);
+  EXPECT_EQ(a.saved().ans, 0);
+  EXPECT_TRUE(a.saved().arr.empty());
+  EXPECT_EQ(a.clock().clockText(), "00:00");
+  EXPECT_TRUE(a.saved().gameStatus);
+  EXPECT_EQ(a.saved().timeCnt, 42);
 }
 
 TEST_F(Flow, TheInputLockIsOneSwitch) {
   start();
-  shell().DisabledFunc();
-  shell().DisabledFunc();
-  shell().EnabledFunc();
+  shell().lock().DisabledFunc();
+  shell().lock().DisabledFunc();
+  shell().lock().EnabledFunc();
   EXPECT_FALSE(stage.inputLocked());
-  shell().DisabledFunc();
+  shell().lock().DisabledFunc();
   EXPECT_TRUE(stage.inputLocked());
 }
 
 TEST_F(Flow, LockedInputKeepsTheTitleButtonsInert) {
   toTitle();
-  shell().DisabledFunc();
+  shell().lock().DisabledFunc();
   touch("play_btn");
   EXPECT_EQ(screen(), "playpage");
-  shell().EnabledFunc();
+  shell().lock().EnabledFunc();
   touch("play_btn");
   EXPECT_EQ(screen(), "instrcutionpage");
 }

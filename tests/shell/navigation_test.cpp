@@ -27,8 +27,8 @@ constexpr RoomRow kWalk[] = {
 void expectRoom(shell::Ads& a, MemoryStore& store, const RoomRow& r) {
   SCOPED_TRACE(r.label);
   EXPECT_EQ(a.screenLabel(), r.label);
-  EXPECT_EQ(a.Rstr, r.right);
-  EXPECT_EQ(a.Tstr, r.left);
+  EXPECT_EQ(a.Rstr(), r.right);
+  EXPECT_EQ(a.Tstr(), r.left);
   EXPECT_EQ(a.state().ZoomCount, r.zoomCount);
   EXPECT_EQ(a.state().lastFrame, r.screen);
   EXPECT_EQ(std::get<long long>(*store.get("lastFrame")), r.screen);
@@ -107,18 +107,14 @@ TEST_F(Navigation, TheRightArrowClearsTheSelectionTheLeftKeepsIt) {
 
 TEST_F(Navigation, TheOncePerGameSetUpRunsAtTheFirstRoomOfEachGame) {
   std::vector<std::string> steps;
-  game.extraPlugIn = [&](shell::Ads& a) {
-    auto note = [&steps](const char* what) { return [&steps, what] { steps.push_back(what); }; };
-    a.hooks.inventory.layOut = note("layOut");
-    a.hooks.services.showSmartBanner = note("banner");
-    a.hooks.inventory.BtextFun = note("BtextFun");
-    a.hooks.inventory.inventrys = note("inventrys");
-  };
+  standIn({"layOutBar", "showSmartBanner", "BtextFun", "inventrys"},
+          [&steps](const std::string& step) { steps.push_back(step); });
   toFirstRoom();
-  EXPECT_EQ(steps, (std::vector<std::string>{"layOut", "banner", "BtextFun", "inventrys"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"layOutBar", "showSmartBanner", "BtextFun", "inventrys"}));
   EXPECT_FALSE(view("BlackTween").visible);
   EXPECT_FALSE(view("BlackTween1").visible);
-  EXPECT_TRUE(shell().gid.running());
+  EXPECT_TRUE(shell().clock().clockRunning());
   EXPECT_EQ(soundCalls("loop bgSound"), 1);
   view("Down_btn").dispatch(TouchKind::Press);  // the shell's own down button
   EXPECT_EQ(soundCalls("play Button"), 1);
@@ -145,7 +141,7 @@ TEST_F(Navigation, ContinueIntoALaterRoomRunsTheSetUpThere) {
   toTitle();
   ASSERT_TRUE(touch("loadbtn"));
   EXPECT_EQ(screen(), "f4");
-  EXPECT_TRUE(shell().once);
+  EXPECT_TRUE(shell().once());
   EXPECT_TRUE(platform.sound().musicPlaying());
   EXPECT_EQ(state().ZoomCount, "f4");
   EXPECT_TRUE(view("Left_btn").visible);

@@ -20,18 +20,18 @@ TEST_F(PlayClock, TheClockShowsMinutesAndSecondsOfTheCountedTime) {
   toFirstRoom();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
-    shell().saved.timerunss = c.seconds - 1;
-    shell().gametimer();
+    shell().saved().timerunss = c.seconds - 1;
+    shell().clock().gametimer();
     EXPECT_EQ(view("tmt/timer_txt").text, c.shows);
-    EXPECT_EQ(shell().saved.timerunss, c.seconds);
+    EXPECT_EQ(shell().saved().timerunss, c.seconds);
   }
 }
 
 TEST_F(PlayClock, EachCountedSecondScoresSeven) {
   toFirstRoom();
   seconds(10);
-  EXPECT_EQ(shell().saved.timerunss, 10);
-  EXPECT_EQ(shell().saved.score, 70);
+  EXPECT_EQ(shell().saved().timerunss, 10);
+  EXPECT_EQ(shell().saved().score, 70);
   EXPECT_EQ(view("tmt/timer_txt").text, "00:10");
   EXPECT_EQ(view("txt1").text, "290");
 }
@@ -44,8 +44,10 @@ struct Pause {
 
 TEST_F(PlayClock, EachPauseConditionStopsTheClockAndTheCountdown) {
   const Pause pauses[] = {
-      {"menu open", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gametimePause = on; }, true},
-      {"background", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.timedeactive = on; }, true},
+      {"menu open",
+       [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.clock().setGametimePause(on); }, true},
+      {"background",
+       [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.clock().setTimedeactive(on); }, true},
       {"offline", [](ShellTest&, shell::Ads&, MyVar& v, bool on) { v.monVal = on; }, true},
       {"hint offer", [](ShellTest&, shell::Ads&, MyVar& v, bool on) { v.Hint_clicked = on; }, true},
       {"ad break",
@@ -54,25 +56,26 @@ TEST_F(PlayClock, EachPauseConditionStopsTheClockAndTheCountdown) {
          holder.gotoAndStop(on ? "adv" : "ends");
          // The break stands still as long as the case needs, then gives input back.
          if (on) holder.child("ins")->stop();
-         if (!on) a.EnabledFunc();
+         if (!on) a.lock().EnabledFunc();
        },
        true},
-      {"no game", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.gametimeStart = !on; }, true},
-      {"escape complete", [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.saved.gameStatus = on; },
-       false},
+      {"no game",
+       [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.clock().setGametimeStart(!on); }, true},
+      {"escape complete",
+       [](ShellTest&, shell::Ads& a, MyVar&, bool on) { a.saved().gameStatus = on; }, false},
   };
   for (const Pause& p : pauses) {
     SCOPED_TRACE(p.what);
     toFirstRoom();
     seconds(2);
-    int played = shell().saved.timerunss, left = shell().saved.timeCnt;
+    int played = shell().saved().timerunss, left = shell().saved().timeCnt;
     p.set(*this, shell(), state(), true);
     seconds(30);
-    EXPECT_EQ(shell().saved.timeCnt, left);
-    EXPECT_EQ(shell().saved.timerunss, p.clockToo ? played : played + 30);
+    EXPECT_EQ(shell().saved().timeCnt, left);
+    EXPECT_EQ(shell().saved().timerunss, p.clockToo ? played : played + 30);
     p.set(*this, shell(), state(), false);
     seconds(1);
-    EXPECT_EQ(shell().saved.timeCnt, left - 1);
+    EXPECT_EQ(shell().saved().timeCnt, left - 1);
   }
 }
 
@@ -85,7 +88,7 @@ TEST_F(PlayClock, TheCountdownStartsABreakAfter300CountedSecondsAndBeginsAgain) 
   seconds(1);
   EXPECT_EQ(holder.currentLabel(), "adv");
   view("nMc/ins").stop();  // the break stands still as long as this test looks at it
-  EXPECT_EQ(shell().saved.timeCnt, 300);
+  EXPECT_EQ(shell().saved().timeCnt, 300);
   EXPECT_EQ(view("txt1").text, "0");
   // The countdown ticks first (its timer started at Next, before the clock's), so the clock
   // already sees the break in that second. While the break runs neither clock counts.
@@ -116,8 +119,8 @@ TEST_F(PlayClock, TheBreakWaitsUntilNoAnimationHoldsTheInputLock) {
        301},
       {"a longer animation",
        [](shell::Ads& a) {
-         a.DisabledFunc();
-         a.view().stage().scheduler().after(2300, [&a] { a.EnabledFunc(); });
+         a.lock().DisabledFunc();
+         a.view().stage().scheduler().after(2300, [&a] { a.lock().EnabledFunc(); });
        },
        303},
   };
@@ -131,13 +134,13 @@ TEST_F(PlayClock, TheBreakWaitsUntilNoAnimationHoldsTheInputLock) {
     advanceMs(1000.0 * (c.breakSecond - 300) - 300);  // half a second before the break
     EXPECT_EQ(holder.currentFrame(), 1);
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_EQ(shell().saved.timeCnt, 0);
+    EXPECT_EQ(shell().saved().timeCnt, 0);
     EXPECT_EQ(view("txt1").text, "0");
-    EXPECT_EQ(shell().saved.timerunss, c.breakSecond - 1);  // the clock counted on
+    EXPECT_EQ(shell().saved().timerunss, c.breakSecond - 1);  // the clock counted on
     advanceMs(600);
     ASSERT_EQ(holder.currentLabel(), "adv");
     EXPECT_TRUE(stage.inputLocked());
-    EXPECT_EQ(shell().saved.timeCnt, 300);
+    EXPECT_EQ(shell().saved().timeCnt, 300);
     while (holder.currentLabel() == "adv") {
       EXPECT_TRUE(stage.inputLocked()) << "frame " << view("nMc/ins").currentFrame();
       advanceMs(100);
@@ -148,25 +151,25 @@ TEST_F(PlayClock, TheBreakWaitsUntilNoAnimationHoldsTheInputLock) {
 
 TEST_F(PlayClock, EveryStartOfTheCountdownStopsTheOneThatRuns) {
   toFirstRoom();
-  shell().initAds();
-  shell().restartCountdownTimer();
+  shell().clock().initAds();
+  shell().clock().restartCountdownTimer();
   seconds(1);
-  EXPECT_EQ(shell().saved.timeCnt, 299);
+  EXPECT_EQ(shell().saved().timeCnt, 299);
 }
 
 TEST_F(PlayClock, AfterTheEscapeTheCountdownStaysStopped) {
   toFirstRoom();
-  shell().saved.gameStatus = true;
-  shell().initAds();
-  EXPECT_FALSE(shell().tInt.running());
+  shell().saved().gameStatus = true;
+  shell().clock().initAds();
+  EXPECT_FALSE(shell().clock().countdownRunning());
 }
 
 TEST_F(PlayClock, TheMenuHoldsTheCountdownWhereItStood) {
   toFirstRoom();
-  shell().saved.timeCnt = 50;
+  shell().saved().timeCnt = 50;
   ASSERT_TRUE(touch("menubtn"));
   seconds(60);
-  EXPECT_EQ(shell().saved.timeCnt, 50);
+  EXPECT_EQ(shell().saved().timeCnt, 50);
   ASSERT_TRUE(touch("menuclose_btn"));
   seconds(1);
   EXPECT_EQ(view("txt1").text, "49");

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
+#include "game/area_steps.h"
+#include "game/game.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/memory_store.h"
 #include "platform/stage.h"
 #include "shell/ads.h"
-#include "game/game.h"
 
 namespace sr::testing {
 
@@ -17,9 +21,55 @@ namespace sr::testing {
 // start-up sequence's animation), with room to spare.
 inline constexpr double kToTitleMs = 14'000;
 
+// The areas' steps of the game, but for those named: each of these only tells `instead` its
+// name when the shell asks for it.
+class StandInSteps final : public game::GameAreaSteps {
+ public:
+  using Instead = std::function<void(const std::string& step)>;
+  StandInSteps(shell::Ads& shell, std::set<std::string> named, Instead instead)
+      : GameAreaSteps(shell), named_(std::move(named)), instead_(std::move(instead)) {}
+
+#define SR_STAND_IN(step)      \
+  void step() override {       \
+    if (named_.count(#step)) { \
+      instead_(#step);         \
+    } else {                   \
+      GameAreaSteps::step();   \
+    }                          \
+  }
+  SR_STAND_IN(setUpAds)
+  SR_STAND_IN(setUpRating)
+  SR_STAND_IN(setUpVideo)
+  SR_STAND_IN(watchConnectivity)
+  SR_STAND_IN(watchLifecycle)
+  SR_STAND_IN(preloadInterstitialAd)
+  SR_STAND_IN(requestVideo)
+  SR_STAND_IN(showPendingInterstitial)
+  SR_STAND_IN(showRatingsPageNow)
+  SR_STAND_IN(destroyAd)
+  SR_STAND_IN(showSmartBanner)
+  SR_STAND_IN(armHintButton)
+  SR_STAND_IN(layOutBar)
+  SR_STAND_IN(BtextFun)
+  SR_STAND_IN(inventrys)
+  SR_STAND_IN(clearSelection)
+#undef SR_STAND_IN
+
+ private:
+  std::set<std::string> named_;
+  Instead instead_;
+};
+
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() { platform.attachClock(stage.scheduler()); }
+
+  // Each new shell gets the game's steps with stand-ins for those named.
+  void standIn(std::set<std::string> named, StandInSteps::Instead instead) {
+    game.extraPlugIn = [named, instead](shell::Ads& a) {
+      a.useSteps(std::make_unique<StandInSteps>(a, named, instead));
+    };
+  }
 
   // Starts the app (again) on the same store and platform.
   shell::Ads& start() { return game.start(stage, platform.platform()); }

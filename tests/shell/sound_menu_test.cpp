@@ -21,20 +21,20 @@ TEST_F(SoundMenu, EffectsOffSilencesEffectsButNotTheMusic) {
   toFirstRoom();
   touch("menubtn");
   ASSERT_TRUE(touch("e_snd"));
-  EXPECT_TRUE(shell().ef_mut);
+  EXPECT_TRUE(shell().sound().ef_mut());
   EXPECT_EQ(view("e_snd").currentFrame(), 2);
   touch("menuclose_btn");
   long buttons = soundCalls("play Button");
   touch("Right_btn");
-  shell().playSound("object");
-  shell().playSound("click");
+  shell().sound().playSound("object");
+  shell().sound().playSound("click");
   EXPECT_EQ(soundCalls("play Button"), buttons);
   EXPECT_EQ(soundCalls("play object") + soundCalls("play click"), 0);
   EXPECT_TRUE(platform.sound().musicPlaying());
   // On again.
   touch("menubtn");
   touch("e_snd");
-  EXPECT_FALSE(shell().ef_mut);
+  EXPECT_FALSE(shell().sound().ef_mut());
   EXPECT_EQ(view("e_snd").currentFrame(), 1);
 }
 
@@ -43,12 +43,12 @@ TEST_F(SoundMenu, MusicOffStopsEverySoundAndOnStartsItFromTheBeginning) {
   touch("menubtn");
   long stops = soundCalls("stopAll");
   ASSERT_TRUE(touch("bg_snd"));
-  EXPECT_TRUE(shell().bg_mut);
+  EXPECT_TRUE(shell().sound().bg_mut());
   EXPECT_EQ(view("bg_snd").currentFrame(), 2);
   EXPECT_EQ(soundCalls("stopAll"), stops + 1);
   EXPECT_FALSE(platform.sound().musicPlaying());
   touch("bg_snd");
-  EXPECT_FALSE(shell().bg_mut);
+  EXPECT_FALSE(shell().sound().bg_mut());
   EXPECT_EQ(view("bg_snd").currentFrame(), 1);
   EXPECT_EQ(soundCalls("loop bgSound"), 2);
   EXPECT_TRUE(platform.sound().musicPlaying());
@@ -76,19 +76,20 @@ TEST_F(SoundMenu, MusicRestartsAfterAnInterruptionOnlyWhilePlayIsOn) {
     bool restarts;
   } cases[] = {
       {"playing", [](shell::Ads&, MyVar&) {}, true},
-      {"no game", [](shell::Ads& a, MyVar&) { a.gametimeStart = false; }, false},
-      {"background", [](shell::Ads& a, MyVar&) { a.timedeactive = true; }, false},
+      {"no game", [](shell::Ads& a, MyVar&) { a.clock().setGametimeStart(false); }, false},
+      {"background", [](shell::Ads& a, MyVar&) { a.clock().setTimedeactive(true); }, false},
       {"offline", [](shell::Ads&, MyVar& v) { v.monVal = true; }, false},
       {"hint offer", [](shell::Ads&, MyVar& v) { v.Hint_clicked = true; }, false},
-      {"music off", [](shell::Ads& a, MyVar&) { a.bg_mut = true; }, false},
+      {"music off", [](shell::Ads& a, MyVar&) { a.sound().bg_sndFun(*a.view().find("bg_snd")); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     toFirstRoom();
-    shell().stopAllSounds();
+    shell().sound().stopAllSounds();
     c.set(shell(), state());
     long loops = soundCalls("loop bgSound");
-    shell().soundFun_new();
+    shell().sound().soundFun_new();
     EXPECT_EQ(platform.sound().musicPlaying(), c.restarts);
     EXPECT_EQ(soundCalls("loop bgSound"), loops + (c.restarts ? 1 : 0));
   }
@@ -101,25 +102,25 @@ TEST_F(SoundMenu, TheMenuOpensOverTheRoomPausesAndCloses) {
   EXPECT_NE(view("ntxt").currentLabel(), "end");
   ASSERT_TRUE(touch("menubtn"));
   EXPECT_EQ(menu.y, 0);
-  EXPECT_TRUE(shell().gametimePause);
+  EXPECT_TRUE(shell().clock().gametimePause());
   EXPECT_EQ(view("ntxt").currentLabel(), "end");
   EXPECT_FALSE(stage.inputLocked());
   // The open menu covers the room: its arrows are out of reach.
   EXPECT_FALSE(touch("Right_btn"));
   EXPECT_EQ(soundCalls("play Button"), 1);
   seconds(30);
-  EXPECT_EQ(shell().saved.timerunss, 0);
+  EXPECT_EQ(shell().saved().timerunss, 0);
   ASSERT_TRUE(touch("menuclose_btn"));
   EXPECT_EQ(menu.y, shell::kMenuClosedY);
-  EXPECT_FALSE(shell().gametimePause);
+  EXPECT_FALSE(shell().clock().gametimePause());
   EXPECT_EQ(soundCalls("play Button"), 2);
   seconds(1);
-  EXPECT_EQ(shell().saved.timerunss, 1);
+  EXPECT_EQ(shell().saved().timerunss, 1);
 }
 
 TEST_F(SoundMenu, AnUnregisteredSoundPlaysNothing) {
   toFirstRoom();
-  shell().playSound("no such sound");
+  shell().sound().playSound("no such sound");
   EXPECT_EQ(soundCalls("play no such sound"), 0);
 }
 

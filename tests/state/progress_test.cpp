@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/memory_store.h"
 #include "platform/test_support.h"
+#include "state/state_list.h"
 
 namespace sr {
 namespace {
@@ -129,7 +131,7 @@ struct PlayedGame {
     v.HitClip = true;
     v.ZoomCount = "f3";
     v.down_num = 3;
-    v.array = {2LL, 9LL, 5LL};
+    v.array = {3LL, 2LL, 9LL, 5LL};  // item 3: the piece of place 1
     v.ObjArr[2] = v.ObjArr[9] = v.ObjArr[5] = 0LL;
     v.HitArr[4] = 0LL;
     v.openArr[12] = 0LL;
@@ -227,7 +229,7 @@ TEST(Progress, LoadLeavesFieldsOfMissingKeysAndUnsavedValuesAlone) {
 
   EXPECT_EQ(game.shell.score, 70);
   EXPECT_EQ(game.shell.timeCnt, 120);
-  EXPECT_EQ(game.state.array, (StoreList{2LL, 9LL, 5LL}));
+  EXPECT_EQ(game.state.array, (StoreList{3LL, 2LL, 9LL, 5LL}));
   EXPECT_EQ(game.state.lastFrame, 7);
   EXPECT_TRUE(game.state.monopen && game.state.monVal);
   EXPECT_EQ(game.state.WhiteCount, 2);
@@ -262,14 +264,27 @@ TEST_P(DamagedRecord, IsIgnoredAndLoggedWhileTheRestLoads) {
   const DamagedKey& damage = GetParam();
   store.put(damage.key, damage.value);
   load();
+  // The check of the whole record then mends what the other keys tell: the held piece puts
+  // item 3 back into the bar and gives the count, the held items are taken, the open zoom
+  // view gives `HitClip`.
+  using Values = std::map<std::string, StoreValue>;
+  const std::map<std::string, Values> repairs = {
+      {"array", {{"array", StoreList{3LL}}}}, {"ObjArr", {{"ObjArr", game.state.ObjArr}}},
+      {"BlackCount", {{"BlackCount", 1LL}}},  {"HitClip", {{"HitClip", true}}},
+      {"TopCount", {{"HitClip", false}}},
+      {"BlackArr", {{"BlackCount", 0LL}, {"array", StoreList{2LL, 9LL, 5LL}}}},
+  };
+  const Values repaired = repairs.count(damage.key) ? repairs.at(damage.key) : Values{};
   for (const auto& k : recordKeys()) {
     SCOPED_TRACE(k.key);
-    const StoreValue expected =
+    StoreValue expected =
         k.key == damage.key ? k.value(fresh, freshShell) : k.value(game.state, game.shell);
+    if (repaired.count(k.key)) expected = repaired.at(k.key);
     EXPECT_EQ(k.value(state, shell), expected);
   }
-  ASSERT_EQ(log.lines.size(), 1u);
+  ASSERT_GE(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find('"' + damage.key + '"'), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.lines.size() > 1, !repaired.empty()) << "a line for each repair";
 }
 
 const MyVar kFresh;
@@ -284,6 +299,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedKey{"score as flag", "score", true},
         DamagedKey{"countdown as text", "timeCnt", std::string("120")},
         DamagedKey{"countdown beyond 32 bits", "timeCnt", 1LL << 40},
+        DamagedKey{"countdown past the ad interval", "timeCnt", 301LL},
+        DamagedKey{"countdown below 0", "timeCnt", -1LL},
+        DamagedKey{"play time near the top of int", "timerunss", 2147483000LL},
+        DamagedKey{"play time below 0", "timerunss", -4LL},
+        DamagedKey{"score near the top of int", "score", 2147483000LL},
+        DamagedKey{"score below 0", "score", -7LL},
+        DamagedKey{"huge piece count", "BlackCount", 2147483647LL},
+        DamagedKey{"piece count below 0", "BlackCount", -1LL},
+        DamagedKey{"zoom view past every room's hotspots", "TopCount", 8LL},
         DamagedKey{"finished as number", "gameStatus", 1LL},
         DamagedKey{"zoom open as number", "HitClip", 0LL},
         DamagedKey{"clock text as number", "min", 72LL},
@@ -331,16 +355,129 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Progress, ValidEdgesOfTheInventoryLoad) {
   MemoryStore store;
-  StoreList everyItem;
-  for (long long id = 61; id >= 1; --id) everyItem.push_back(id);
-  for (const StoreList& held : {StoreList{}, StoreList{61LL, 1LL}, everyItem}) {
-    store.put("array", held);
+  StoreList fullBar;  // as many items as the bar has slots, item 3 among them
+  for (long long id = MyVar::barSlots; id >= 1; --id) fullBar.push_back(id);
+  StoreList pieces = kFresh.BlackArr;
+  pieces[1] = 0LL;
+  for (const StoreList& held : {StoreList{}, StoreList{61LL, 1LL}, fullBar}) {
     MyVar state;
     state.array = {7LL};
+    for (const ListElement& id : held)
+      state.ObjArr[static_cast<std::size_t>(std::get<long long>(id))] = 0LL;
+    store.put("array", held);
+    store.put("ObjArr", state.ObjArr);
+    store.put("BlackArr", contains(held, 3) ? pieces : kFresh.BlackArr);
+    store.put("BlackCount", contains(held, 3) ? 1LL : 0LL);
     ShellRecord shell;
+    LogCapture log;
     loadFun(store, state, shell);
     EXPECT_EQ(state.array, held);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   }
+}
+
+// Records whose keys each pass their own check but disagree with one another: each is
+// repaired to the value the other keys tell, or refused as a whole.
+struct Disagreement {
+  const char* what;
+  std::function<void(MyVar&)> damage;  // from a consistent played game
+  std::function<void(MyVar&)> repair;  // what the loader makes of it; empty: refused
+};
+
+const Disagreement kDisagreements[] = {
+    {"piece count above the pieces the places hold", [](MyVar& v) { v.BlackCount = 3; },
+     [](MyVar&) {}},
+    {"piece count without a piece taken, item 3 in the bar", [](MyVar& v) { v.BlackArr[1] = 1LL; },
+     [](MyVar& v) {
+       v.BlackArr[1] = 1LL;
+       v.BlackCount = 0;
+       v.array = {2LL, 9LL, 5LL};
+     }},
+    {"a piece held but item 3 not in the bar",
+     [](MyVar& v) {
+       v.array = {2LL, 9LL, 5LL};
+     },
+     [](MyVar&) {}},
+    {"every piece put, count and icon left", [](MyVar& v) { v.BlackArr[7] = 0LL; },
+     [](MyVar& v) {
+       v.BlackArr[7] = 0LL;
+       v.BlackCount = 0;
+       v.array = {2LL, 9LL, 5LL};
+     }},
+    {"an item in the bar still lying in the house", [](MyVar& v) { v.ObjArr[9] = 1LL; },
+     [](MyVar&) {}},
+    {"zoom view of a hotspot the room does not list", [](MyVar& v) { v.TopCount = 3; },
+     [](MyVar& v) {
+       v.TopCount = 0;
+       v.HitClip = false;
+     }},
+    {"zoom view open but none named", [](MyVar& v) { v.TopCount = 0; },
+     [](MyVar& v) {
+       v.TopCount = 0;
+       v.HitClip = false;
+     }},
+    {"a piece put before one was taken",
+     [](MyVar& v) {
+       v.BlackArr[1] = 1LL;
+       v.BlackArr[7] = 0LL;
+     },
+     {}},
+    {"a piece put in place 8 before place 7",
+     [](MyVar& v) {
+       v.BlackArr[2] = 0LL;
+       v.BlackArr[8] = 0LL;
+     },
+     {}},
+    {"more items in the bar than it has slots",
+     [](MyVar& v) {
+       for (long long id = 10; id < 40; ++id) {
+         v.array.push_back(id);
+         v.ObjArr[static_cast<std::size_t>(id)] = 0LL;
+       }
+     },
+     {}},
+};
+
+TEST(Progress, KeysThatDisagreeAreRepairedOrTheRecordIsRefused) {
+  for (const Disagreement& d : kDisagreements) {
+    SCOPED_TRACE(d.what);
+    PlayedGame game;
+    MyVar expected = game.state;
+    d.damage(game.state);
+    MemoryStore store;
+    saveFun(store, game.state, game.shell, true);
+    MyVar state;
+    ShellRecord shell;
+    LogCapture log;
+    loadFun(store, state, shell);
+    EXPECT_FALSE(log.lines.empty());
+    if (d.repair) {
+      d.repair(expected);
+      EXPECT_EQ(storedRoomScreen(store), 7);
+      MemoryStore loaded, wanted;
+      saveFun(loaded, state, shell, true);
+      saveFun(wanted, expected, game.shell, true);
+      for (const std::string& key : wanted.keys())
+        EXPECT_EQ(loaded.get(key), wanted.get(key)) << key;
+    } else {
+      EXPECT_EQ(storedRoomScreen(store), std::nullopt) << "Continue is not offered";
+      EXPECT_EQ(state.lastFrame, 0) << "nothing of a refused record is loaded";
+      EXPECT_EQ(shell.score, 0);
+    }
+  }
+}
+
+TEST(Progress, TheLongestPlayNeitherOverflowsTheRecordNorIsRefused) {
+  PlayedGame game;
+  game.shell.timerunss = kMostPlaySeconds;
+  game.shell.score = kMostPlaySeconds * kPointsPerSecond;
+  MemoryStore store;
+  saveFun(store, game.state, game.shell, true);
+  MyVar state;
+  ShellRecord shell;
+  loadFun(store, state, shell);
+  EXPECT_EQ(shell.timerunss, kMostPlaySeconds);
+  EXPECT_EQ(shell.score, kMostPlaySeconds * kPointsPerSecond);
 }
 
 TEST(Progress, StoredRoomScreenOffersOnlyARoom) {

@@ -81,7 +81,7 @@ export async function withBrowser(name, served, body) {
         args: ['--disable-gpu', '--disable-quic', '--no-first-run',
           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
         viewport,
-        deviceScaleFactor: 2,
+        deviceScaleFactor: 3,
         hasTouch: true,
         isMobile: true,
       });
@@ -167,10 +167,22 @@ export async function reachScreen(page, label, ms = timeout) {
     const s = await state(page);
     if (root(s).label === label && !s.locked) return s;
     for (const close of ['#sr-interstitial .sr-close', '#sr-video .sr-close']) {
-      if (await page.isVisible(close)) await page.click(close);
+      if (await page.isVisible(close)) await tapElement(page, close);
     }
     check(Date.now() < until, `screen "${label}" not reached; on "${root(s).label}" (locked ${s.locked})`);
     await page.waitForTimeout(100);
+  }
+}
+
+// Waits until `test` holds for the debug-state entry of the view at `name` (undefined when
+// there is none) with input unlocked; returns that state.
+export async function waitForView(page, what, name, test) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const s = await state(page);
+    if (!s.locked && test(view(s, name))) return s;
+    check(Date.now() < until, `timed out waiting for ${what}; ${name} is ${JSON.stringify(view(s, name))}`);
+    await page.waitForTimeout(50);
   }
 }
 
@@ -190,6 +202,21 @@ export async function clientOnCanvas(page, point) {
     x: box.left + (point.x * box.width) / stage.width,
     y: box.top + (point.y * box.height) / stage.height,
   };
+}
+
+// Taps the middle of the page element `selector` (an overlay's button) with a finger, once it
+// is visible; fails if something else is on top there, since a finger would hit that instead.
+export async function tapElement(page, selector) {
+  const element = await page.waitForSelector(selector, { state: 'visible', timeout });
+  const box = await element.boundingBox();
+  check(box, `${selector} has no box on the page`);
+  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const onTop = await page.evaluate(({ x, y, sel }) => {
+    const hit = document.elementFromPoint(x, y);
+    return !!hit && hit.closest(sel) !== null;
+  }, { ...at, sel: selector });
+  check(onTop, `${selector} is covered at its middle`);
+  await page.touchscreen.tap(at.x, at.y);
 }
 
 // Taps the one view at `path` with a finger, at the point where the engine says a hit test

@@ -10,26 +10,14 @@
 // Usage: node tests/play.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, root, setVisible, stageBox, state, tap, timeout, view,
-  viewport, waitFor, waitForEngine, watchErrors, withBrowser,
+  check, defaultServed, reachScreen, root, setVisible, stageBox, state, tap, view, viewport,
+  waitFor, waitForEngine, waitForView, watchErrors, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
 const STORE = 'qmtvbr83sk27';
 const startupMs = 30000;
 const portrait = { width: viewport.height, height: viewport.width };
-
-// Waits until `test` holds for the debug-state entry of the view at `name` (undefined when
-// there is none) with input unlocked; returns that state.
-async function waitForView(page, what, name, test) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    const s = await state(page);
-    if (!s.locked && test(view(s, name))) return s;
-    check(Date.now() < until, `timed out waiting for ${what}; ${name} is ${JSON.stringify(view(s, name))}`);
-    await page.waitForTimeout(50);
-  }
-}
 
 // Whether a finger could touch the view at `path` now (an icon in the bar: shown in a slot).
 async function reachable(page, path) {

@@ -8,7 +8,8 @@
 // Usage: node tests/services.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, client, defaultServed, setVisible, state, waitFor, waitForEngine, watchErrors, withBrowser,
+  check, client, defaultServed, setVisible, state, tapElement, waitFor, waitForEngine, watchErrors,
+  withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -144,8 +145,10 @@ async function ads(page, url) {
   await demo(page, 'interstitial show');
   await waitForEvent(page, 'presented');
   check(await page.isVisible('#sr-interstitial'), 'no interstitial on the page');
-  await page.click('#sr-interstitial .sr-close');
+  check(!(await services(page)).active, 'the game stays active under the interstitial');
+  await tapElement(page, '#sr-interstitial .sr-close');
   await waitForEvent(page, 'dismissed');
+  check((await services(page)).active, 'the game is not active again after the interstitial');
   check(!(await services(page)).interstitial, 'the interstitial is still on screen');
 
   // The video: filled for a configured zone only; closable after its countdown.
@@ -156,17 +159,23 @@ async function ads(page, url) {
   await demo(page, 'showVideo 1');
   await waitForEvent(page, 'video opened 1 hint');
   check(!(await page.isVisible('#sr-video .sr-close')), 'the video can be closed before its countdown ends');
-  await page.waitForSelector('#sr-video .sr-close', { state: 'visible', timeout: 8000 });
-  await page.click('#sr-video .sr-close');
+  check(!(await services(page)).active, 'the game stays active under the video');
+  await tapElement(page, '#sr-video .sr-close');
   await waitForEvent(page, 'video closed 1 hint');
   await demo(page, 'showVideo 1');  // an ad already shown plays nothing
 
   // The rating dialog: the player's answer reaches the engine.
   await demo(page, 'rating');
   await waitForEvent(page, 'displayed');
-  await page.click('#sr-rating .sr-later');
+  await tapElement(page, '#sr-rating .sr-later');
   await waitForEvent(page, 'declined');
   const seen = await events(page);
+  // Each ad on screen deactivates the game before its own event, and activates it before the
+  // event of its closing.
+  const order = seen.filter((e) => ['deactivate', 'activate', 'presented', 'dismissed'].includes(e) ||
+    e.startsWith('video opened') || e.startsWith('video closed'));
+  check(order.join() === 'deactivate,presented,activate,dismissed,deactivate,video opened 1 hint,' +
+    'activate,video closed 1 hint', `lifecycle around the ads: ${order}`);
   check(seen.filter((e) => e === 'load asked').length === 1 && seen.includes('load refused'),
     `the loading interstitial was not refused once: ${seen}`);
   check(seen.filter((e) => e.startsWith('video opened')).length === 1, 'a shown video played twice');

@@ -14,6 +14,12 @@ namespace sr {
 
 enum class RatingAnswer { Rate, Later, Never };
 
+// What the device's rating service keeps from one run of the app to the next.
+struct RatingMemory {
+  int launches = 0;
+  bool done = false;  // rated, or never again
+};
+
 class FakeRating final : public Rating, public CallLog {
  public:
   FakeRating(AnswerQueue& answers, const Network& network, bool offered)
@@ -34,6 +40,12 @@ class FakeRating final : public Rating, public CallLog {
   Script<RatingAnswer>& script() { return script_; }
   const std::optional<RatingPrompt>& prompt() const { return prompt_; }
   int launches() const { return launches_; }
+  RatingMemory memory() const { return {launches_, done_}; }
+  // Takes over what an earlier run left; call before the app's launch.
+  void remember(const RatingMemory& m) {
+    launches_ = m.launches;
+    done_ = m.done;
+  }
 
  private:
   bool due() const;

@@ -2,6 +2,7 @@
 // The progress store kept in one JSON file. What is put lives in memory until the forced
 // write: the file is replaced atomically on flush(), and removed on clear() (a cleared store
 // leaves no file). What was put and never flushed is gone when the app ends.
+#include <cstddef>
 #include <string>
 
 #include "platform/memory_store.h"
@@ -10,9 +11,14 @@ namespace sr {
 
 class FileStore final : public MemoryStore {
  public:
-  // Loads `path`. A missing file gives an empty store; a file that cannot be read or parsed is
-  // reported in the debug log, renamed aside to "<path>.damaged-N" (a new N each time, so no
-  // earlier set-aside file is overwritten) and the store starts empty.
+  // A store file larger than this is damaged (a saved game is a few kilobytes).
+  static constexpr std::size_t kMostBytes = 1 << 20;
+
+  // Loads `path`, first removing a "<path>.tmp" left by a save that was cut short. A missing
+  // file gives an empty store. Anything else that cannot be used (not a regular file, larger
+  // than kMostBytes, unreadable, not a record) is reported in the debug log, renamed aside to
+  // "<path>.damaged-N" (a new N each time, so no earlier set-aside file is overwritten) and the
+  // store starts empty; if it cannot be set aside, the store never writes over it.
   explicit FileStore(std::string path);
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
@@ -26,6 +32,7 @@ class FileStore final : public MemoryStore {
   void write();
 
   std::string path_;
+  bool writable_ = true;
 };
 
 }  // namespace sr

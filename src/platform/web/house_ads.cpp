@@ -64,11 +64,18 @@ void HouseAds::interstitialAnswer(int request, AdAnswer answer, const std::strin
       onFailed_(AdKind::Interstitial, reason);
       break;
     case AdAnswer::Presented:
-      if (state_ == State::OnScreen) onPresented_();
+      if (state_ != State::OnScreen || covering_) return;
+      covering_ = true;
+      onCover_(true);
+      onPresented_();
       break;
     case AdAnswer::Dismissed:
       if (state_ != State::OnScreen) return;
       state_ = State::None;
+      if (covering_) {
+        covering_ = false;
+        onCover_(false);
+      }
       onDismissed_();
       break;
   }

@@ -32,6 +32,10 @@ class HouseAds final : public Ads {
   // The house ads lead nowhere outside the game, so the player never leaves through them.
   void onLeftApp(std::function<void()>) override {}
 
+  // Told true when the interstitial comes over the game and false when it goes (the
+  // platform deactivates the game meanwhile), before the game's own handler runs.
+  void onCover(std::function<void(bool)> h) { onCover_.set(std::move(h)); }
+
   void bannerAnswer(int request, AdAnswer answer, const std::string& reason);
   void interstitialAnswer(int request, AdAnswer answer, const std::string& reason);
 
@@ -47,6 +51,8 @@ class HouseAds final : public Ads {
   int interstitialRequest_ = 0;
   State state_ = State::None;
   bool showOnArrival_ = false;
+  bool covering_ = false;  // the interstitial on screen was reported as covering the game
+  EventSlot<bool> onCover_;
   EventSlot<AdKind> onReceived_;
   EventSlot<AdKind, const std::string&> onFailed_;
   EventSlot<> onPresented_, onDismissed_;

@@ -47,10 +47,17 @@ void HouseVideoAds::answer(int request, VideoAnswer answer) {
   }
   if (!playing_ || playing_->id != request) return;
   if (answer == VideoAnswer::Opened) {
+    if (covering_) return;
+    covering_ = true;
+    onCover_(true);
     send(VideoEventType::Opened, *playing_);
   } else {
     VideoAd ad = *playing_;
     playing_.reset();
+    if (covering_) {
+      covering_ = false;
+      onCover_(false);
+    }
     send(VideoEventType::Closed, ad);
   }
 }

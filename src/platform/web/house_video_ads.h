@@ -24,6 +24,10 @@ class HouseVideoAds final : public VideoAds {
   bool request(const std::string& zoneId) override;
   void show(const VideoAd& ad) override;
 
+  // Told true when the video comes over the game and false when it goes (the platform
+  // deactivates the game meanwhile), before the game's own event.
+  void onCover(std::function<void(bool)> h) { onCover_.set(std::move(h)); }
+
   // The answer to request `request` (Filled, NotFilled) or about ad `request` (Opened, Closed).
   void answer(int request, VideoAnswer answer);
 
@@ -37,7 +41,9 @@ class HouseVideoAds final : public VideoAds {
   int lastRequest_ = 0;
   std::vector<VideoAd> received_;  // filled and not yet shown
   std::optional<VideoAd> playing_;
+  bool covering_ = false;  // the video playing was reported as covering the game
   int lastId_ = 0;
+  EventSlot<bool> onCover_;
   EventSlot<const VideoEvent&> onEvent_;
 };
 

@@ -43,6 +43,14 @@ EMSCRIPTEN_KEEPALIVE const char* sr_view_point(const char* path) {
   return hold(host ? sr::web::viewPoint(*host, path) : R"({"error":"not started"})");
 }
 
+// Runs the clock ahead by `ms` milliseconds of page time.
+EMSCRIPTEN_KEEPALIVE void sr_debug_skip(double ms) {
+  if (auto* host = currentHost()) {
+    host->skip(ms);
+    host->stage().collect();
+  }
+}
+
 // Puts values into the progress store as the game would: "" or why not.
 EMSCRIPTEN_KEEPALIVE const char* sr_debug_store_put(const char* record) {
   return hold(sr::web::debugStorePut(record));

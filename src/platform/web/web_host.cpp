@@ -43,6 +43,18 @@ bool WebHost::frame(double ms) {
   return !stopped_;
 }
 
+void WebHost::skip(double ms) {
+  if (stopped_ || !(ms > 0)) return;
+  Scheduler& clock = stage_.scheduler();
+  if (!lastFrameMs_) {
+    clock.advanceTo(clock.now() + millis(ms));
+    return;
+  }
+  elapsedMs_ += ms;
+  Micros target = clockAtFirstFrame_ + millis(elapsedMs_);
+  if (target > clock.now()) clock.advanceTo(target);
+}
+
 void WebHost::draw() {
   canvas_.clear();
   stage_.render(canvas_);

@@ -30,6 +30,9 @@ class WebHost {
   // them): the clock moves by the time passed since the previous frame, at most kMaxStepMs,
   // then the stage draws. Returns whether the loop goes on.
   bool frame(double ms);
+  // Moves the clock on by `ms` at once, as if that much page time had passed in one frame
+  // (for tests and developers: reaching the ad break without waiting minutes).
+  void skip(double ms);
   // Ends the loop at its next frame; touches no longer reach the stage.
   void stop() { stopped_ = true; }
   bool stopped() const { return stopped_; }

@@ -14,17 +14,31 @@ void WebLifecycle::quit() {
   end_();
 }
 
-void WebLifecycle::pageHidden() {
-  if (!active_) return;
-  active_ = false;
-  onDeactivate_();
+void WebLifecycle::setVisible(bool visible) {
+  visible_ = visible;
+  update();
 }
 
-void WebLifecycle::pageShown() {
-  if (active_) return;
-  active_ = true;
-  onActivate_();
-  onDisplayActivate_();
+void WebLifecycle::coverStarted() {
+  ++covers_;
+  update();
+}
+
+void WebLifecycle::coverEnded() {
+  if (covers_ > 0) --covers_;
+  update();
+}
+
+void WebLifecycle::update() {
+  bool active = visible_ && covers_ == 0;
+  if (active == active_) return;
+  active_ = active;
+  if (active) {
+    onActivate_();
+    onDisplayActivate_();
+  } else {
+    onDeactivate_();
+  }
 }
 
 bool WebLifecycle::keyDown(int code) {

@@ -1,7 +1,8 @@
 #pragma once
-// The app lifecycle of a browser tab: the page going out of sight or being left deactivates
-// the app, coming back in sight activates it (then its display); the Escape key is the back
-// key; the screen is kept awake through the Screen Wake Lock where the browser has one.
+// The app lifecycle of a browser tab: the page going out of sight or being left, or a house
+// ad covering the game, deactivates the app; in sight and uncovered again activates it (then
+// its display); the Escape key is the back key; the screen is kept awake through the Screen
+// Wake Lock where the browser has one.
 // A tab cannot be sent to the background, so the back key has no default action here.
 #include "platform/lifecycle.h"
 #include "platform/web/event_slot.h"
@@ -26,8 +27,12 @@ class WebLifecycle final : public Lifecycle {
 
   // The page's events. Going out of sight while already out of sight (or back while in
   // sight) fires nothing.
-  void pageHidden();
-  void pageShown();
+  void pageHidden() { setVisible(false); }
+  void pageShown() { setVisible(true); }
+  // A full-screen ad goes over the game or comes off it, as an ad's own screen covers a
+  // device app. Covers may overlap; the game is active again once the last one is gone.
+  void coverStarted();
+  void coverEnded();
   void invoked() { onInvoke_(); }
   // Returns whether a handler cancelled the key.
   bool keyDown(int code);
@@ -36,7 +41,13 @@ class WebLifecycle final : public Lifecycle {
   bool ended() const { return ended_; }
 
  private:
+  void setVisible(bool visible);
+  // Fires deactivate or activate (then display activate) when the active state changes.
+  void update();
+
   std::function<void()> end_;
+  bool visible_ = true;
+  int covers_ = 0;
   bool active_ = true;
   bool ended_ = false;
   EventSlot<> onActivate_, onDeactivate_, onDisplayActivate_, onInvoke_;

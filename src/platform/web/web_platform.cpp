@@ -23,7 +23,10 @@ WebPlatform::WebPlatform(WebHost& host, const std::string& storeName)
       lifecycle_([this] { end(); }),
       rating_(network_, storeName + ".rating"),
       platform_{sound_, store_,    browser_, network_, lifecycle_,
-                ads_,   videoAds_, rating_,  display_} {}
+                ads_,   videoAds_, rating_,  display_} {
+  ads_.onCover([this](bool on) { covered(on); });
+  videoAds_.onCover([this](bool on) { covered(on); });
+}
 
 WebPlatform::~WebPlatform() {
   if (current == this) current = nullptr;
@@ -46,6 +49,15 @@ void WebPlatform::pageVisibility(bool visible) {
 void WebPlatform::pageHidden() {
   lifecycle_.pageHidden();
   store_.writePending();
+}
+
+void WebPlatform::covered(bool on) {
+  if (on) {
+    lifecycle_.coverStarted();
+    store_.writePending();
+  } else {
+    lifecycle_.coverEnded();
+  }
 }
 
 void WebPlatform::pageRestored() {

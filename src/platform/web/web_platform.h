@@ -1,7 +1,7 @@
 #pragma once
 // The web target's platform: one web implementation of each service, and the page's events
-// routed to them. Going out of sight deactivates the app and then writes what the store was
-// given, so a player who closes the tab keeps it.
+// routed to them. Going out of sight, or a house ad covering the game, deactivates the app and
+// then writes what the store was given, so a player who closes the tab keeps it.
 #include <string>
 
 #include "platform/platform.h"
@@ -49,6 +49,8 @@ class WebPlatform {
 
  private:
   void end();
+  // A house ad came over the game (true) or went (false).
+  void covered(bool on);
 
   // Routes the debug log to the console; first, as the store may log while it loads.
   struct ConsoleLog {

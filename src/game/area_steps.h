@@ -1,0 +1,34 @@
+#pragma once
+// The areas' steps that the shell's flow asks for, given to each new shell.
+#include "shell/ads.h"
+#include "shell/area_steps.h"
+
+namespace sr::game {
+
+class GameAreaSteps : public shell::AreaSteps {
+ public:
+  explicit GameAreaSteps(shell::Ads& shell) : shell_(shell) {}
+
+  void setUpAds() override;
+  void setUpRating() override;
+  void setUpVideo() override;
+  void watchConnectivity() override;
+  void watchLifecycle() override;
+  void preloadInterstitialAd() override;
+  void requestVideo() override;
+  void showPendingInterstitial() override;
+  void showRatingsPageNow() override;
+  void destroyAd() override;
+  void showSmartBanner() override;
+  void armHintButton() override;
+
+  void layOutBar() override;
+  void BtextFun() override;
+  void inventrys() override;
+  void clearSelection() override;
+
+ private:
+  shell::Ads& shell_;
+};
+
+}  // namespace sr::game

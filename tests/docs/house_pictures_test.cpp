@@ -1,0 +1,88 @@
+// The pictures of the house: every item id and every clue page has exactly one picture file,
+// named as the game binds it, and each file is a plain SVG with the view box of its kind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "inventory/clue_viewer.h"
+
+namespace sr::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Kind {
+  std::string folder;
+  int first, last;
+  std::string viewBox;
+};
+
+const std::vector<Kind> kKinds = {
+    {"art/items", 1, 61, "0 0 128 128"},
+    {"art/clues", inventory::kFirstCluePage, inventory::kLastCluePage, "0 0 480 320"},
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The files of a folder whose name starts with the number `n` written with two digits.
+std::vector<fs::path> filesOf(const fs::path& folder, int n) {
+  std::vector<fs::path> out;
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%02d-", n);
+  if (!fs::is_directory(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && e.path().extension() == ".svg") out.push_back(e.path());
+  }
+  return out;
+}
+
+// "" when the text's elements nest properly, else what is wrong.
+std::string nestingFault(const std::string& text) {
+  std::vector<std::string> open;
+  std::regex tag(R"(<(/?)([A-Za-z][\w:-]*)[^>]*?(/?)>)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& m = *it;
+    if (m[3] == "/") continue;
+    if (m[1] == "/") {
+      if (open.empty() || open.back() != m[2]) return "</" + m[2].str() + "> closes nothing open";
+      open.pop_back();
+    } else {
+      open.push_back(m[2]);
+    }
+  }
+  return open.empty() ? "" : "<" + open.back() + "> is never closed";
+}
+
+TEST(HousePictures, EveryItemAndCluePageHasOnePlainSvgOfItsSize) {
+  for (const Kind& k : kKinds) {
+    for (int n = k.first; n <= k.last; ++n) {
+      std::vector<fs::path> files = filesOf(fs::path(SR_REPO_DIR) / k.folder, n);
+      ASSERT_EQ(files.size(), 1u) << k.folder << ": picture " << n << " has " << files.size()
+                                  << " files, not one";
+      const std::string text = slurp(files.front());
+      const std::string name = files.front().filename().string();
+      std::smatch root;
+      ASSERT_TRUE(std::regex_search(text, root, std::regex(R"re(<svg\b[^>]*viewBox="([^"]*)")re")))
+          << name << " has no <svg> root with a view box";
+      EXPECT_EQ(root[1], k.viewBox) << name;
+      EXPECT_EQ(nestingFault(text), "") << name;
+      for (const char* banned : {"<text", "<image", "<script", "<filter", "href="}) {
+        EXPECT_EQ(text.find(banned), std::string::npos) << name << " holds " << banned;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sr::testing

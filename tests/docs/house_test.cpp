@@ -1,0 +1,184 @@
+// The design of the house (docs/house.md) against the game's tables: each lock's code as the
+// design gives it equals the answers the lock checks, and every clue page a lock is read from
+// lies in a place that stays open until that lock opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "inventory/clue_viewer.h"
+#include "inventory/panel.h"
+#include "rooms/dial_lock.h"
+#include "rooms/tables.h"
+
+namespace sr::testing {
+namespace {
+
+using namespace rooms;
+
+struct LockRow {
+  int lock = 0;
+  std::vector<int> code;
+  std::vector<int> pages;
+};
+
+std::vector<int> numbers(const std::string& text) {
+  std::vector<int> out;
+  std::string token;
+  std::istringstream in(text);
+  while (in >> token) {
+    token.erase(std::remove(token.begin(), token.end(), ','), token.end());
+    if (!token.empty()) out.push_back(std::stoi(token));
+  }
+  return out;
+}
+
+std::vector<std::string> cells(const std::string& line) {
+  std::vector<std::string> out;
+  std::string cell;
+  std::istringstream in(line.substr(1));
+  while (std::getline(in, cell, '|')) out.push_back(cell);
+  return out;
+}
+
+// The rows of the lock-to-clue table: lock, room and hotspot, code, clue pages.
+std::vector<LockRow> lockTable() {
+  std::ifstream in(std::string(SR_REPO_DIR) + "/docs/house.md");
+  std::vector<LockRow> rows;
+  std::string line;
+  bool inTable = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) inTable = line == "## Lock-to-clue table";
+    if (!inTable || line.rfind("| ", 0) != 0) continue;
+    std::vector<std::string> c = cells(line);
+    if (c.size() < 4 || c[0].find_first_of("0123456789") == std::string::npos) continue;
+    rows.push_back({std::stoi(c[0]), numbers(c[2]), numbers(c[3])});
+  }
+  return rows;
+}
+
+// Where a clue spot lies: a hotspot's zoom view, the room picture, or an item's close-up.
+struct Host {
+  int room = 0, hotspot = 0;  // hotspot 0: the room picture
+  int item = 0;               // a close-up
+  const ZoomContent* content = nullptr;
+};
+
+bool holdsSpot(const ZoomContent& c, int page) {
+  return std::any_of(c.children.begin(), c.children.end(), [&](const Placement& p) {
+    return p.symbol == inventory::clueSymbol(page);
+  });
+}
+
+class HouseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int r = 1; r <= 7; ++r) rooms_.push_back(roomContent(r));
+    closeups_ = inventory::closeups();
+  }
+  std::vector<Host> hosts(int page) const {
+    std::vector<Host> out;
+    for (const RoomContent& room : rooms_) {
+      for (const Hotspot& h : room.hotspots) {
+        if (holdsSpot(h.zoom, page)) out.push_back({room.room, h.number, 0, &h.zoom});
+      }
+      for (const RoomSpot& s : room.spots) {
+        if (holdsSpot(s.content, page)) out.push_back({room.room, 0, 0, &s.content});
+      }
+    }
+    for (const ZoomContent& c : closeups_) {
+      if (holdsSpot(c, page)) {
+        out.push_back({0, 0, std::stoi(c.symbol.substr(std::string("closeup").size())), &c});
+      }
+    }
+    return out;
+  }
+  std::vector<RoomContent> rooms_;
+  std::vector<ZoomContent> closeups_;
+};
+
+// Why a hotspot's zoom view may close for good before lock `l` opens, or nothing: it may be
+// retired by `l` itself, but by no other lock and by no pickup (the lock's own zoom view may
+// wait for the lock's reward to be taken).
+std::optional<std::string> retiredEarly(const Host& h, const LockParams& l) {
+  const bool own = h.room == l.room && h.hotspot == l.hotspot;
+  for (const LockParams& other : allLocks()) {
+    if (other.lock == l.lock) continue;
+    for (RoomHotspot rh : other.retires) {
+      if (rh.room == h.room && rh.hotspot == h.hotspot) {
+        return "it is retired by lock " + std::to_string(other.lock);
+      }
+    }
+  }
+  int reward = 0;
+  if (const auto* p = std::get_if<PickupSpot>(&l.reward)) reward = p->item;
+  for (const Block& b : h.content->blocks) {
+    int retires = 0, item = 3;
+    std::vector<Rec> condition;
+    if (const auto* p = std::get_if<PickupSpot>(&b)) {
+      retires = p->retires, item = p->item, condition = p->retireIf;
+    } else if (const auto* p = std::get_if<PiecePickup>(&b)) {
+      retires = p->retires;
+    }
+    if (retires == 0) continue;
+    const bool waitsForReward = own && std::any_of(condition.begin(), condition.end(), [&](Rec r) {
+      return r.field == Field::ObjArr && r.index == reward;
+    });
+    if (!waitsForReward) return "taking item " + std::to_string(item) + " retires it";
+  }
+  return std::nullopt;  // retired by this lock only, or by nothing
+}
+
+TEST_F(HouseTest, EveryLockHasItsCodeFromTheDesign) {
+  std::vector<LockRow> table = lockTable();
+  ASSERT_EQ(table.size(), allLocks().size()) << "docs/house.md: the lock-to-clue table";
+  for (const LockParams& l : allLocks()) {
+    auto row = std::find_if(table.begin(), table.end(), [&](const LockRow& r) {
+      return r.lock == l.lock;
+    });
+    ASSERT_NE(row, table.end()) << "lock " << l.lock << " is missing from docs/house.md";
+    EXPECT_EQ(row->code, l.answers) << "lock " << l.lock << ": the code in docs/house.md";
+    EXPECT_FALSE(row->pages.empty()) << "lock " << l.lock << " names no clue page";
+  }
+}
+
+TEST_F(HouseTest, EveryCluePageHasOneSpot) {
+  for (int page = inventory::kFirstCluePage; page <= inventory::kLastCluePage; ++page) {
+    EXPECT_EQ(hosts(page).size(), 1u) << "clue page " << page;
+  }
+}
+
+TEST_F(HouseTest, ALocksCluePagesStayReachableUntilItOpens) {
+  for (const LockRow& row : lockTable()) {
+    const LockParams* l = lockParams(row.lock);
+    ASSERT_NE(l, nullptr) << "lock " << row.lock;
+    for (int page : row.pages) {
+      std::vector<Host> found = hosts(page);
+      ASSERT_EQ(found.size(), 1u) << "clue page " << page;
+      const Host& h = found.front();
+      std::string where = "clue page " + std::to_string(page) + " of lock " +
+                          std::to_string(row.lock) + " lies in ";
+      if (h.item != 0) {
+        where += "the close-up of item " + std::to_string(h.item);
+        EXPECT_TRUE(std::find(l->removes.begin(), l->removes.end(), h.item) != l->removes.end())
+            << where << ", which this lock does not keep in the bar until it opens";
+        for (const Block& b : h.content->blocks) {
+          const auto* p = std::get_if<PickupSpot>(&b);
+          EXPECT_FALSE(p != nullptr && p->inspected == h.item)
+              << where << ", which leaves the bar when item " << p->item << " is taken out";
+        }
+      } else {
+        where += "room " + std::to_string(h.room) + ", hotspot " + std::to_string(h.hotspot);
+        std::optional<std::string> early = retiredEarly(h, *l);
+        EXPECT_FALSE(early.has_value()) << where << ", and " << early.value_or("");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sr::testing

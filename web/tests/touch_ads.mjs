@@ -1,0 +1,114 @@
+// Browser test of a game played by finger alone, house ads included, on a landscape phone:
+// the start-up interstitial closed by a tap on its button, Play, Next, room 1's hotspot 2 and
+// item 1 taken; then an ad break whose interstitial stays up for 20 s of page time, during
+// which the game is deactivated: the clock does not count, the music is silent and the store
+// holds the record saved when the ad appeared; after it is closed the clock counts and the
+// music plays again. Last, the hint offer accepted and its video closed by a finger, which
+// opens the walkthrough page.
+//
+// Usage: node tests/touch_ads.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
+import path from 'node:path';
+import {
+  check, defaultServed, reachScreen, state, tap, tapElement, view, waitFor, waitForEngine,
+  waitForView, watchErrors, withBrowser,
+} from './browser.mjs';
+
+const served = path.resolve(process.argv[2] || defaultServed);
+const STORE = 'qmtvbr83sk27';
+const startupMs = 30000;
+const adHoldMs = 20000;
+// The ad countdown runs 300 counted seconds; the test skips most of them.
+const skipToBreakMs = 296000;
+
+// The play clock as the player reads it, in seconds.
+function clockSeconds(s) {
+  const text = view(s, 'timer_txt')?.text || '';
+  const match = /^(\d+):(\d\d)$/.exec(text);
+  check(match, `the clock shows ${JSON.stringify(text)}`);
+  return Number(match[1]) * 60 + Number(match[2]);
+}
+
+const loopsPlaying = (page) => page.evaluate(() => SrSound.state().loops);
+
+async function waitForGone(page, selector) {
+  await waitFor(page, `${selector} to go`, (sel) => !document.querySelector(sel), selector);
+}
+
+withBrowser('web touch and ads', served, async (context, url) => {
+  const page = context.pages()[0] || (await context.newPage());
+  const checkErrors = watchErrors(page);
+  await page.addInitScript(() => {
+    window.opened = [];
+    window.open = (...args) => {
+      window.opened.push(args[0]);
+      return null;
+    };
+  });
+  await page.goto(url);
+  await waitForEngine(page);
+
+  // The interstitial that ends the start-up sequence covers the title until a finger closes it.
+  await page.waitForSelector('#sr-interstitial', { state: 'visible', timeout: startupMs });
+  check(!(await state(page)).services.active, 'the game is active under the start-up interstitial');
+  await tapElement(page, '#sr-interstitial .sr-close');
+  await waitForGone(page, '#sr-interstitial');
+  await reachScreen(page, 'playpage');
+  check((await state(page)).services.active, 'the game is not active after the interstitial');
+
+  await tap(page, 'play_btn');
+  await reachScreen(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  await reachScreen(page, 'main');
+  await tap(page, 'dor/d2');
+  await waitForView(page, 'the zoom view of hotspot 2', 'zoom', (v) => v && v.visible);
+  await tap(page, 'zoom/mc1');
+  await waitForView(page, 'the lid to open', 'zoom', (v) => v && v.frame === 2);
+  await tap(page, 'zoom/pt2');
+  await waitFor(page, 'item 1 in the bar', () =>
+    !JSON.parse(Module.debugState()).locked && !JSON.parse(Module.viewPoint('md1')).error);
+  await tap(page, 'room/Down_btn');
+  await waitForView(page, 'the zoom view to close', 'zoom', (v) => !v || !v.visible);
+  check(await loopsPlaying(page) === 1, 'no music in room 1');
+
+  // The ad break: its interstitial covers the game and deactivates it.
+  await page.evaluate((ms) => Module.debugSkip(ms), skipToBreakMs);
+  await page.waitForSelector('#sr-interstitial', { state: 'visible', timeout: 20000 });
+  let s = await state(page);
+  check(!s.services.active, 'the game is active under the ad break interstitial');
+  const shownAt = clockSeconds(s);
+  const saved = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), STORE) || '{}');
+  check(saved.timerunss === shownAt && Array.isArray(saved.ObjArr) && saved.ObjArr[1] === 0,
+    `the store does not hold the record of the moment the ad appeared (clock ${shownAt}): ` +
+    `timerunss ${saved.timerunss}, ObjArr ${JSON.stringify(saved.ObjArr)}`);
+  await page.waitForTimeout(adHoldMs);
+  s = await state(page);
+  check(clockSeconds(s) === shownAt,
+    `the clock counted under the interstitial: ${shownAt} s when it appeared, ${clockSeconds(s)} s ${adHoldMs} ms later`);
+  check(await loopsPlaying(page) === 0, 'music plays under the interstitial');
+
+  await tapElement(page, '#sr-interstitial .sr-close');
+  await waitForGone(page, '#sr-interstitial');
+  await waitFor(page, 'the clock to count again', (from) => {
+    const v = JSON.parse(Module.debugState()).views.find((e) => e.path.endsWith('/timer_txt'));
+    return v && v.text !== from;
+  }, view(s, 'timer_txt').text);
+  check((await state(page)).services.active, 'the game is not active after the interstitial');
+  check(await loopsPlaying(page) === 1, 'the music did not come back after the interstitial');
+
+  // The hint: the offer accepted, its video closed by a finger, the walkthrough page opened.
+  await tap(page, 'walk_btn');
+  await waitForView(page, 'the hint offer', 'watch_vid', (v) => v && v.visible);
+  await tap(page, 'watch_vid/vid_Btn');
+  await page.waitForSelector('#sr-video', { state: 'visible', timeout: 5000 });
+  check(!(await state(page)).services.active, 'the game is active under the video');
+  await tapElement(page, '#sr-video .sr-close');
+  await waitForGone(page, '#sr-video');
+  await waitForView(page, 'the hint offer to close', 'watch_vid', (v) => !v || !v.visible);
+  const opened = await page.evaluate(() => window.opened);
+  check(opened.length === 1, `the walkthrough page was opened ${opened.length} times: ${opened}`);
+  check((await state(page)).services.active, 'the game is not active after the video');
+
+  await checkErrors();
+  return `start-up interstitial closed by a finger, Play, Next, hotspot 2, item 1, ad break ` +
+    `interstitial held ${adHoldMs / 1000} s with the clock at ${shownAt} s, hint video closed by a finger`;
+});
