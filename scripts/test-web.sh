@@ -16,4 +16,5 @@ node web/tests/smoke.mjs
 node web/tests/services.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
+node web/tests/fit.mjs
 node web/tests/touch_ads.mjs

@@ -13,6 +13,7 @@ bash scripts/check-layers.sh
 cmake --preset ci
 cmake --build --preset ci -j "$(nproc)"
 ctest --preset ci -j "$(nproc)"
+bash scripts/fuzz.sh 60
 
 bash scripts/test-web.sh
 echo "All tests passed."

@@ -168,6 +168,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Debug hooks for tests and developers.
   Module.debugState = () => Module.ccall('sr_debug_state', 'string', [], []);
   Module.viewPoint = (path) => Module.ccall('sr_view_point', 'string', ['string'], [path]);
+  Module.viewAt = (x, y) =>
+    JSON.parse(Module.ccall('sr_view_at', 'string', ['number', 'number'], [x, y])).path;
   // Puts the keys of `values` (an object of store values) into the progress store, unwritten.
   Module.debugStorePut = (values) =>
     Module.ccall('sr_debug_store_put', 'string', ['string'], [JSON.stringify(values)]);

@@ -131,7 +131,7 @@ class GameApp final : public PlayApp {
                 {"ef_mut", a.sound().ef_mut()},
                 {"Rstr", a.Rstr()},
                 {"Tstr", a.Tstr()}});
-    out.update(serviceFields(shell()));
+    out.update(serviceFields(game_.services()));
     return out;
   }
 

@@ -110,11 +110,11 @@ bool serviceCommand(const std::string& name, const std::vector<std::string>& arg
   return true;
 }
 
-json serviceFields(shell::Ads& shell) {
-  return {{"adStatus", shell.part<services::BreakState>().adStatus},
-          {"ftxt", shell.part<services::AdvertState>().ftxt},
-          {"RequestFilled", shell.part<services::VideoState>().RequestFilled},
-          {"hasWifi", shell.part<services::NetState>().hasWifi}};
+json serviceFields(const services::Services& services) {
+  return {{"adStatus", services.breaks.adStatus},
+          {"ftxt", services.advert.ftxt},
+          {"RequestFilled", services.video.RequestFilled},
+          {"hasWifi", services.net.hasWifi}};
 }
 
 json serviceDump(Platform& platform) {

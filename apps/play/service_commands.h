@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
-#include "shell/ads.h"
+#include "services/services.h"
 
 namespace sr::play {
 
@@ -22,9 +22,9 @@ namespace sr::play {
 bool serviceCommand(const std::string& name, const std::vector<std::string>& args,
                     Platform& platform);
 
-// The services' fields of the shell, for the "Ads." paths: adStatus, ftxt, RequestFilled,
+// The services' run state, for the "Ads." paths: adStatus, ftxt, RequestFilled,
 // hasWifi.
-nlohmann::json serviceFields(shell::Ads& shell);
+nlohmann::json serviceFields(const services::Services& services);
 
 // The value at a services path, or nothing: banner (none|smart|standard), interstitial
 // (none|ready|shown), video (none|playing), asked.ads|video|rating (the last request made of

@@ -16,8 +16,9 @@ inline const Color kGo = rgb("#3f7a58");        // Moss: main actions
 inline const Color kNeutral = rgb("#2f6d74");   // Teal: other buttons
 inline const Color kInactive = rgb("#5e6a92");  // Slate: a button that does nothing now
 inline const Color kOutline = rgb("#15131f");   // Ink: outlines
-// The smallest touch area of a button, in stage units (44 CSS px on a 390 px-high phone).
-inline constexpr double kMinTouch = 56;
+// The smallest touch area, in stage units: 44 CSS px on a 390 px-high phone whose banner
+// leaves the stage 340 px.
+inline constexpr double kMinTouch = 64;
 
 // A rounded face of w x h centred on the origin, with its label.
 void drawButton(Canvas& c, const std::string& label, double w, double h, Color face,

@@ -1,5 +1,6 @@
 #include "art/rooms_art.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -124,7 +125,7 @@ Art itemArt(int id, double r, const ArtContext& context) {
               c.text(std::to_string(id), 0, 0, 13, kInk, TextAlign::Center, true);
             }
           },
-          [r](const View&) { return disc(r); }};
+          [r](const View&) { return disc(std::max(r, art::kMinTouch / 2)); }};
 }
 
 Art dialArt(const std::string& label, const ArtContext& context) {

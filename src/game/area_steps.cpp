@@ -10,18 +10,18 @@
 
 namespace sr::game {
 
-void GameAreaSteps::setUpAds() { services::setUpAds(shell_); }
-void GameAreaSteps::setUpRating() { services::setUpRating(shell_); }
-void GameAreaSteps::setUpVideo() { services::setUpVideo(shell_); }
-void GameAreaSteps::watchConnectivity() { services::watchConnectivity(shell_); }
-void GameAreaSteps::watchLifecycle() { services::watchLifecycle(shell_); }
-void GameAreaSteps::preloadInterstitialAd() { services::preloadInterstitialAd(shell_); }
-void GameAreaSteps::requestVideo() { services::requestVideo(shell_); }
-void GameAreaSteps::showPendingInterstitial() { services::showPendingInterstitial(shell_); }
-void GameAreaSteps::showRatingsPageNow() { services::showRatingsPageNow(shell_); }
-void GameAreaSteps::destroyAd() { services::destroyAd(shell_); }
-void GameAreaSteps::showSmartBanner() { services::showSmartBanner(shell_); }
-void GameAreaSteps::armHintButton() { services::armHintButton(shell_); }
+void GameAreaSteps::setUpAds() { services::setUpAds(services_); }
+void GameAreaSteps::setUpRating() { services::setUpRating(services_); }
+void GameAreaSteps::setUpVideo() { services::setUpVideo(services_); }
+void GameAreaSteps::watchConnectivity() { services::watchConnectivity(services_); }
+void GameAreaSteps::watchLifecycle() { services::watchLifecycle(services_); }
+void GameAreaSteps::preloadInterstitialAd() { services::preloadInterstitialAd(services_); }
+void GameAreaSteps::requestVideo() { services::requestVideo(services_); }
+void GameAreaSteps::showPendingInterstitial() { services::showPendingInterstitial(services_); }
+void GameAreaSteps::showRatingsPageNow() { services::showRatingsPageNow(services_); }
+void GameAreaSteps::destroyAd() { services::destroyAd(services_); }
+void GameAreaSteps::showSmartBanner() { services::showSmartBanner(services_); }
+void GameAreaSteps::armHintButton() { services::armHintButton(services_); }
 
 void GameAreaSteps::layOutBar() { inventory::funloop(shell_); }
 void GameAreaSteps::BtextFun() { inventory::BtextFun(shell_); }

@@ -1,5 +1,6 @@
 #pragma once
 // The areas' steps that the shell's flow asks for, given to each new shell.
+#include "services/services.h"
 #include "shell/ads.h"
 #include "shell/area_steps.h"
 
@@ -7,7 +8,8 @@ namespace sr::game {
 
 class GameAreaSteps : public shell::AreaSteps {
  public:
-  explicit GameAreaSteps(shell::Ads& shell) : shell_(shell) {}
+  GameAreaSteps(shell::Ads& shell, services::Services& services)
+      : shell_(shell), services_(services) {}
 
   void setUpAds() override;
   void setUpRating() override;
@@ -29,6 +31,7 @@ class GameAreaSteps : public shell::AreaSteps {
 
  private:
   shell::Ads& shell_;
+  services::Services& services_;
 };
 
 }  // namespace sr::game

@@ -8,21 +8,21 @@
 #include "inventory/panel.h"
 #include "rooms/blocks.h"
 #include "services/ad_break.h"
-#include "services/services.h"
 
 namespace sr::game {
 
-void registerAreaSymbols(Library& library) {
+void Areas::registerSymbols(Library& library) {
   inventory::registerInventorySymbols(library);
   inventory::registerPanelSymbols(library, rooms::planAnyBlock);
   inventory::registerClueSymbols(library);
-  services::registerServicesSymbols(library);
+  services::registerServicesSymbols(library, services_);
   rooms::registerRoomSymbols(library);
 }
 
-void plugInAreas(shell::Ads& shell) {
-  shell.useSteps(std::make_unique<GameAreaSteps>(shell));
-  services::setUpBreakHolder(shell);
+void Areas::attach(shell::Ads& shell) {
+  services_.attach(shell.parts());
+  shell.useSteps(std::make_unique<GameAreaSteps>(shell, services_));
+  services::setUpBreakHolder(services_);
 }
 
 }  // namespace sr::game

@@ -1,14 +1,28 @@
 #pragma once
-// The areas of the game beyond the shell (inventory, rooms, services) join the game here.
+// The areas of the game beyond the shell (inventory, rooms, services): their symbols, made
+// once per game, and each new shell's parts handed to them.
 #include "platform/symbol.h"
+#include "services/services.h"
 #include "shell/ads.h"
 
 namespace sr::game {
 
-// Registers the symbols of every area; runs once, after the shell's own.
-void registerAreaSymbols(Library& library);
+class Areas {
+ public:
+  Areas() = default;
+  Areas(const Areas&) = delete;
+  Areas& operator=(const Areas&) = delete;
 
-// Plugs every area's steps into a new shell, before its construction steps run.
-void plugInAreas(shell::Ads& shell);
+  // Registers the symbols of every area; runs once, after the shell's own.
+  void registerSymbols(Library& library);
+  // A new shell: its parts go to the areas, the areas' steps to the shell, before its
+  // construction steps run.
+  void attach(shell::Ads& shell);
+
+  services::Services& services() { return services_; }
+
+ private:
+  services::Services services_;
+};
 
 }  // namespace sr::game

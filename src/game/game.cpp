@@ -12,7 +12,7 @@ namespace sr {
 
 Game::Game(const ArtSettings& art) {
   sr::shell::registerScreens(library_, [this](View& root) { makeShell(root); });
-  game::registerAreaSymbols(library_);
+  areas_.registerSymbols(library_);
   registerGameArt(art_, art);
 }
 
@@ -21,7 +21,7 @@ void Game::makeShell(View& root) {
   auto owned = std::make_unique<sr::shell::Ads>(root, *platform_, state_);
   sr::shell::Ads& ads = *owned;
   root.setBehaviour(std::move(owned));
-  game::plugInAreas(ads);
+  areas_.attach(ads);
   if (extraPlugIn) extraPlugIn(ads);
   ads.construct();
 }

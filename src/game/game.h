@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "art/game_art.h"
+#include "game/areas.h"
 #include "platform/art.h"
 #include "platform/platform.h"
 #include "platform/stage.h"
@@ -38,6 +39,7 @@ class Game {
   // The run started last.
   MyVar& state() { return state_; }
   sr::shell::Ads& shell();
+  services::Services& services() { return areas_.services(); }
 
  private:
   void makeShell(View& root);
@@ -45,6 +47,7 @@ class Game {
   Library library_;
   ArtRegistry art_;
   MyVar state_;
+  game::Areas areas_;
   Stage* stage_ = nullptr;
   Platform* platform_ = nullptr;
 };

@@ -24,43 +24,68 @@ bool nameChar(char c) {
          c == '.';
 }
 
-// The start tags of an XML text in order, comments, declarations and processing
-// instructions skipped. Enough for reading a few attributes, not a validating parser.
-std::vector<Tag> startTags(std::string_view s) {
-  std::vector<Tag> tags;
-  size_t i = 0;
-  while ((i = s.find('<', i)) != std::string_view::npos) {
-    if (s.compare(i, 4, "<!--") == 0) {
-      size_t end = s.find("-->", i + 4);
-      if (end == std::string_view::npos) break;
-      i = end + 3;
+// The start tag that begins at `s[i]` ('<'): its name and attributes.
+Tag tagAt(std::string_view s, size_t i) {
+  Tag tag;
+  ++i;
+  while (i < s.size() && nameChar(s[i])) tag.name += s[i++];
+  while (i < s.size() && s[i] != '>') {
+    if (!nameChar(s[i])) {
+      ++i;
       continue;
     }
+    std::string key;
+    while (i < s.size() && nameChar(s[i])) key += s[i++];
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    if (i >= s.size() || s[i] != '=') continue;
     ++i;
-    if (i >= s.size() || !std::isalpha(static_cast<unsigned char>(s[i]))) continue;
-    Tag tag;
-    while (i < s.size() && nameChar(s[i])) tag.name += s[i++];
-    while (i < s.size() && s[i] != '>') {
-      if (!nameChar(s[i])) {
-        ++i;
-        continue;
-      }
-      std::string key;
-      while (i < s.size() && nameChar(s[i])) key += s[i++];
-      while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-      if (i >= s.size() || s[i] != '=') continue;
-      ++i;
-      while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-      if (i >= s.size() || (s[i] != '"' && s[i] != '\'')) continue;
-      char quote = s[i++];
-      size_t end = s.find(quote, i);
-      if (end == std::string_view::npos) return tags;
-      tag.attributes[key] = std::string(s.substr(i, end - i));
-      i = end + 1;
-    }
-    tags.push_back(std::move(tag));
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    if (i >= s.size() || (s[i] != '"' && s[i] != '\'')) continue;
+    char quote = s[i++];
+    size_t end = s.find(quote, i);
+    if (end == std::string_view::npos) break;
+    tag.attributes[key] = std::string(s.substr(i, end - i));
+    i = end + 1;
   }
-  return tags;
+  return tag;
+}
+
+// The text without its comments, which may hold anything.
+std::string withoutComments(std::string_view s) {
+  std::string out;
+  size_t i = 0;
+  for (size_t open; (open = s.find("<!--", i)) != std::string_view::npos;) {
+    out.append(s.substr(i, open - i));
+    size_t close = s.find("-->", open + 4);
+    if (close == std::string_view::npos) return out;
+    i = close + 3;
+  }
+  out.append(s.substr(i));
+  return out;
+}
+
+// The first start tag named `name`, if any.
+std::optional<Tag> firstTag(std::string_view s, std::string_view name) {
+  for (size_t i = 0; (i = s.find('<', i)) != std::string_view::npos; ++i) {
+    size_t end = i + 1 + name.size();
+    if (s.compare(i + 1, name.size(), name) == 0 && end < s.size() && !nameChar(s[end])) {
+      return tagAt(s, i);
+    }
+  }
+  return std::nullopt;
+}
+
+// The start tag holding the attribute id="hit", if any.
+std::optional<Tag> hitTag(std::string_view s) {
+  for (const char* quoted : {"id=\"hit\"", "id='hit'"}) {
+    for (size_t at = 0; (at = s.find(quoted, at)) != std::string_view::npos; ++at) {
+      if (at > 0 && nameChar(s[at - 1])) continue;  // "data-id=..."
+      size_t open = s.rfind('<', at);
+      if (open == std::string_view::npos) break;
+      return tagAt(s, open);
+    }
+  }
+  return std::nullopt;
 }
 
 // The numbers of an attribute (separated by spaces or commas); a unit suffix ("px") ends one.
@@ -119,9 +144,9 @@ HitShape Picture::area() const {
 }
 
 std::optional<Picture> readPicture(std::string_view svg, std::string file, std::string& error) {
-  std::vector<Tag> tags = startTags(svg);
-  auto root = std::find_if(tags.begin(), tags.end(), [](const Tag& t) { return t.name == "svg"; });
-  if (root == tags.end()) {
+  const std::string text = withoutComments(svg);
+  std::optional<Tag> root = firstTag(text, "svg");
+  if (!root) {
     error = file + ": not an SVG file (no <svg> element)";
     return std::nullopt;
   }
@@ -142,15 +167,12 @@ std::optional<Picture> readPicture(std::string_view svg, std::string file, std::
     error = p.file + ": the <svg> element gives no view box (nor width and height)";
     return std::nullopt;
   }
-  for (const Tag& t : tags) {
-    auto id = t.attributes.find("id");
-    if (id == t.attributes.end() || id->second != "hit") continue;
-    p.hit = hitShape(t);
+  if (std::optional<Tag> hit = hitTag(text)) {
+    p.hit = hitShape(*hit);
     if (!p.hit || !(p.hit->w > 0 && p.hit->h > 0)) {
       error = p.file + ": its element 'hit' is not a rect, circle, ellipse or polygon of some size";
       return std::nullopt;
     }
-    break;
   }
   return p;
 }

@@ -6,56 +6,56 @@ namespace sr::services {
 
 namespace {
 
-void setUpBreak(View& ins) {
+void setUpBreak(View& ins, Services& services) {
   // Every appearance starts the break.
   ins.setCue(1, [](View& v) {
     v.stop();
     v.gotoAndPlay(kBreakLockFrame);
   });
-  ins.setCue(kBreakLockFrame, [](View& v) { shell::shellOf(v).lock().DisabledFunc(); });
-  ins.setCue(kBreakAdFrame, [](View& v) {
-    shell::Ads& shell = shell::shellOf(v);
-    if (!shell.state().monVal) showPendingInterstitial(shell);
+  ins.setCue(kBreakLockFrame, [&services](View&) { services.lock().DisabledFunc(); });
+  ins.setCue(kBreakAdFrame, [&services](View&) {
+    if (!services.state().monVal) showPendingInterstitial(services);
   });
-  ins.setCue(kBreakFrames, [](View& v) {
+  ins.setCue(kBreakFrames, [&services](View& v) {
     v.stop();
-    shell::Ads& shell = shell::shellOf(v);
-    shell.lock().EnabledFunc();
+    services.lock().EnabledFunc();
     v.parent()->gotoAndStop("ends");  // discards `ins`
   });
 }
 
 }  // namespace
 
-void registerBreakSymbols(Library& library) {
-  library.add({.name = "ins", .frames = kBreakFrames, .construct = setUpBreak});
+void registerBreakSymbols(Library& library, Services& services) {
+  library.add({.name = "ins", .frames = kBreakFrames, .construct = [&services](View& ins) {
+                 setUpBreak(ins, services);
+               }});
 }
 
-void setUpBreakHolder(shell::Ads& shell) {
-  if (View* holder = shell.view().child("nMc")) {
+void setUpBreakHolder(Services& services) {
+  if (View* holder = services.view().child("nMc")) {
     holder->mouseEnabled = false;
     holder->mouseChildren = false;
   }
 }
 
-View* runningBreak(shell::Ads& shell) {
-  View* holder = shell.view().child("nMc");
+View* runningBreak(Services& services) {
+  View* holder = services.view().child("nMc");
   if (!holder || holder->currentLabel() != "adv") return nullptr;
   return holder->child("ins");
 }
 
-void freezeBreak(shell::Ads& shell) {
-  View* ins = runningBreak(shell);
+void freezeBreak(Services& services) {
+  View* ins = runningBreak(services);
   if (!ins || ins->currentFrame() < kBreakFreezeFirst || ins->currentFrame() > kBreakFreezeLast) {
     return;
   }
-  shell.part<BreakState>().adStatus = true;
+  services.breaks.adStatus = true;
   ins->stop();
 }
 
-void resumeBreak(shell::Ads& shell) {
-  View* ins = runningBreak(shell);
-  BreakState& state = shell.part<BreakState>();
+void resumeBreak(Services& services) {
+  View* ins = runningBreak(services);
+  BreakState& state = services.breaks;
   if (!ins || !state.adStatus) return;
   state.adStatus = false;
   ins->play();

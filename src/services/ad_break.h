@@ -2,7 +2,7 @@
 // The ad break: the holder `nMc`, which never takes a touch, and its content `ins`, which locks
 // input, shows the pending interstitial near its end and hands the holder back to "ends".
 #include "platform/symbol.h"
-#include "shell/ads.h"
+#include "services/services.h"
 
 namespace sr::services {
 
@@ -13,19 +13,14 @@ inline constexpr int kBreakAdFrame = 100;
 inline constexpr int kBreakFreezeFirst = 2;
 inline constexpr int kBreakFreezeLast = 88;
 
-// Whether `ins` stands frozen because the app went to the background during the break.
-struct BreakState : Behaviour {
-  bool adStatus = false;
-};
-
-void registerBreakSymbols(Library& library);
+void registerBreakSymbols(Library& library, Services& services);
 // The holder takes no touch, for itself and its content, for the whole run.
-void setUpBreakHolder(shell::Ads& shell);
+void setUpBreakHolder(Services& services);
 
 // The break's content while the holder shows "adv", or null.
-View* runningBreak(shell::Ads& shell);
+View* runningBreak(Services& services);
 // Freezes a running break inside its freeze stretch / plays a frozen one on.
-void freezeBreak(shell::Ads& shell);
-void resumeBreak(shell::Ads& shell);
+void freezeBreak(Services& services);
+void resumeBreak(Services& services);
 
 }  // namespace sr::services

@@ -8,41 +8,43 @@ namespace sr::services {
 
 namespace {
 
-auto deactivateHandler(shell::Ads& shell) {
-  return bound(shell, [](shell::Ads& s) { handleDeactivate(s); });
+auto deactivateHandler(Services& services) {
+  return bound(services, [](Services& s) { handleDeactivate(s); });
 }
 
 }  // namespace
 
 // Every architecture gets all four handlers: a device that went without the deactivate
 // handler would never save its progress.
-void watchLifecycle(shell::Ads& shell) {
-  Lifecycle& app = shell.platform().lifecycle;
-  app.onDisplayActivate(bound(shell, [](shell::Ads& s) { onResume(s); }));
-  app.onActivate(bound(shell, [](shell::Ads& s) { handleActivate(s); }));
-  app.onDeactivate(deactivateHandler(shell));
-  app.onKeyDown(bound(shell, [](shell::Ads& s, KeyEvent& e) { handleKeys(s, e); }));
+void watchLifecycle(Services& services) {
+  Lifecycle& app = services.platform().lifecycle;
+  app.onDisplayActivate(bound(services, [](Services& s) { onResume(s); }));
+  app.onActivate(bound(services, [](Services& s) { handleActivate(s); }));
+  app.onDeactivate(deactivateHandler(services));
+  app.onKeyDown(bound(services, [](Services& s, KeyEvent& e) { handleKeys(s, e); }));
 }
 
-void handleActivate(shell::Ads& shell) { shell.platform().lifecycle.keepScreenAwake(true); }
+void handleActivate(Services& services) { services.platform().lifecycle.keepScreenAwake(true); }
 
-void handleDeactivate(shell::Ads& shell) {
-  shell.sound().stopAllSounds();
-  freezeBreak(shell);
-  if (shell.clock().gametimeStart()) shell.clock().setTimedeactive(true);
-  if (shell.once()) saveFun(shell.platform().store, shell.state(), shell.saved(), shell.once());
+void handleDeactivate(Services& services) {
+  services.sound().stopAllSounds();
+  freezeBreak(services);
+  if (services.clock().gametimeStart()) services.clock().setTimedeactive(true);
+  if (services.once())
+    saveFun(services.platform().store, services.state(), services.saved(), services.once());
 }
 
-void onResume(shell::Ads& shell) {
-  resumeBreak(shell);
-  shell.clock().setTimedeactive(false);
-  shell.sound().soundFun_new();
+void onResume(Services& services) {
+  resumeBreak(services);
+  services.clock().setTimedeactive(false);
+  services.sound().soundFun_new();
 }
 
 // The back key keeps its default action (the app goes to the background, and the deactivate
 // handler, installed once more here, runs then).
-void handleKeys(shell::Ads& shell, KeyEvent& event) {
-  if (event.code == kBackKey) shell.platform().lifecycle.onDeactivate(deactivateHandler(shell));
+void handleKeys(Services& services, KeyEvent& event) {
+  if (event.code == kBackKey)
+    services.platform().lifecycle.onDeactivate(deactivateHandler(services));
 }
 
 }  // namespace sr::services

@@ -1,21 +1,18 @@
 #pragma once
-// Handlers that the platform or the clock runs later reach the shell through its root view, so
-// one that arrives after the shell is gone does nothing.
+// Handlers that the platform or the clock runs later hold the root view of the run they were
+// made for, so one that arrives after that run is gone does nothing.
 #include <utility>
 
 #include "platform/view.h"
-#include "shell/ads.h"
+#include "services/services.h"
 
 namespace sr::services {
 
-// Wraps `fn(shell, args...)` as a handler that holds no reference to the shell itself.
+// Wraps `fn(services, args...)` as a handler that acts only while this run's root lives.
 template <class F>
-auto bound(shell::Ads& shell, F fn) {
-  return [root = shell.view().ref(), fn = std::move(fn)](auto&&... args) {
-    View* r = root.get();
-    if (auto* s = r ? r->behaviour<shell::Ads>() : nullptr) {
-      fn(*s, std::forward<decltype(args)>(args)...);
-    }
+auto bound(Services& services, F fn) {
+  return [&services, root = services.view().ref(), fn = std::move(fn)](auto&&... args) {
+    if (root) fn(services, std::forward<decltype(args)>(args)...);
   };
 }
 

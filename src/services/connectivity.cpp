@@ -13,59 +13,63 @@ namespace {
 // Where the quit button stands on the popup (stage coordinates: the popup is at 0, 0).
 constexpr double kOkX = 400, kOkY = 320;
 
-View& popUp(shell::Ads& shell) { return *shell.view().child("popUp"); }
+View& popUp(Services& services) { return *services.view().child("popUp"); }
 
-bool gameStarted(shell::Ads& shell) { return shell.once() || shell.state().monopen; }
+bool gameStarted(Services& services) { return services.once() || services.state().monopen; }
 
-void online(shell::Ads& shell) {
-  popUp(shell).visible = false;
-  MyVar& v = shell.state();
-  if (!gameStarted(shell) || !v.monVal) return;
+void online(Services& services) {
+  popUp(services).visible = false;
+  MyVar& v = services.state();
+  if (!gameStarted(services) || !v.monVal) return;
   v.monVal = false;
-  if (shell.clock().gametimeStart()) {
-    destroyAd(shell);
-    banner_new(shell);
-    shell.sound().soundFun_new();
+  if (services.clock().gametimeStart()) {
+    destroyAd(services);
+    banner_new(services);
+    services.sound().soundFun_new();
   }
 }
 
-void offline(shell::Ads& shell) {
-  if (!gameStarted(shell)) return;
-  shell.state().monVal = true;
+void offline(Services& services) {
+  if (!gameStarted(services)) return;
+  services.state().monVal = true;
   // Each pending delay acts only if the game is still offline when it ends.
-  shell.view().stage().scheduler().after(kOfflinePopupDelayMs, bound(shell, [](shell::Ads& s) {
-                                           if (!s.state().monVal) return;
-                                           s.sound().stopAllSounds();
-                                           popUp(s).visible = true;
-                                         }));
+  services.view().stage().scheduler().after(kOfflinePopupDelayMs, bound(services, [](Services& s) {
+                                              if (!s.state().monVal) return;
+                                              s.sound().stopAllSounds();
+                                              popUp(s).visible = true;
+                                            }));
 }
 
 }  // namespace
 
-void registerConnectivitySymbols(Library& library) {
+void registerConnectivitySymbols(Library& library, Services& services) {
   library.add({.name = "popUp",
                .children = {{"okBtn", "okBtn", 1, 1, kOkX, kOkY}},
-               .construct = [](View& p) {
-                 p.setCue(1, [](View& v) { v.child("okBtn")->on(TouchKind::Tap, okBtnFun); });
+               .construct = [&services](View& p) {
+                 p.setCue(1, [&services](View& v) {
+                   if (View* ok = v.child("okBtn")) {
+                     ok->on(TouchKind::Tap, [&services](View&) { okBtnFun(services); });
+                   }
+                 });
                }});
-  library.add({.name = "netcheck", .construct = [](View& check) {
-                 check.setCue(1, [](View& v) {
+  library.add({.name = "netcheck", .construct = [&services](View& check) {
+                 check.setCue(1, [&services](View& v) {
                    v.stop();
-                   isConnectionOn(shell::shellOf(v));
+                   isConnectionOn(services);
                  });
                }});
 }
 
-void watchConnectivity(shell::Ads& shell) {
-  shell.part<NetState>().hasWifi = false;
-  isConnectionOn(shell);
-  shell.platform().network.onChange(
-      bound(shell, [](shell::Ads& s) { onNetwork_ChangeHandler(s); }));
+void watchConnectivity(Services& services) {
+  services.net.hasWifi = false;
+  isConnectionOn(services);
+  services.platform().network.onChange(
+      bound(services, [](Services& s) { onNetwork_ChangeHandler(s); }));
 }
 
-void isConnectionOn(shell::Ads& shell) {
-  NetState& net = shell.part<NetState>();
-  const Network& network = shell.platform().network;
+void isConnectionOn(Services& services) {
+  NetState& net = services.net;
+  const Network& network = services.platform().network;
   std::vector<NetworkInterface> interfaces;
   if (network.offered()) interfaces = network.interfaces();
   // A platform that lists no interface cannot tell: the device counts as connected, or the
@@ -76,12 +80,12 @@ void isConnectionOn(shell::Ads& shell) {
     if (i.active) break;
   }
   if (net.hasWifi) {
-    online(shell);
+    online(services);
   } else {
-    offline(shell);
+    offline(services);
   }
 }
 
-void onNetwork_ChangeHandler(shell::Ads& shell) { isConnectionOn(shell); }
+void onNetwork_ChangeHandler(Services& services) { isConnectionOn(services); }
 
 }  // namespace sr::services

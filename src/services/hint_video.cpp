@@ -11,110 +11,112 @@ namespace {
 // Where the offer's buttons stand on the dialog (stage coordinates: the dialog is at 0, 0).
 constexpr double kAcceptX = 290, kDeclineX = 510, kButtonsY = 310;
 
-View& offer(shell::Ads& shell) { return *shell.view().child("watch_vid"); }
+View& offer(Services& services) { return *services.view().child("watch_vid"); }
 
 // The offer closes: both answers forgotten, the dialog hidden, play no longer held.
-void closeOffer(shell::Ads& shell) {
-  MyVar& v = shell.state();
+void closeOffer(Services& services) {
+  MyVar& v = services.state();
   v.yes_Clicked = v.no_Clicked = false;
-  offer(shell).visible = false;
+  offer(services).visible = false;
   v.Hint_clicked = false;
 }
 
-void openWalkthrough(shell::Ads& shell) { shell.platform().browser.open(my_VIDEO_ID); }
+void openWalkthrough(Services& services) { services.platform().browser.open(my_VIDEO_ID); }
 
-void videocall_Fun(View& button) {
-  shell::Ads& shell = shell::shellOf(button);
-  shell.state().yes_Clicked = true;
-  playVideo(shell);
+void videocall_Fun(Services& services) {
+  services.state().yes_Clicked = true;
+  playVideo(services);
 }
 
-void videoNo_Fun(View& button) {
-  shell::Ads& shell = shell::shellOf(button);
-  shell.state().no_Clicked = true;
-  playVideo(shell);
+void videoNo_Fun(Services& services) {
+  services.state().no_Clicked = true;
+  playVideo(services);
 }
 
-void setUpOffer(View& dialog) {
+void setUpOffer(View& dialog, Services& services) {
   dialog.visible = false;
-  dialog.setCue(1, [](View& d) {
-    d.child("vid_Btn")->on(TouchKind::Tap, videocall_Fun);
-    d.child("vidNo_Btn")->on(TouchKind::Tap, videoNo_Fun);
+  dialog.setCue(1, [&services](View& d) {
+    if (View* yes = d.child("vid_Btn")) {
+      yes->on(TouchKind::Tap, [&services](View&) { videocall_Fun(services); });
+    }
+    if (View* no = d.child("vidNo_Btn")) {
+      no->on(TouchKind::Tap, [&services](View&) { videoNo_Fun(services); });
+    }
   });
 }
 
 }  // namespace
 
-void registerHintSymbols(Library& library) {
+void registerHintSymbols(Library& library, Services& services) {
   library.add({.name = "walk_btn"});
   library.add({.name = "watch_vid",
                .children = {{"vid_Btn", "vid_Btn", 1, 1, kAcceptX, kButtonsY},
                             {"vidNo_Btn", "vidNo_Btn", 1, 1, kDeclineX, kButtonsY}},
-               .construct = setUpOffer});
+               .construct = [&services](View& dialog) { setUpOffer(dialog, services); }});
 }
 
-void setUpVideo(shell::Ads& shell) {
+void setUpVideo(Services& services) {
   VideoOptions options;
   options.consentRequired = true;
   options.consent = "0";
-  VideoAds& videos = shell.platform().videoAds;
+  VideoAds& videos = services.platform().videoAds;
   if (!videos.offered()) {
     debugLog("video: service not offered; the hint opens the walkthrough page");
     return;
   }
   videos.onEvent(bound(
-      shell, [](shell::Ads& s, const VideoEvent& event) { handleInterstitialEvent(s, event); }));
+      services, [](Services& s, const VideoEvent& event) { handleInterstitialEvent(s, event); }));
   videos.configure(options, kVideoAppId, {kVideoZoneId});
 }
 
-void requestVideo(shell::Ads& shell) {
-  VideoAds& videos = shell.platform().videoAds;
+void requestVideo(Services& services) {
+  VideoAds& videos = services.platform().videoAds;
   if (videos.offered() && !videos.request(kVideoZoneId)) debugLog("video: request refused");
 }
 
-void armHintButton(shell::Ads& shell) {
-  offer(shell).visible = false;
-  if (View* button = shell.view().child("walk_btn")) {
-    button->on(TouchKind::Tap, [](View& b) { walk_fun(shell::shellOf(b)); });
+void armHintButton(Services& services) {
+  offer(services).visible = false;
+  if (View* button = services.view().child("walk_btn")) {
+    button->on(TouchKind::Tap, [&services](View&) { walk_fun(services); });
   }
 }
 
-void walk_fun(shell::Ads& shell) {
-  offer(shell).visible = true;
-  shell.state().Hint_clicked = true;
-  shell.sound().stopAllSounds();
+void walk_fun(Services& services) {
+  offer(services).visible = true;
+  services.state().Hint_clicked = true;
+  services.sound().stopAllSounds();
 }
 
-void playVideo(shell::Ads& shell) {
-  MyVar& v = shell.state();
-  const VideoState& video = shell.part<VideoState>();
+void playVideo(Services& services) {
+  MyVar& v = services.state();
+  const VideoState& video = services.video;
   if (v.yes_Clicked) {
     v.yes_Clicked = false;
-    if (shell.platform().videoAds.offered() && !v.screenDismiss && video.RequestFilled) {
+    if (services.platform().videoAds.offered() && !v.screenDismiss && video.RequestFilled) {
       // The rest follows the video's closed event.
-      shell.platform().videoAds.show(*video.interstitialVideoAd);
+      services.platform().videoAds.show(*video.interstitialVideoAd);
     } else if (v.screenDismiss || (v.Hint_clicked && !video.RequestFilled)) {
-      closeOffer(shell);
-      openWalkthrough(shell);
+      closeOffer(services);
+      openWalkthrough(services);
     }
   } else if (v.no_Clicked) {
-    closeOffer(shell);
-    shell.sound().soundFun_new();
+    closeOffer(services);
+    services.sound().soundFun_new();
   }
 }
 
-void handleInterstitialEvent(shell::Ads& shell, const VideoEvent& event) {
-  VideoState& video = shell.part<VideoState>();
-  MyVar& v = shell.state();
+void handleInterstitialEvent(Services& services, const VideoEvent& event) {
+  VideoState& video = services.video;
+  MyVar& v = services.state();
   if (event.ad && event.ad->zoneId == kVideoZoneId) video.interstitialVideoAd = event.ad;
   switch (event.type) {
     case VideoEventType::Closed:
       video.RequestFilled = false;
-      requestVideo(shell);
+      requestVideo(services);
       if (v.Hint_clicked && !v.screenDismiss) {
         v.screenDismiss = true;
-        closeOffer(shell);
-        openWalkthrough(shell);
+        closeOffer(services);
+        openWalkthrough(services);
       }
       break;
     case VideoEventType::RequestFilled:
@@ -125,7 +127,7 @@ void handleInterstitialEvent(shell::Ads& shell, const VideoEvent& event) {
       // Asked again at once; the service answers later, so this is one request per answer.
       // An expired ad can no longer play: showing it would leave the offer open for nothing.
       video.RequestFilled = false;
-      requestVideo(shell);
+      requestVideo(services);
       break;
     default:
       debugLog("video: event " + std::to_string(static_cast<int>(event.type)));

@@ -5,29 +5,23 @@
 
 #include "platform/symbol.h"
 #include "platform/video_ads.h"
-#include "shell/ads.h"
+#include "services/services.h"
 
 namespace sr::services {
 
-// What the offer keeps on the shell for the run.
-struct VideoState : Behaviour {
-  bool RequestFilled = false;                  // a video for the zone can be shown
-  std::optional<VideoAd> interstitialVideoAd;  // the last ad received for the zone
-};
-
 // The hint button `walk_btn` and the offer `watch_vid` with `vid_Btn` and `vidNo_Btn`.
-void registerHintSymbols(Library& library);
+void registerHintSymbols(Library& library, Services& services);
 
 // Consent "0" with the consent-required switch on; the events go to handleInterstitialEvent.
-void setUpVideo(shell::Ads& shell);
+void setUpVideo(Services& services);
 // Asks for a video for the zone.
-void requestVideo(shell::Ads& shell);
+void requestVideo(Services& services);
 // Hides the offer and lets the hint button open it.
-void armHintButton(shell::Ads& shell);
+void armHintButton(Services& services);
 
-void walk_fun(shell::Ads& shell);
+void walk_fun(Services& services);
 // Acts on the offer's button tapped last (`yes_Clicked`, `no_Clicked` of MyVar).
-void playVideo(shell::Ads& shell);
-void handleInterstitialEvent(shell::Ads& shell, const VideoEvent& event);
+void playVideo(Services& services);
+void handleInterstitialEvent(Services& services, const VideoEvent& event);
 
 }  // namespace sr::services

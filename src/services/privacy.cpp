@@ -1,16 +1,18 @@
 #include "services/privacy.h"
 
+#include "services/services.h"
 #include "services/settings.h"
-#include "shell/ads.h"
 
 namespace sr::services {
 
-void registerPrivacySymbols(Library& library) {
-  library.add({.name = "privacy_btn", .construct = [](View& link) {
-                 link.setCue(1, [](View& v) { v.on(TouchKind::Press, PrivacyFun); });
+void registerPrivacySymbols(Library& library, Services& services) {
+  library.add({.name = "privacy_btn", .construct = [&services](View& link) {
+                 link.setCue(1, [&services](View& v) {
+                   v.on(TouchKind::Press, [&services](View&) { PrivacyFun(services); });
+                 });
                }});
 }
 
-void PrivacyFun(View& link) { shell::shellOf(link).platform().browser.open(kPrivacyPageUrl); }
+void PrivacyFun(Services& services) { services.platform().browser.open(kPrivacyPageUrl); }
 
 }  // namespace sr::services

@@ -2,10 +2,11 @@
 // The privacy link `privacy_btn`: a press opens the privacy page in the external browser.
 #include "platform/symbol.h"
 #include "platform/view.h"
+#include "services/services.h"
 
 namespace sr::services {
 
-void registerPrivacySymbols(Library& library);
-void PrivacyFun(View& link);
+void registerPrivacySymbols(Library& library, Services& services);
+void PrivacyFun(Services& services);
 
 }  // namespace sr::services

@@ -1,9 +1,9 @@
 #include "services/quit.h"
 
-#include "shell/ads.h"
+#include "services/services.h"
 
 namespace sr::services {
 
-void okBtnFun(View& button) { shell::shellOf(button).platform().lifecycle.quit(); }
+void okBtnFun(Services& services) { services.platform().lifecycle.quit(); }
 
 }  // namespace sr::services

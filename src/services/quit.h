@@ -1,10 +1,10 @@
 #pragma once
 // The quit button `okBtn` of the connectivity popup.
-#include "platform/view.h"
+#include "services/services.h"
 
 namespace sr::services {
 
 // Ends the app at once; nothing is saved on the way.
-void okBtnFun(View& button);
+void okBtnFun(Services& services);
 
 }  // namespace sr::services

@@ -29,14 +29,14 @@ void onRateNotDisplayed() { debugLog("rating: prompt not shown, no network"); }
 
 }  // namespace
 
-void setUpRating(shell::Ads& shell) {
-  Rating& rating = shell.platform().rating;
+void setUpRating(Services& services) {
+  Rating& rating = services.platform().rating;
   if (!rating.offered()) {
     debugLog("rating: service not offered");
     return;
   }
   rating.setUp(prompt());
-  shell.platform().lifecycle.onInvoke(bound(shell, [](shell::Ads& s) { onInvoke(s); }));
+  services.platform().lifecycle.onInvoke(bound(services, [](Services& s) { onInvoke(s); }));
   rating.onRated(onDidRate);
   rating.onDeclined(onDeclinedToRate);
   rating.onNeverRate(onWillNeverRate);
@@ -44,10 +44,10 @@ void setUpRating(shell::Ads& shell) {
   rating.onNotDisplayed(onRateNotDisplayed);
 }
 
-void onInvoke(shell::Ads& shell) { shell.platform().rating.appLaunched(); }
+void onInvoke(Services& services) { services.platform().rating.appLaunched(); }
 
-void showRatingsPageNow(shell::Ads& shell) {
-  Rating& rating = shell.platform().rating;
+void showRatingsPageNow(Services& services) {
+  Rating& rating = services.platform().rating;
   if (rating.offered()) rating.showRatingsPageNow();
 }
 

@@ -25,6 +25,7 @@
 #include "shell/area_steps.h"
 #include "shell/input_lock.h"
 #include "shell/play_clock.h"
+#include "shell/shell_parts.h"
 #include "shell/sound_menu.h"
 #include "state/my_var.h"
 #include "state/progress.h"
@@ -48,6 +49,9 @@ class Ads final : public Behaviour {
   // The per-game values the saved game keeps: saved and loaded in place.
   ShellRecord& saved() { return saved_; }
   const ShellRecord& saved() const { return saved_; }
+
+  // The parts as the areas get them.
+  ShellParts parts() { return {root_, platform_, state_, lock_, clock_, sound_, saved_, once_}; }
 
   // The areas' steps; until they are given, every step does nothing.
   void useSteps(std::unique_ptr<AreaSteps> steps) { steps_ = std::move(steps); }

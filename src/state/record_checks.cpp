@@ -128,8 +128,8 @@ void reconcileHeldItems(MyVar& s, WholeRecordCheck& check) {
   }
   if (s.array.size() > static_cast<std::size_t>(MyVar::barSlots)) {
     check.refused = true;
-    check.notes.push_back(std::to_string(s.array.size()) + " items in the bar, which has " +
-                          std::to_string(MyVar::barSlots) + " slots");
+    check.notes.assign(1, std::to_string(s.array.size()) + " items in the bar, which has " +
+                              std::to_string(MyVar::barSlots) + " slots");
   }
 }
 
@@ -156,7 +156,7 @@ WholeRecordCheck reconcileRecord(MyVar& state) {
   std::optional<int> held = piecesHeld(state.BlackArr, why);
   if (!held) {
     check.refused = true;
-    check.notes.push_back("the counted item's places disagree: " + why);
+    check.notes.assign(1, "the counted item's places disagree: " + why);
     return check;
   }
   reconcilePieces(state, *held, check);

@@ -32,7 +32,7 @@ std::string checkRange(long long n, long long lo, long long hi);
 // What checking a record as a whole found.
 struct WholeRecordCheck {
   bool refused = false;            // the keys contradict each other beyond repair
-  std::vector<std::string> notes;  // each repair made, or why the record was refused
+  std::vector<std::string> notes;  // each repair made, or the one reason it was refused
 };
 
 // Makes the keys of a loaded record agree with one another, each key having passed its own

@@ -83,20 +83,20 @@ TEST_F(Advertising, ShowInterstitialAdShowsOnArrivalAndIgnoresARefusal) {
   toTitle();
   fakes().ads().interstitialScript().push(Outcome::Refuse);  // the preload after the dismissal
   fakes().dismiss();
-  services::showInterstitialAd(shell());
+  services::showInterstitialAd(game.services());
   EXPECT_FALSE(fakes().ads().interstitialOnScreen());
   advanceMs(kFakeAnswerMs);
   EXPECT_TRUE(fakes().ads().interstitialOnScreen());
-  services::showInterstitialAd(shell());  // refused while one is on screen: nothing happens
+  services::showInterstitialAd(game.services());  // refused while one is on screen: nothing happens
   advanceMs(kFakeAnswerMs);
   EXPECT_TRUE(fakes().ads().interstitialOnScreen());
 }
 
 TEST_F(Advertising, EveryArrivalWritesSuccess) {
   launch();
-  EXPECT_EQ(shell().part<services::AdvertState>().ftxt, "");
+  EXPECT_EQ(game.services().advert.ftxt, "");
   advanceMs(kFakeAnswerMs);
-  EXPECT_EQ(shell().part<services::AdvertState>().ftxt, "success");
+  EXPECT_EQ(game.services().advert.ftxt, "success");
 }
 
 TEST_F(Advertising, TheBannerShowsDuringAGameOnlyAndComesBackWithTheNext) {
@@ -130,7 +130,7 @@ TEST_F(Advertising, AFailedBannerFallsBackToTheStandardSizeOnlyDuringAGame) {
   // Outside a game a failed banner is left alone.
   shell().clock().setGametimeStart(false);
   size_t before = p.ads().calls().size();
-  services::onFailedReceiveAd(shell(), AdKind::Banner, "no fill");
+  services::onFailedReceiveAd(game.services(), AdKind::Banner, "no fill");
   EXPECT_EQ(p.ads().calls().size(), before);
 }
 

@@ -75,13 +75,13 @@ TEST_F(AppLifecycle, ABreakIsFrozenInTheBackgroundOnlyUpToItsFrame88) {
     View& ins = view("nMc/ins");
     while (ins.currentFrame() < c.frame) ticks(1);
     fakes().lifecycle().deactivate();
-    EXPECT_EQ(shell().part<services::BreakState>().adStatus, c.frozen);
+    EXPECT_EQ(game.services().breaks.adStatus, c.frozen);
     ticks(30);
     if (c.frozen) {
       EXPECT_EQ(ins.currentFrame(), c.frame);
       EXPECT_TRUE(stage.inputLocked());
       fakes().lifecycle().activate();
-      EXPECT_FALSE(shell().part<services::BreakState>().adStatus);
+      EXPECT_FALSE(game.services().breaks.adStatus);
       ticks(1);
       EXPECT_EQ(ins.currentFrame(), c.frame + 1);
     } else {

@@ -18,7 +18,7 @@ TEST_F(Connectivity, OfflineBeforeAGameShowsNothingUntilTheFirstRoomChecks) {
   advanceMs(10'000);
   EXPECT_FALSE(view("popUp").visible);
   EXPECT_FALSE(state().monVal);
-  EXPECT_FALSE(shell().part<services::NetState>().hasWifi);
+  EXPECT_FALSE(game.services().net.hasWifi);
 
   // The room screen's re-check finds the network gone.
   ASSERT_TRUE(touch("play_btn"));
@@ -88,7 +88,7 @@ TEST_F(Connectivity, WithoutNetworkInformationTheDeviceCountsAsConnected) {
   usePlatform(HeadlessOptions{}).network().setOffered(false);
   toFirstRoom();
   fakes().dismiss();
-  EXPECT_TRUE(shell().part<services::NetState>().hasWifi);
+  EXPECT_TRUE(game.services().net.hasWifi);
   advanceMs(10'000);
   EXPECT_FALSE(view("popUp").visible);
   EXPECT_FALSE(state().monVal);

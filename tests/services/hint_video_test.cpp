@@ -74,7 +74,7 @@ TEST_F(HintVideo, AcceptShowsAReadyVideoOrElseOpensTheWalkthroughAtOnce) {
     EXPECT_TRUE(state().screenDismiss);
     EXPECT_EQ(fakes().browser().last(), my_VIDEO_ID);
     EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), requests + 1);
-    EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+    EXPECT_FALSE(game.services().video.RequestFilled);
   }
 }
 
@@ -84,7 +84,7 @@ TEST_F(HintVideo, ASecondAcceptAfterAWatchedVideoOpensThePageDirectly) {
   ASSERT_TRUE(touch("vid_Btn"));
   ASSERT_TRUE(fakes().videoAds().dismiss());
   advanceMs(kFakeAnswerMs);
-  ASSERT_TRUE(shell().part<services::VideoState>().RequestFilled);  // a new one is ready
+  ASSERT_TRUE(game.services().video.RequestFilled);  // a new one is ready
   ASSERT_TRUE(touch("walk_btn"));
   ASSERT_TRUE(touch("vid_Btn"));
   EXPECT_FALSE(fakes().videoAds().playing());
@@ -124,30 +124,30 @@ TEST_F(HintVideo, AVideoNotFilledIsAskedForAgainOncePerAnswer) {
   launch();
   advanceMs(30 * kFakeAnswerMs);
   EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), 31);
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+  EXPECT_FALSE(game.services().video.RequestFilled);
 }
 
 // An expired video is no longer offered: accept opens the page until a new one is filled.
 TEST_F(HintVideo, AnExpiredVideoIsReplacedAndAcceptOpensThePageMeanwhile) {
   toFirstRoom();
-  ASSERT_TRUE(shell().part<services::VideoState>().RequestFilled);
+  ASSERT_TRUE(game.services().video.RequestFilled);
   fakes().videoAds().expire();
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+  EXPECT_FALSE(game.services().video.RequestFilled);
   EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), 2);
   ASSERT_TRUE(touch("walk_btn"));
   ASSERT_TRUE(touch("vid_Btn"));
   EXPECT_FALSE(view("watch_vid").visible);
   EXPECT_EQ(fakes().browser().last(), my_VIDEO_ID);
   advanceMs(kFakeAnswerMs);
-  EXPECT_TRUE(shell().part<services::VideoState>().RequestFilled);
+  EXPECT_TRUE(game.services().video.RequestFilled);
 }
 
 TEST_F(HintVideo, AClosedVideoWhileTheOfferIsShutOnlyAsksForANewOne) {
   toFirstRoom();
-  ASSERT_TRUE(shell().part<services::VideoState>().RequestFilled);
-  VideoAd ad = *shell().part<services::VideoState>().interstitialVideoAd;
-  services::handleInterstitialEvent(shell(), {VideoEventType::Closed, ad, ad.zoneId});
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+  ASSERT_TRUE(game.services().video.RequestFilled);
+  VideoAd ad = *game.services().video.interstitialVideoAd;
+  services::handleInterstitialEvent(game.services(), {VideoEventType::Closed, ad, ad.zoneId});
+  EXPECT_FALSE(game.services().video.RequestFilled);
   EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), 2);
   EXPECT_FALSE(state().screenDismiss);
   EXPECT_EQ(fakes().browser().last(), "");
@@ -157,9 +157,9 @@ TEST_F(HintVideo, OnlyAdsOfTheVideoZoneAreRemembered) {
   usePlatform().videoAds().script().setDefault(Outcome::Fail);
   toFirstRoom();
   services::handleInterstitialEvent(
-      shell(), {VideoEventType::RequestFilled, VideoAd{7, "another-zone"}, "another-zone"});
-  EXPECT_FALSE(shell().part<services::VideoState>().interstitialVideoAd);
-  EXPECT_FALSE(shell().part<services::VideoState>().RequestFilled);
+      game.services(), {VideoEventType::RequestFilled, VideoAd{7, "another-zone"}, "another-zone"});
+  EXPECT_FALSE(game.services().video.interstitialVideoAd);
+  EXPECT_FALSE(game.services().video.RequestFilled);
 }
 
 }  // namespace

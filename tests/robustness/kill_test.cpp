@@ -1,0 +1,139 @@
+// Saves survive the app being killed at any moment: the runner saves again and again on one
+// store file and is killed with SIGKILL at random moments; after every kill the file holds a
+// whole record, never older than the one before, and Continue works from it.
+//
+// SR_KILL_ROUNDS sets the number of kills (scripts/kill-campaign.sh runs ten thousand).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/headless/file_store.h"
+#include "platform/memory_store.h"
+#include "platform/test_support.h"
+#include "state/progress.h"
+
+extern char** environ;
+
+namespace sr {
+namespace {
+
+namespace fs = std::filesystem;
+
+int rounds() {
+  const char* set = std::getenv("SR_KILL_ROUNDS");
+  return set ? std::atoi(set) : 250;
+}
+
+// Starts the runner with standard output and error thrown away; returns its process id.
+pid_t spawnRunner(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string binary = SR_PLAY_BINARY;
+  argv.push_back(binary.data());
+  std::vector<std::string> owned = args;
+  for (std::string& a : owned) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  int error = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+int waitFor(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// The record the store file holds: every key a save writes, the play time it was saved at.
+struct Saved {
+  std::string problem;  // "" when the file holds a whole record Continue accepts
+  int playSeconds = 0;
+};
+
+Saved readSaved(const std::string& path, std::size_t keys) {
+  test::LogCapture quiet;
+  FileStore store(path);  // removes what a cut-short save left beside the file
+  quiet.lines.clear();
+  if (store.keys().size() != keys) {
+    return {"the file holds " + std::to_string(store.keys().size()) + " keys, not " +
+            std::to_string(keys)};
+  }
+  if (!storedRoomScreen(store)) return {"Continue is not offered on it"};
+  MyVar state;
+  ShellRecord shell;
+  loadFun(store, state, shell);
+  if (!quiet.lines.empty()) return {"loading it said: " + quiet.lines.front()};
+  return {"", shell.timerunss};
+}
+
+TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
+  test::ScratchDir dir;
+  const std::string store = dir.file("progress.json");
+  fs::copy_file(SR_RECORDS_DIR "/mid_game_zoom.json", store);
+  const std::string saving = dir.file("saving.play");
+  {
+    std::ofstream script(saving);
+    script << "settle\ndismiss\ntap loadbtn\nsettle\n";
+    for (int i = 0; i < 20000; ++i) script << "wait 1000\nbackground\nforeground\n";
+  }
+  const std::string continuing = dir.file("continue.play");
+  std::ofstream(continuing) << "settle\ndismiss\ntap loadbtn\nsettle\nexpect screen f3\n";
+
+  MemoryStore full;
+  saveFun(full, MyVar{}, ShellRecord{}, true);
+  const std::size_t keys = full.keys().size();
+
+  std::mt19937 rng(16);
+  std::uniform_int_distribution<int> delayUs(0, 150'000);
+  int lastSeconds = readSaved(store, keys).playSeconds;
+  int grew = 0, cutShort = 0;
+  for (int round = 1; round <= rounds(); ++round) {
+    pid_t pid = spawnRunner({"--store", store, saving});
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+    ::kill(pid, SIGKILL);
+    const int status = waitFor(pid);
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        << "round " << round << ": the runner failed before it was killed";
+
+    cutShort += fs::exists(store + ".tmp") ? 1 : 0;
+    Saved saved = readSaved(store, keys);
+    ASSERT_EQ(saved.problem, "") << "round " << round;
+    ASSERT_GE(saved.playSeconds, lastSeconds) << "round " << round << ": an older record came back";
+    grew += saved.playSeconds > lastSeconds ? 1 : 0;
+    lastSeconds = saved.playSeconds;
+    if (round % 10 == 0) {
+      const std::string copy = dir.file("copy.json");
+      fs::copy_file(store, copy, fs::copy_options::overwrite_existing);
+      pid_t check = spawnRunner({"--store", copy, continuing});
+      const int checked = waitFor(check);
+      ASSERT_TRUE(WIFEXITED(checked) && WEXITSTATUS(checked) == 0)
+          << "round " << round << ": Continue from the record failed";
+    }
+  }
+  // Most kills must have come after some saves, or the test showed nothing.
+  EXPECT_GT(grew, rounds() / 4);
+  std::cout << rounds() << " kills: " << grew << " after a newer save, " << cutShort
+            << " in the middle of a write (a file left beside the store)\n";
+}
+
+}  // namespace
+}  // namespace sr
