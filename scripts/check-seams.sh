@@ -5,7 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 pattern='#include *<(chrono|ctime|time\.h|thread|mutex|fstream|cstdio|stdio\.h|filesystem|unistd\.h|emscripten[^>]*|cairo[^>]*|SDL[^>]*)>|std::chrono|std::thread|fopen|getenv'
-hits=$(grep -rnE "$pattern" src/state src/content src/shell src/inventory src/rooms src/services src/art src/game 2>/dev/null)
+hits=$(grep -rnE "$pattern" src/state src/content src/shell src/inventory src/rooms src/services src/audio src/art src/game 2>/dev/null)
 if [ -n "$hits" ]; then
   echo "Game code reaches past the platform layer:"
   echo "$hits"

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev librsvg2-dev nlohmann-json3-dev
   emscripten node-acorn
-  chromium fonts-dejavu-core fonts-quicksand python3
+  chromium fonts-dejavu-core fonts-quicksand python3 sox
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm
 # (a Node.js from elsewhere conflicts with Debian's npm package).

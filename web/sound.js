@@ -1,118 +1,107 @@
-// The game's sounds, made on the spot with Web Audio: an asset played once is a short tone
-// whose pitch comes from the asset's name, a looped asset is a soft tune that repeats without
-// a seam. The audio context starts on the player's first touch (browsers allow audio only
-// after a gesture); a loop asked for before that starts then.
+// The game's sounds through Web Audio. The game renders each sound's samples itself and hands
+// them over once (define); this file turns them into buffers and plays them, the music as a
+// loop that fades in, and fades everything out on a stop. The audio context starts on the
+// player's first touch (browsers allow audio only after a gesture): an effect asked for before
+// then is dropped, the music starts then. A page in the background suspends the context.
 (function (global) {
   'use strict';
 
-  const VOLUME = 0.25;
-  // A pentatonic scale (Hz): every pair of its notes sounds well together.
-  const SCALE = [392.0, 440.0, 523.25, 587.33, 659.25, 783.99];
-  const TUNE = [0, 2, 4, 2, 3, 1, 2, 0];  // notes of the loop, as indices into SCALE
-  const TUNE_NOTE_SECONDS = 0.5;
-  const TONE_SECONDS = 0.18;
-
-  function pitchOf(asset) {
-    let h = 0;
-    for (const ch of String(asset)) h = (h * 31 + ch.codePointAt(0)) >>> 0;
-    return SCALE[h % SCALE.length];
-  }
-
-  // A sine of `frequency` rising over 5 ms and dying away by `seconds`.
-  function toneSamples(sampleRate, frequency, seconds) {
-    const n = Math.max(1, Math.round(sampleRate * seconds));
-    const out = new Float32Array(n);
-    const attack = Math.max(1, Math.round(sampleRate * 0.005));
-    for (let i = 0; i < n; ++i) {
-      const envelope = Math.min(1, i / attack) * Math.pow(1 - i / n, 2);
-      out[i] = envelope * Math.sin((2 * Math.PI * frequency * i) / sampleRate);
-    }
-    return out;
-  }
-
-  // The loop: each note fades in and out, so the end meets the start at silence.
-  function tuneSamples(sampleRate) {
-    const perNote = Math.round(sampleRate * TUNE_NOTE_SECONDS);
-    const out = new Float32Array(perNote * TUNE.length);
-    TUNE.forEach((note, k) => {
-      const f = SCALE[note] / 2;
-      for (let i = 0; i < perNote; ++i) {
-        const envelope = Math.sin((Math.PI * i) / perNote) * 0.6;
-        out[k * perNote + i] = envelope * Math.sin((2 * Math.PI * f * i) / sampleRate);
-      }
-    });
-    return out;
-  }
-
+  const samples = new Map();  // id -> { data, rate }
+  const buffers = new Map();  // id -> AudioBuffer, made when first played
+  const playing = new Set();  // { source, gain, loop }
   let context = null;
-  let output = null;
-  let pendingLoop = null;
-  const buffers = new Map();
-  const playing = new Set();
+  let pendingLoop = null;  // { id, fadeIn } asked for before the first touch
+  let started = 0;  // buffers started since the page opened
 
-  function buffer(asset, loop) {
-    const id = `${loop ? 'loop' : 'once'}:${asset}`;
+  function define(id, data, rate) {
+    samples.set(id, { data: Float32Array.from(data), rate });
+    buffers.delete(id);
+  }
+
+  function buffer(id) {
     if (!buffers.has(id)) {
-      const samples = loop ? tuneSamples(context.sampleRate)
-        : toneSamples(context.sampleRate, pitchOf(asset), TONE_SECONDS);
-      const b = context.createBuffer(1, samples.length, context.sampleRate);
-      b.getChannelData(0).set(samples);
+      const { data, rate } = samples.get(id);
+      const b = context.createBuffer(1, data.length, rate);
+      b.getChannelData(0).set(data);
       buffers.set(id, b);
     }
     return buffers.get(id);
   }
 
-  function start(asset, loop) {
+  function start(id, loop, fadeIn) {
+    if (!samples.has(id)) return;
     const source = context.createBufferSource();
-    source.buffer = buffer(asset, loop);
+    source.buffer = buffer(id);
     source.loop = loop;
-    source.connect(output);
-    source.onended = () => playing.delete(source);
-    playing.add(source);
+    const gain = context.createGain();
+    if (fadeIn > 0) {
+      const now = context.currentTime;
+      gain.gain.setValueAtTime(0, now);
+      gain.gain.linearRampToValueAtTime(1, now + fadeIn);
+    }
+    source.connect(gain);
+    gain.connect(context.destination);
+    const entry = { source, gain, loop };
+    source.onended = () => playing.delete(entry);
+    playing.add(entry);
     source.start();
+    ++started;
   }
 
-  // Runs inside the player's gesture: creates or resumes the context.
+  // Runs inside the player's gesture: creates or resumes the context, starts a waiting loop.
   function unlock() {
     const Context = global.AudioContext || global.webkitAudioContext;
     if (!Context) return;
-    if (!context) {
-      context = new Context();
-      output = context.createGain();
-      output.gain.value = VOLUME;
-      output.connect(context.destination);
-    }
-    if (context.state !== 'running') context.resume();
+    if (!context) context = new Context();
+    if (context.state !== 'running' && visible()) context.resume();
     if (pendingLoop !== null) {
-      const asset = pendingLoop;
+      const { id, fadeIn } = pendingLoop;
       pendingLoop = null;
-      start(asset, true);
+      start(id, true, fadeIn);
     }
   }
 
-  // A tone played before the first touch is dropped: it would be late by then.
-  function play(asset, loop) {
-    if (context) start(asset, loop);
-    else if (loop) pendingLoop = asset;
+  function play(id, loop, fadeIn) {
+    if (context) start(id, loop, fadeIn);
+    else if (loop) pendingLoop = { id, fadeIn };
   }
 
-  function stopAll() {
+  // Every sound fades to silence over `fadeOut` seconds and ends.
+  function stopAll(fadeOut) {
     pendingLoop = null;
-    for (const source of playing) {
-      source.onended = null;
-      source.stop();
+    for (const entry of playing) {
+      const now = context.currentTime;
+      const g = entry.gain.gain;
+      g.cancelScheduledValues(now);
+      g.setValueAtTime(g.value, now);
+      g.linearRampToValueAtTime(0, now + fadeOut);
+      entry.source.onended = null;
+      entry.source.stop(now + fadeOut);
     }
     playing.clear();
   }
 
-  // What tests look at: whether audio started, what plays, what waits for the first touch.
+  function visible() {
+    return !global.document || global.document.visibilityState !== 'hidden';
+  }
+
+  function visibilityChanged() {
+    if (!context) return;
+    if (visible()) context.resume();
+    else context.suspend();
+  }
+
+  // What tests look at: whether audio runs, what plays, what waits for the first touch.
   function state() {
     const list = [...playing];
     return {
       running: !!context && context.state === 'running',
+      context: context ? context.state : 'none',
       playing: list.length,
-      loops: list.filter((s) => s.loop).length,
-      pendingLoop,
+      loops: list.filter((e) => e.loop).length,
+      pendingLoop: pendingLoop && pendingLoop.id,
+      defined: samples.size,
+      started,
     };
   }
 
@@ -120,8 +109,9 @@
     global.addEventListener('pointerdown', unlock, true);
     global.addEventListener('keydown', unlock, true);
   }
+  if (global.document) global.document.addEventListener('visibilitychange', visibilityChanged);
 
-  const api = { pitchOf, toneSamples, tuneSamples, play, stopAll, state };
+  const api = { define, play, stopAll, unlock, visibilityChanged, state };
   global.SrSound = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);

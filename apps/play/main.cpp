@@ -13,7 +13,8 @@ constexpr const char* kUsage =
     "usage: sevenrooms-play [--store FILE] [--arch NAME] [--services house|none]\n"
     "                       [--network on|off] [--shots DIR] [--ads fill|fail|refuse]\n"
     "                       [--video fill|fail|refuse] [--art DIR] [--debug-labels]\n"
-    "                       [SCRIPT]\n";
+    "                       [SCRIPT]\n"
+    "       sevenrooms-play --sounds DIR    (writes every sound as a WAV file and ends)\n";
 
 int usage(const std::string& problem) {
   std::cerr << "sevenrooms-play: " << problem << '\n' << kUsage;
@@ -37,6 +38,7 @@ bool isFolder(const std::string& path) {
 int main(int argc, char** argv) {
   sr::play::Options options;
   std::string script;
+  std::string soundsDir;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto valueOf = [&](std::string& into) {
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
       options.artDir = v;
     } else if (arg == "--debug-labels") {
       options.debugLabels = true;
+    } else if (arg == "--sounds") {
+      if (!valueOf(soundsDir) || soundsDir.empty()) return usage("--sounds needs a folder");
     } else if (arg.starts_with("-") && arg != "-") {
       return usage("unknown option " + arg);
     } else if (script.empty()) {
@@ -79,6 +83,10 @@ int main(int argc, char** argv) {
   }
 
   if (isFolder(options.storePath)) return usage("the store " + options.storePath + " is a folder");
+  if (!soundsDir.empty()) {
+    if (!script.empty()) return usage("--sounds takes no script");
+    return sr::play::Runner(options).writeSounds(soundsDir, std::cerr);
+  }
   if (isFolder(script)) return usage("the script " + script + " is a folder");
   std::ifstream file;
   if (!script.empty() && script != "-") {

@@ -10,6 +10,7 @@
 #include "derived_state.h"
 #include "driver.h"
 #include "platform/headless/cairo_canvas.h"
+#include "sound_state.h"
 #include "store_json.h"
 
 namespace sr::play {
@@ -132,6 +133,16 @@ int Runner::run(std::istream& script, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+int Runner::writeSounds(const std::filesystem::path& dir, std::ostream& err) {
+  std::error_code failed;
+  std::filesystem::create_directories(dir, failed);
+  std::optional<std::string> problem =
+      failed ? "cannot make " + dir.string() : play::writeSounds(platform_->sound().bank(), dir);
+  if (!problem) return 0;
+  err << "sevenrooms-play: " << *problem << '\n';
+  return 1;
+}
+
 void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   const std::string& cmd = w[0];
   Driver driver(app_->stage());
@@ -200,7 +211,7 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
 nlohmann::json Runner::value(const std::string& path) {
   Stage& stage = app_->stage();
   if (path == "locked") return stage.inputLocked();
-  if (path == "music") return platform_->sound().musicPlaying();
+  if (auto v = soundState(path, platform_->sound())) return *v;
   if (path == "browser.last") return platform_->browser().last();
   if (path == "store.size") return store_->size();
   if (path.starts_with("store.")) {
@@ -231,7 +242,7 @@ nlohmann::json Runner::value(const std::string& path) {
 nlohmann::json Runner::dump() {
   nlohmann::json d = app_->dump();
   d["locked"] = app_->stage().inputLocked();
-  d["music"] = platform_->sound().musicPlaying();
+  d.update(soundDump(platform_->sound()));
   d["browser.last"] = platform_->browser().last();
   nlohmann::json store = nlohmann::json::object();
   for (const std::string& key : store_->keys()) store[key] = toJson(*store_->get(key));

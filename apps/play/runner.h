@@ -38,6 +38,9 @@ class Runner {
   ~Runner();
   // Runs a whole script; returns the exit status (0, or 1 after printing `line N: ...`).
   int run(std::istream& script, std::ostream& out, std::ostream& err);
+  // Writes every sound of the game as WAV files into `dir` (made if missing); the exit status
+  // (0, or 1 after printing what failed).
+  int writeSounds(const std::filesystem::path& dir, std::ostream& err);
 
  private:
   void start();

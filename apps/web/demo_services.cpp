@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/game_sounds.h"
 #include "platform/log.h"
 
 namespace sr::web {
@@ -93,7 +94,7 @@ bool command(Platform& p, const std::string& line) {
   } else if (verb == "loop") {
     p.sound.playLoop(arg);
   } else if (verb == "stopAll") {
-    p.sound.stopAll();
+    p.sound.stopAll(Stop::Fade);
   } else if (verb == "awake") {
     p.lifecycle.keepScreenAwake(arg == "on");
   } else if (verb == "quit") {
@@ -108,8 +109,7 @@ bool command(Platform& p, const std::string& line) {
 
 void attachDemoServices(Platform& platform) {
   demo = &platform;
-  platform.sound.registerSound("beep", "beep.wav");
-  platform.sound.registerSound("tune", "tune.mp3");
+  registerGameSounds(platform.sound);
   attachLifecycle(platform.lifecycle, platform.network);
   attachAds(platform);
 }

@@ -138,13 +138,14 @@ void bindPictures(ArtRegistry& art, std::shared_ptr<const PictureBook> shared, i
         old.draw(c, v);
       }
     };
-    // A view that takes no touch keeps taking none with a picture.
+    // The picture gives the touch area of the frames that take touch; a view or frame that
+    // takes none (a decoration, a used-up place) keeps taking none.
     if (old.hit) {
       bound.hit = [shared, symbol, old](const View& v) {
-        if (const Picture* p = shared->frame(symbol, v.currentFrame())) {
-          return std::vector<HitShape>{p->area()};
-        }
-        return old.hit(v);
+        std::vector<HitShape> drawn = old.hit(v);
+        const Picture* p = shared->frame(symbol, v.currentFrame());
+        if (!p || drawn.empty()) return drawn;
+        return std::vector<HitShape>{p->area()};
       };
     }
     art.add(symbol, std::move(bound));

@@ -41,9 +41,9 @@ void drawAtViewBox(Canvas& c, const Picture& p);
 void drawCentred(Canvas& c, const Picture& p, double size);
 
 // Every symbol with pictures draws the picture of its frame (and the art's `over` marks) in
-// place of its drawn art, and, if it takes touch at all, takes it on the picture's area;
-// frames without a picture keep the drawn art. Lists in the debug log the items and clue
-// pages that have no file.
+// place of its drawn art, and takes touch on the picture's area on the frames where its drawn
+// art takes touch; frames without a picture keep the drawn art. Lists in the debug log the items
+// and clue pages that have no file.
 void bindPictures(ArtRegistry& art, std::shared_ptr<const PictureBook> book, int items,
                   int firstPage, int lastPage);
 

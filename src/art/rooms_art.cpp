@@ -99,16 +99,17 @@ Art twinArt(const Look& look, const ArtContext& context) {
       {}};
 }
 
+// A plain box; one that takes no touch has no hit shapes at all, so a picture bound to it
+// takes none either.
 Art labelledBox(const std::string& label, double w, double h, Color face, bool touch) {
-  return {[=](Canvas& c, const View&) {
-            c.roundRect(-w / 2, -h / 2, w, h, 8);
-            c.fill(face);
-            c.stroke(kOutline, 2);
-            if (!label.empty()) c.text(label, 0, 0, 14, kInk, TextAlign::Center, true);
-          },
-          [w, h, touch](const View&) {
-            return touch ? art::centredBox(w, h) : std::vector<HitShape>{};
-          }};
+  Art art{[=](Canvas& c, const View&) {
+    c.roundRect(-w / 2, -h / 2, w, h, 8);
+    c.fill(face);
+    c.stroke(kOutline, 2);
+    if (!label.empty()) c.text(label, 0, 0, 14, kInk, TextAlign::Center, true);
+  }};
+  if (touch) art.hit = [w, h](const View&) { return art::centredBox(w, h); };
+  return art;
 }
 
 // An item lying in place: its picture, else a plain token.

@@ -5,8 +5,8 @@
 
 #include "art/game_art.h"
 #include "game/areas.h"
+#include "game/game_sounds.h"
 #include "shell/screens.h"
-#include "shell/sounds.h"
 
 namespace sr {
 
@@ -31,7 +31,7 @@ sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
   platform_ = &platform;
   state_ = MyVar{};
   state_.so = &platform.store;
-  sr::shell::registerSounds(platform.sound);
+  registerGameSounds(platform.sound);
   stage.setRoot("Ads", "Ads");
   return shell();
 }

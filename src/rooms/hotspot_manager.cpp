@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rooms/records.h"
+#include "rooms/twins.h"
 #include "shell/ads.h"
 #include "state/state_list.h"
 
@@ -111,6 +112,7 @@ void Manager::endFun() {
   }
   s.HitClip = false;
   MoveFun1();
+  for (const auto& child : dor_.children()) refreshTwin(*child);
 }
 
 void Manager::arrSpliceFun(int k) {

@@ -10,19 +10,19 @@ namespace {
 // Where the parts of a zoom view stand (stage coordinates).
 constexpr double kTargetX = 440, kTargetY = 250;  // the use spot and what it leaves behind
 constexpr double kHintX = 690, kHintY = 110;
-constexpr double kClueX = 200, kClueY = 190, kClue2Y = 330;
+constexpr double kClueX = 200, kClueY = 190;
+constexpr double kClockX = 440;  // the clock stands upright: its places one above the other
 
 // Hotspot 1: the first place of the shared item 6; nothing is left behind. The hotspot stays
 // until the dial lock of hotspot 6 retires it, so the lock's clues lie here.
 ZoomContent useItem6() {
   return {
       .frames = 50,
-      .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
-           {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
-           {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
-           {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = kClueX, .y = kClueY},
-           {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = kClueX, .y = kClue2Y}},
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+                   {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
+                   {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
+                   {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = 243, .y = 190},
+                   {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = 637, .y = 190}},
       .blocks = {UseSpot{.child = "mc1",
                          .item = 6,
                          .sharedWith = {open(2)},
@@ -54,15 +54,15 @@ ZoomContent threeStages() {
       .frames = 46,
       .labels = {{"a2", 24}, {"a3", 25}, {"a4", 26}},
       .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = 320, .y = kTargetY},
-           {.name = "d2", .from = 1, .to = 23, .x = 320, .y = kTargetY},
-           {.name = "mc2", .from = 24, .to = 24, .x = 460, .y = kTargetY},
-           {.name = "d1", .from = 24, .to = 24, .x = 460, .y = kTargetY},
-           {.name = "mc3", .from = 25, .to = 25, .x = 600, .y = kTargetY},
-           {.name = "d3", .from = 25, .to = 45, .x = 600, .y = kTargetY},
+          {{.name = "mc1", .from = 1, .to = 1, .x = kClockX, .y = 160},
+           {.name = "d2", .from = 1, .to = 23, .x = kClockX, .y = 160},
+           {.name = "mc2", .from = 24, .to = 24, .x = kClockX, .y = 108},
+           {.name = "d1", .from = 24, .to = 24, .x = kClockX, .y = 108},
+           {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
+           {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
            {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
            {.name = "clue36", .symbol = "clue36", .from = 1, .to = 46, .x = kClueX, .y = kClueY},
-           {.name = "pt2", .from = 46, .to = 46, .x = kTargetX, .y = kTargetY}},
+           {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}},
       .blocks = {
           UseSpot{.child = "mc1", .item = 7, .sharedWith = {open(4)}, .release = 23, .done = "a2"},
           UseSpot{.child = "mc2",
@@ -113,57 +113,58 @@ ZoomContent useItem23() {
 
 }  // namespace
 
-// The room picture: seven hotspots in a row along the wall, each with its twin on the floor
-// below it, and item 58 lying on the floor.
+// The room picture, the parlour: each twin lies under its hotspot and draws the place (the
+// clock's twin reaches below the floor, so that the item it shows sits in the clock's base),
+// and item 58 lies on the rug.
 RoomContent room1Content() {
   return {.room = 1,
-          .hotspots = {{.number = 1, .area = {103, 100, 84, 100}, .zoom = useItem6()},
-                       {.number = 2, .area = {201, 100, 84, 100}, .zoom = openableWithItem1()},
-                       {.number = 3, .area = {299, 100, 84, 100}, .zoom = item2()},
-                       {.number = 4, .area = {397, 100, 84, 100}, .zoom = threeStages()},
-                       {.number = 5, .area = {495, 100, 84, 100}, .zoom = useItem4()},
-                       {.number = 6, .area = {593, 100, 84, 100}, .zoom = dialLock()},
-                       {.number = 7, .area = {691, 100, 84, 100}, .zoom = useItem23()}},
+          .hotspots = {{.number = 1, .area = {305, 52, 84, 100}, .zoom = useItem6()},
+                       {.number = 2, .area = {310, 350, 76, 80}, .zoom = openableWithItem1()},
+                       {.number = 3, .area = {436, 300, 80, 66}, .zoom = item2()},
+                       {.number = 4, .area = {172, 40, 82, 312}, .zoom = threeStages()},
+                       {.number = 5, .area = {541, 88, 74, 248}, .zoom = useItem4()},
+                       {.number = 6, .area = {624, 196, 112, 146}, .zoom = dialLock()},
+                       {.number = 7, .area = {448, 130, 80, 72}, .zoom = useItem23()}},
           .twins = {{.name = "t1",
                      .form = TwinForm::Done,
                      .mirrors = {hit(6)},
-                     .area = {103, 285, 84, 60}},
+                     .area = {305, 52, 84, 100}},
                     {.name = "t2",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(1)},
                      .child = "pt2",
                      .item = obj(1),
-                     .area = {201, 285, 84, 60}},
+                     .area = {310, 350, 76, 80}},
                     {.name = "t3",
                      .form = TwinForm::Item,
                      .child = "pt2",
                      .item = obj(2),
-                     .area = {299, 285, 84, 60}},
+                     .area = {440, 306, 72, 60}},
                     {.name = "t4",
                      .form = TwinForm::Chained,
                      .mirrors = {hit(7), hit(5), hit(8)},
                      .child = "pt2",
                      .item = obj(9),
-                     .area = {397, 285, 84, 60}},
+                     .area = {176, 60, 74, 516}},
                     {.name = "t5",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(4)},
                      .child = "pt2",
                      .item = obj(5),
-                     .area = {495, 285, 84, 60}},
+                     .area = {545, 92, 66, 240}},
                     {.name = "t6",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {puzzle(1)},
                      .child = "pt2",
                      .item = black(1),
-                     .area = {593, 285, 84, 60}},
+                     .area = {628, 192, 104, 150}},
                     {.name = "t7",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(23)},
                      .child = "pt2",
                      .item = obj(33),
-                     .area = {691, 285, 84, 60}}},
-          .pickups = {{.item = 58, .x = 600, .y = 400}}};
+                     .area = {452, 134, 72, 68}}},
+          .pickups = {{.item = 58, .x = 560, .y = 418}}};
 }
 
 }  // namespace sr::rooms

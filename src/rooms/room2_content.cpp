@@ -33,12 +33,12 @@ ZoomContent twoStages() {
   return {.frames = 65,
           .labels = {{"a2", 44}, {"a3", 45}},
           .children =
-              {{.name = "mc1", .from = 1, .to = 1, .x = 340, .y = kTargetY},
-               {.name = "d2", .from = 1, .to = 43, .x = 340, .y = kTargetY},
-               {.name = "mc2", .from = 44, .to = 44, .x = 540, .y = kTargetY},
+              {{.name = "mc1", .from = 1, .to = 1, .x = 366, .y = 151},
+               {.name = "d2", .from = 1, .to = 43, .x = 366, .y = 151},
+               {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
                {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
                {.name = "clue5", .symbol = "clue5", .from = 1, .to = 65, .x = kClueX, .y = kClueY},
-               {.name = "pt2", .from = 65, .to = 65, .x = kTargetX, .y = kTargetY}},
+               {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}},
           .blocks = {UseSpot{.child = "mc1", .item = 2, .release = 43, .done = "a2"},
                      UseSpot{.child = "mc2",
                              .item = 12,
@@ -63,33 +63,33 @@ ZoomContent dialLock() {
 
 }  // namespace
 
-// The room picture: five hotspots in a row along the wall, twins on the floor below hotspots 3
-// to 5, and items 15 and 16 lying on the floor.
+// The room picture, the kitchen: the twins of hotspots 3 to 5 lie under them and draw the
+// range, the spice cabinet and the windowsill; items 15 and 16 lie on the floor.
 RoomContent room2Content() {
   return {.room = 2,
-          .hotspots = {{.number = 1, .area = {115, 100, 110, 100}, .zoom = itemLying(10, 1)},
-                       {.number = 2, .area = {250, 100, 110, 100}, .zoom = forgetfulWithItem11()},
-                       {.number = 3, .area = {385, 100, 110, 100}, .zoom = twoStages()},
-                       {.number = 4, .area = {520, 100, 110, 100}, .zoom = dialLock()},
-                       {.number = 5, .area = {655, 100, 110, 100}, .zoom = itemLying(14, 5)}},
+          .hotspots = {{.number = 1, .area = {436, 340, 270, 56}, .zoom = itemLying(10, 1)},
+                       {.number = 2, .area = {172, 50, 82, 292}, .zoom = forgetfulWithItem11()},
+                       {.number = 3, .area = {356, 150, 150, 192}, .zoom = twoStages()},
+                       {.number = 4, .area = {656, 56, 90, 124}, .zoom = dialLock()},
+                       {.number = 5, .area = {516, 140, 130, 52}, .zoom = itemLying(14, 5)}},
           .twins = {{.name = "t3",
                      .form = TwinForm::Chained,
                      .mirrors = {hit(2), hit(12)},
                      .child = "pt2",
                      .item = obj(13),
-                     .area = {385, 285, 110, 60}},
+                     .area = {360, 96, 146, 340}},
                     {.name = "t4",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {puzzle(2)},
                      .child = "pt1",
                      .item = obj(17),
-                     .area = {520, 285, 110, 60}},
+                     .area = {660, 60, 80, 120}},
                     {.name = "t5",
                      .form = TwinForm::Item,
                      .child = "pt2",
                      .item = obj(14),
-                     .area = {655, 285, 110, 60}}},
-          .pickups = {{.item = 15, .x = 200, .y = 400}, {.item = 16, .x = 620, .y = 400}}};
+                     .area = {530, 148, 110, 60}}},
+          .pickups = {{.item = 15, .x = 300, .y = 390}, {.item = 16, .x = 714, .y = 436}}};
 }
 
 }  // namespace sr::rooms

@@ -58,8 +58,8 @@ ZoomContent piece2() {
 ZoomContent exitDoor() {
   return {
       .frames = 32,
-      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 240},
-                   {.name = "d2", .from = 1, .to = 31, .x = 440, .y = 240},
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 486, .y = 263},
+                   {.name = "d2", .from = 1, .to = 31, .x = 486, .y = 263},
                    {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
                    {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 660, .y = 390}},
       .blocks = {UseSpot{.child = "mc1", .item = 41, .effect = {.retire = 5}, .done = 32},
@@ -68,46 +68,49 @@ ZoomContent exitDoor() {
 
 }  // namespace
 
+// The room picture, the front hall: each twin draws its place under its hotspot (the umbrella
+// stand's reaches out so that the tin it gives lies at its foot); item 12 lies on the radiator,
+// item 4 on the doormat.
 RoomContent room3Content() {
   return {.room = 3,
-          .hotspots = {{.number = 1, .area = {175, 110, 95, 110}, .zoom = useItem18()},
-                       {.number = 2, .area = {285, 110, 95, 110}, .zoom = dialLockWith55()},
-                       {.number = 3, .area = {395, 110, 95, 110}, .zoom = useItem21()},
-                       {.number = 4, .area = {505, 110, 95, 110}, .zoom = piece2()},
-                       {.number = 5, .area = {615, 100, 95, 190}, .zoom = exitDoor()}},
+          .hotspots = {{.number = 1, .area = {232, 188, 64, 164}, .zoom = useItem18()},
+                       {.number = 2, .area = {404, 114, 70, 122}, .zoom = dialLockWith55()},
+                       {.number = 3, .area = {296, 222, 108, 126}, .zoom = useItem21()},
+                       {.number = 4, .area = {682, 150, 56, 198}, .zoom = piece2()},
+                       {.number = 5, .area = {540, 56, 140, 292}, .zoom = exitDoor()}},
           .twins = {{.name = "t1",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(18)},
                      .child = "pt1",
                      .item = obj(19),
-                     .area = {175, 235, 95, 60}},
+                     .area = {240, 200, 140, 260}},
                     {.name = "t2",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {puzzle(3)},
                      .child = "pt1",
                      .item = obj(20),
-                     .area = {285, 235, 95, 60}},
+                     .area = {408, 120, 64, 120}},
                     {.name = "t55",
                      .form = TwinForm::Item,
                      .child = "pt2",
                      .item = obj(55),
-                     .area = {285, 305, 95, 50}},
+                     .area = {470, 150, 56, 56}},
                     {.name = "t3",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(21)},
                      .child = "pt2",
                      .item = obj(22),
-                     .area = {395, 235, 95, 60}},
+                     .area = {296, 250, 108, 70}},
                     {.name = "t4",
                      .form = TwinForm::Item,
                      .child = "pt2",
                      .item = black(2),
-                     .area = {505, 235, 95, 60}},
+                     .area = {670, 150, 80, 80}},
                     {.name = "t5",
                      .form = TwinForm::Finishing,
                      .mirrors = {hit(41)},
-                     .area = {615, 300, 95, 50}}},
-          .pickups = {{.item = 12, .x = 220, .y = 400}, {.item = 4, .x = 580, .y = 400}}};
+                     .area = {540, 56, 140, 292}}},
+          .pickups = {{.item = 12, .x = 468, .y = 254}, {.item = 4, .x = 614, .y = 374}}};
 }
 
 }  // namespace sr::rooms

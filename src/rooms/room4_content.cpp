@@ -38,16 +38,16 @@ ZoomContent dialLock() {
 ZoomContent pieceHolder() {
   return {
       .frames = 15,
-      .children = {{.name = "place7", .from = 1, .to = 15, .x = 340, .y = 190},
-                   {.name = "place8", .from = 1, .to = 15, .x = 440, .y = 190},
-                   {.name = "place9", .from = 1, .to = 15, .x = 540, .y = 190},
-                   {.name = "s7", .from = 1, .to = 15, .x = 340, .y = 190},
-                   {.name = "s8", .from = 1, .to = 15, .x = 440, .y = 190},
-                   {.name = "s9", .from = 1, .to = 15, .x = 540, .y = 190},
-                   {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 330},
+      .children = {{.name = "place7", .from = 1, .to = 15, .x = 440, .y = 133},
+                   {.name = "place8", .from = 1, .to = 15, .x = 473, .y = 190},
+                   {.name = "place9", .from = 1, .to = 15, .x = 407, .y = 190},
+                   {.name = "s7", .from = 1, .to = 15, .x = 440, .y = 133},
+                   {.name = "s8", .from = 1, .to = 15, .x = 473, .y = 190},
+                   {.name = "s9", .from = 1, .to = 15, .x = 407, .y = 190},
+                   {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 171},
                    {.name = "hint", .from = 1, .to = 15, .x = 660, .y = 100},
                    {.name = "clue9", .symbol = "clue9", .from = 1, .to = 15, .x = 660, .y = 390},
-                   {.name = "pt1", .from = 15, .to = 15, .x = 440, .y = 270}},
+                   {.name = "pt1", .from = 15, .to = 15, .x = 440, .y = 334}},
       .blocks = {Holder{.child = "mc1", .closing = 2, .release = 14, .done = 15},
                  PickupSpot{.child = "pt1", .item = 44, .retires = 3}}};
 }
@@ -73,45 +73,47 @@ ZoomContent useItem25() {
 
 }  // namespace
 
+// The room picture, the study: each twin draws its place under its hotspot (the emblem's
+// reaches down to the shelf that slides out, the globe's to its base); item 60 lies on the rug.
 RoomContent room4Content() {
   return {.room = 4,
-          .hotspots = {{.number = 1, .area = {175, 110, 95, 110}, .zoom = useItem6()},
-                       {.number = 2, .area = {285, 110, 95, 110}, .zoom = dialLock()},
+          .hotspots = {{.number = 1, .area = {626, 136, 78, 118}, .zoom = useItem6()},
+                       {.number = 2, .area = {460, 252, 120, 66}, .zoom = dialLock()},
                        // The closed holder shows while item 44 lies in it.
                        {.number = 3,
-                        .area = {395, 110, 95, 110},
+                        .area = {200, 130, 104, 110},
                         .zoom = pieceHolder(),
                         .lastLook = LastLook{.shown = black(9), .until = obj(44)}},
-                       {.number = 4, .area = {505, 110, 95, 110}, .zoom = item24()},
-                       {.number = 5, .area = {615, 110, 95, 110}, .zoom = useItem25()}},
+                       {.number = 4, .area = {668, 324, 86, 140}, .zoom = item24()},
+                       {.number = 5, .area = {334, 290, 64, 60}, .zoom = useItem25()}},
           .twins = {{.name = "t1",
                      .form = TwinForm::Done,
                      .mirrors = {open(2)},
-                     .area = {175, 235, 95, 60}},
+                     .area = {630, 140, 70, 112}},
                     {.name = "t2",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {puzzle(4)},
                      .child = "pt1",
                      .item = obj(23),
-                     .area = {285, 235, 95, 60}},
+                     .area = {440, 240, 140, 80}},
                     {.name = "t3",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {black(9)},
                      .child = "pt1",
                      .item = obj(44),
-                     .area = {395, 235, 95, 60}},
+                     .area = {190, 120, 124, 240}},
                     {.name = "t4",
                      .form = TwinForm::Item,
                      .child = "pt1",
                      .item = obj(24),
-                     .area = {505, 235, 95, 60}},
+                     .area = {670, 324, 80, 240}},
                     {.name = "t5",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(25)},
                      .child = "pt1",
                      .item = obj(26),
-                     .area = {615, 235, 95, 60}}},
-          .pickups = {{.item = 60, .x = 560, .y = 400}}};
+                     .area = {336, 292, 60, 56}}},
+          .pickups = {{.item = 60, .x = 520, .y = 420}}};
 }
 
 }  // namespace sr::rooms

@@ -7,6 +7,9 @@ namespace sr::rooms {
 
 namespace {
 
+// The music box's crank socket, where the crank goes in and is turned (stage coordinates).
+constexpr double kCrankX = 488, kCrankY = 277;
+
 // Hotspot 1: the nine-dial lock; its reward is item 27.
 ZoomContent nineDialLock() {
   return {
@@ -44,12 +47,12 @@ ZoomContent tapSequence() {
       .frames = 176,
       .labels = {{"a2", 35}, {"a3", 36}, {"a5", 73}, {"a7", 106}, {"a9", 143}},
       .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-           {.name = "d2", .from = 1, .to = 34, .x = 440, .y = 250},
-           {.name = "mc2", .from = 35, .to = 35, .x = 260, .y = 300},
-           {.name = "mc3", .from = 72, .to = 72, .x = 380, .y = 300},
-           {.name = "mc4", .from = 105, .to = 105, .x = 500, .y = 300},
-           {.name = "mc5", .from = 142, .to = 142, .x = 620, .y = 300},
+          {{.name = "mc1", .from = 1, .to = 1, .x = kCrankX, .y = kCrankY},
+           {.name = "d2", .from = 1, .to = 34, .x = kCrankX, .y = kCrankY},
+           {.name = "mc2", .from = 35, .to = 35, .x = kCrankX, .y = kCrankY},
+           {.name = "mc3", .from = 72, .to = 72, .x = kCrankX, .y = kCrankY},
+           {.name = "mc4", .from = 105, .to = 105, .x = kCrankX, .y = kCrankY},
+           {.name = "mc5", .from = 142, .to = 142, .x = kCrankX, .y = kCrankY},
            {.name = "hint", .from = 1, .to = 176, .x = 660, .y = 100},
            {.name = "clue11", .symbol = "clue11", .from = 1, .to = 176, .x = 200, .y = 400}},
       .blocks = {UseSpot{.child = "mc1", .item = 29, .release = 34, .done = "a2"},
@@ -78,41 +81,44 @@ ZoomContent boxWith30() {
 
 }  // namespace
 
+// The room picture, the playroom: each twin draws its place under its hotspot (the doll's
+// house's is centred on its front door, the monkey's on the floor beside it, where the key
+// lands); item 61 lies beside the rocking horse.
 RoomContent room5Content() {
   return {.room = 5,
-          .hotspots = {{.number = 1, .area = {175, 100, 95, 100}, .zoom = nineDialLock()},
-                       {.number = 2, .area = {285, 100, 95, 100}, .zoom = useItem7()},
-                       {.number = 3, .area = {395, 100, 95, 100}, .zoom = tapSequence()},
-                       {.number = 4, .area = {505, 100, 95, 100}, .zoom = item52()},
-                       {.number = 5, .area = {615, 100, 95, 100}, .zoom = boxWith30()}},
+          .hotspots = {{.number = 1, .area = {172, 104, 150, 244}, .zoom = nineDialLock()},
+                       {.number = 2, .area = {458, 262, 64, 92}, .zoom = useItem7()},
+                       {.number = 3, .area = {346, 226, 114, 80}, .zoom = tapSequence()},
+                       {.number = 4, .area = {344, 54, 102, 70}, .zoom = item52()},
+                       {.number = 5, .area = {560, 262, 140, 86}, .zoom = boxWith30()}},
           .twins = {{.name = "t1",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {puzzle(6)},
                      .child = "pt1",
                      .item = obj(27),
-                     .area = {175, 215, 95, 55}},
+                     .area = {175, 110, 144, 304}},
                     {.name = "t2",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(4)},
                      .child = "pt1",
                      .item = obj(28),
-                     .area = {285, 215, 95, 55}},
+                     .area = {460, 250, 90, 110}},
                     {.name = "t3",
                      .form = TwinForm::Done,
                      .mirrors = {hit(29)},
-                     .area = {395, 215, 95, 55}},
+                     .area = {350, 226, 108, 76}},
                     {.name = "t4",
                      .form = TwinForm::Item,
                      .child = "pt1",
                      .item = obj(52),
-                     .area = {505, 215, 95, 55}},
+                     .area = {350, 60, 90, 60}},
                     {.name = "t5",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(6)},
                      .child = "pt1",
                      .item = obj(30),
-                     .area = {615, 215, 95, 55}}},
-          .pickups = {{.item = 61, .x = 440, .y = 400}}};
+                     .area = {560, 250, 140, 100}}},
+          .pickups = {{.item = 61, .x = 360, .y = 432}}};
 }
 
 }  // namespace sr::rooms

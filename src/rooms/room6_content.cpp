@@ -14,10 +14,10 @@ ZoomContent useItem31ThenLid() {
       .frames = 17,
       .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
                    {.name = "d2", .from = 1, .to = 17, .x = 440, .y = 250},
-                   {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 360},
+                   {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 250},
                    {.name = "hint", .from = 1, .to = 17, .x = 660, .y = 100},
                    {.name = "clue15", .symbol = "clue15", .from = 1, .to = 17, .x = 200, .y = 400},
-                   {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 360}},
+                   {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 348}},
       .blocks = {UseSpot{.child = "mc1",
                          .item = 31,
                          .form = UseForm::Instant,
@@ -41,8 +41,8 @@ ZoomContent useItem31ThenLid() {
 ZoomContent useItem59() {
   return {
       .frames = 90,
-      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-                   {.name = "d2", .from = 1, .to = 89, .x = 440, .y = 250},
+      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 409, .y = 283},
+                   {.name = "d2", .from = 1, .to = 89, .x = 409, .y = 283},
                    {.name = "hint", .from = 1, .to = 90, .x = 660, .y = 100},
                    {.name = "clue14", .symbol = "clue14", .from = 1, .to = 90, .x = 200, .y = 400}},
       .blocks = {UseSpot{.child = "mc1", .item = 59, .release = 89, .result = 90, .done = 90}}};
@@ -64,9 +64,9 @@ ZoomContent useItem34() {
 ZoomContent useItem21ThenDoor() {
   return {.frames = 19,
           .labels = {{"a2", 11}, {"a3", 12}},
-          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-                       {.name = "d2", .from = 1, .to = 10, .x = 440, .y = 250},
-                       {.name = "mc2", .from = 11, .to = 11, .x = 440, .y = 250},
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 365, .y = 256},
+                       {.name = "d2", .from = 1, .to = 10, .x = 365, .y = 256},
+                       {.name = "mc2", .from = 11, .to = 11, .x = 498, .y = 250},
                        {.name = "hint", .from = 1, .to = 19, .x = 660, .y = 100},
                        {.name = "pt1", .from = 19, .to = 19, .x = 440, .y = 250}},
           .blocks = {UseSpot{.child = "mc1",
@@ -97,13 +97,15 @@ ZoomContent seenWall() {
 
 }  // namespace
 
+// The room picture, the workshop: each twin draws its place under its hotspot (the lantern's
+// reaches up the wall its light falls on); item 18 lies on the floor, item 49 on the stool.
 RoomContent room6Content() {
   return {.room = 6,
-          .hotspots = {{.number = 1, .area = {175, 100, 95, 100}, .zoom = useItem31ThenLid()},
-                       {.number = 2, .area = {285, 100, 95, 100}, .zoom = useItem59()},
-                       {.number = 3, .area = {395, 100, 95, 100}, .zoom = useItem34()},
-                       {.number = 4, .area = {505, 100, 95, 100}, .zoom = useItem21ThenDoor()},
-                       {.number = 5, .area = {615, 100, 95, 100}, .zoom = seenWall()}},
+          .hotspots = {{.number = 1, .area = {366, 262, 108, 56}, .zoom = useItem31ThenLid()},
+                       {.number = 2, .area = {180, 170, 96, 178}, .zoom = useItem59()},
+                       {.number = 3, .area = {196, 380, 116, 72}, .zoom = useItem34()},
+                       {.number = 4, .area = {596, 86, 128, 262}, .zoom = useItem21ThenDoor()},
+                       {.number = 5, .area = {306, 60, 228, 126}, .zoom = seenWall()}},
           .twins = {{.name = "t1",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(22)},
@@ -111,24 +113,24 @@ RoomContent room6Content() {
                      .item = obj(32),
                      .between = "d2",
                      .betweenIf = hit(31),
-                     .area = {175, 215, 95, 55}},
+                     .area = {370, 262, 100, 46}},
                     {.name = "t2",
                      .form = TwinForm::Done,
                      .mirrors = {hit(59)},
-                     .area = {285, 215, 95, 55}},
+                     .area = {176, 60, 130, 290}},
                     {.name = "t3",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(34)},
                      .child = "pt1",
                      .item = obj(35),
-                     .area = {395, 215, 95, 55}},
+                     .area = {196, 370, 110, 76}},
                     {.name = "t4",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(8)},
                      .child = "pt1",
                      .item = obj(36),
-                     .area = {505, 215, 95, 55}}},
-          .pickups = {{.item = 18, .x = 300, .y = 400}, {.item = 49, .x = 580, .y = 400}}};
+                     .area = {600, 90, 120, 260}}},
+          .pickups = {{.item = 18, .x = 420, .y = 420}, {.item = 49, .x = 565, .y = 330}}};
 }
 
 }  // namespace sr::rooms

@@ -11,6 +11,7 @@ namespace {
 constexpr double kCx = 440, kCy = 250;
 constexpr double kHintX = 660, kHintY = 100;
 constexpr double kClueX = 220, kClueY = 120;
+constexpr double kSkylightX = 309, kSkylightY = 100;
 
 // The clue spot of a page, one placement per resting stage of its content: stage i spans the
 // frames from `starts[i]` to the next stage's start - 1 (the last one up to `last`). A content
@@ -116,12 +117,12 @@ ZoomContent useItem13() {
                      PickupSpot{.child = "pt1", .item = 6, .retires = 6}}};
 }
 
-// The spot in the room picture: item 36 used there adds hotspot 6 at use time; its overlay
-// stays shown on the rest frame.
+// The spot in the room picture, the skylight in the ceiling: item 36 used there adds hotspot 6 at
+// use time; its overlay stays shown on the rest frame.
 ZoomContent spotForItem36() {
   return {.frames = 3,
-          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 445, .y = 350},
-                       {.name = "d2", .from = 1, .to = 3, .x = 445, .y = 350}},
+          .children = {{.name = "mc1", .from = 1, .to = 1, .x = kSkylightX, .y = kSkylightY},
+                       {.name = "d2", .from = 1, .to = 3, .x = kSkylightX, .y = kSkylightY}},
           .blocks = {UseSpot{.child = "mc1",
                              .item = 36,
                              .form = UseForm::Instant,
@@ -130,47 +131,44 @@ ZoomContent spotForItem36() {
                              .done = 3}}};
 }
 
-// Where hotspot k (1..6) lies in the room picture, and the twin below it.
-constexpr double kRowY = 110, kTwinY = 220, kW = 80, kH = 100, kTwinH = 60;
-constexpr double columnX(int k) { return 175 + 90 * (k - 1); }
-Box hotspotArea(int k) { return {columnX(k), kRowY, kW, kH}; }
-Box twinArea(int k) { return {columnX(k), kTwinY, kW, kTwinH}; }
-
 }  // namespace
 
+// The room picture, the attic: each twin draws its place under its hotspot; hotspots 1 and 6
+// draw the satchel on its rafter and the jackdaw on its nest themselves, for they go with what
+// lies there. The spot in the ceiling is the skylight, and hotspot 6 lies in its opening.
 RoomContent room7Content() {
   return {.room = 7,
-          .hotspots = {{.number = 1, .area = hotspotArea(1), .zoom = useItem37()},
-                       {.number = 2, .area = hotspotArea(2), .zoom = dialLock()},
-                       {.number = 3, .area = hotspotArea(3), .zoom = useItem21()},
-                       {.number = 4, .area = hotspotArea(4), .zoom = useItem14()},
-                       {.number = 5, .area = hotspotArea(5), .zoom = twoStages()},
-                       {.number = 6, .area = hotspotArea(6), .zoom = useItem13()}},
+          .hotspots = {{.number = 1, .area = {560, 64, 84, 110}, .zoom = useItem37()},
+                       {.number = 2, .area = {376, 258, 132, 92}, .zoom = dialLock()},
+                       {.number = 3, .area = {176, 266, 132, 86}, .zoom = useItem21()},
+                       {.number = 4, .area = {652, 108, 76, 84}, .zoom = useItem14()},
+                       {.number = 5, .area = {526, 262, 118, 90}, .zoom = twoStages()},
+                       {.number = 6, .area = {250, 58, 118, 66}, .zoom = useItem13()}},
           .twins = {{.name = "t2",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {puzzle(8)},
                      .child = "pt1",
                      .item = obj(41),
-                     .area = twinArea(2)},
+                     .area = {380, 250, 124, 100}},
                     {.name = "t3",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {open(10)},
                      .child = "pt2",
                      .item = black(3),
-                     .area = twinArea(3)},
+                     .area = {180, 260, 124, 96}},
                     {.name = "t4",
                      .form = TwinForm::DoneWithItem,
                      .mirrors = {hit(14)},
                      .child = "pt1",
                      .item = obj(34),
-                     .area = twinArea(4)},
+                     .area = {656, 110, 68, 80}},
                     {.name = "t5",
                      .form = TwinForm::Chained,
                      .mirrors = {hit(40), hit(16)},
                      .child = "pt1",
                      .item = obj(31),
-                     .area = twinArea(5)}},
-          .pickups = {{.item = 42, .x = 200, .y = 400}, {.item = 53, .x = 620, .y = 400}},
+                     .area = {530, 262, 110, 90}}},
+          .pickups = {{.item = 42, .x = 200, .y = 410}, {.item = 53, .x = 640, .y = 420}},
           .spots = {{.name = "spot36", .content = spotForItem36()}}};
 }
 

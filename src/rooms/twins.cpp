@@ -16,6 +16,14 @@ void hideIfTaken(View& twin, const Twin& t) {
   }
 }
 
+// A stage of a chained twin: on to `next` once its record is done.
+View::Cue stageCue(Rec rec, int next) {
+  return [rec, next](View& v) {
+    v.stop();
+    if (isDone(stateOf(v), rec)) v.gotoAndStop(next);
+  };
+}
+
 // Frame 1: the done forms go to their last frame once the mirrored record is done.
 void doneCue(View& twin, const Twin& t) {
   twin.stop();
@@ -27,44 +35,49 @@ void doneCue(View& twin, const Twin& t) {
   if (isDone(s, t.mirrors.front())) twin.gotoAndStop(twin.totalFrames());
 }
 
+// The frame-1 cue of a twin of that form: it reads the state and goes on to the frame that
+// shows it.
+View::Cue firstCue(const Twin& t) {
+  if (t.form == TwinForm::Item) {
+    return [t](View& v) {
+      v.stop();
+      hideIfTaken(v, t);
+    };
+  }
+  if (t.form == TwinForm::Chained) return stageCue(t.mirrors.front(), 3);
+  return [t](View& v) { doneCue(v, t); };
+}
+
+// What a twin is, so that the room can have it read the state again.
+struct TwinLook : Behaviour {
+  explicit TwinLook(Twin t) : twin(std::move(t)) {}
+  Twin twin;
+};
+
 void attachCues(View& twin, const Twin& t) {
+  twin.setCue(1, firstCue(t));
   int last = twin.totalFrames();
   switch (t.form) {
     case TwinForm::Item:
-      twin.setCue(1, [t](View& v) {
-        v.stop();
-        hideIfTaken(v, t);
-      });
-      return;
     case TwinForm::Done:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
-      return;
-    case TwinForm::DoneWithItem:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
-      twin.setCue(last, [t](View& v) {
-        v.stop();
-        hideIfTaken(v, t);
-      });
       return;
     case TwinForm::Finishing:
-      twin.setCue(1, [t](View& v) { doneCue(v, t); });
       twin.setCue(last, finishGame);
       return;
     case TwinForm::Chained:
-      // Frame 1, then 3, 4 ...: each goes on to the next once its stage's record is done.
-      for (std::size_t i = 0; i < t.mirrors.size(); ++i) {
-        int at = i == 0 ? 1 : static_cast<int>(i) + 2;
-        twin.setCue(at, [rec = t.mirrors[i], next = static_cast<int>(i) + 3](View& v) {
-          v.stop();
-          if (isDone(stateOf(v), rec)) v.gotoAndStop(next);
-        });
+      // Frame 3, 4 ...: each goes on to the next once its stage's record is done.
+      for (std::size_t i = 1; i < t.mirrors.size(); ++i) {
+        int at = static_cast<int>(i) + 2;
+        twin.setCue(at, stageCue(t.mirrors[i], at + 1));
       }
-      twin.setCue(last, [t](View& v) {
-        v.stop();
-        hideIfTaken(v, t);
-      });
-      return;
+      break;
+    case TwinForm::DoneWithItem:
+      break;
   }
+  twin.setCue(last, [t](View& v) {
+    v.stop();
+    hideIfTaken(v, t);
+  });
 }
 
 }  // namespace
@@ -101,9 +114,20 @@ Placement registerTwin(Library& library, const std::string& symbol, const Twin& 
                .construct = [t](View& v) {
                  v.mouseEnabled = false;
                  v.mouseChildren = false;
+                 v.setBehaviour(std::make_unique<TwinLook>(t));
                  attachCues(v, t);
                }});
   return {t.name, symbol, 1, 1, t.area.x, t.area.y};
+}
+
+void refreshTwin(View& twin) {
+  const TwinLook* look = twin.behaviour<TwinLook>();
+  if (!look) return;
+  if (twin.currentFrame() != 1) {
+    twin.gotoAndStop(1);  // its cue reads the state
+  } else {
+    firstCue(look->twin)(twin);
+  }
 }
 
 }  // namespace sr::rooms

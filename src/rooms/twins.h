@@ -14,4 +14,9 @@ int twinFrames(TwinForm form, std::size_t stages);
 // returns its placement in the room picture.
 Placement registerTwin(Library& library, const std::string& symbol, const Twin& twin);
 
+// Has a twin read the state again, as when its room is shown; any other view is left as it is.
+// The room does it when a zoom view closes, so the room picture shows at once what was done
+// inside it.
+void refreshTwin(View& view);
+
 }  // namespace sr::rooms

@@ -84,7 +84,7 @@ void armHintButton(Services& services) {
 void walk_fun(Services& services) {
   offer(services).visible = true;
   services.state().Hint_clicked = true;
-  services.sound().stopAllSounds();
+  services.sound().stopAllSounds(Stop::AtOnce);
 }
 
 void playVideo(Services& services) {

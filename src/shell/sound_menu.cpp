@@ -8,14 +8,6 @@
 
 namespace sr::shell {
 
-void registerSounds(Sound& sound) {
-  // Synthesised placeholder assets until the real sounds exist.
-  sound.registerSound(kMusic, "synth:music");
-  sound.registerSound("Button", "synth:button");
-  sound.registerSound("object", "synth:object");
-  sound.registerSound("click", "synth:click");
-}
-
 SoundMenu::SoundMenu(View& root, Sound& sound, PlayClock& clock, const MyVar& state)
     : root_(root), sound_(sound), clock_(clock), state_(state) {}
 
@@ -24,7 +16,7 @@ void SoundMenu::playSound(const std::string& name) {
 }
 
 void SoundMenu::startMusic() { sound_.playLoop(kMusic); }
-void SoundMenu::stopAllSounds() { sound_.stopAll(); }
+void SoundMenu::stopAllSounds(Stop how) { sound_.stopAll(how); }
 void SoundMenu::BgonFun() { startMusic(); }
 
 void SoundMenu::soundFun_new() {
@@ -39,7 +31,7 @@ void SoundMenu::soundFun_new() {
 void SoundMenu::bg_sndFun(View& toggle) {
   if (!bg_mut_) {
     bg_mut_ = true;
-    stopAllSounds();
+    stopAllSounds(Stop::AtOnce);
     toggle.gotoAndStop(2);
   } else {
     bg_mut_ = false;

@@ -20,7 +20,8 @@ class SoundMenu {
   void playSound(const std::string& name);
   // Plays the music from its beginning as an endless loop.
   void startMusic();
-  void stopAllSounds();
+  // Stops the music and every effect; they fade out unless stopped at once.
+  void stopAllSounds(Stop how = Stop::Fade);
   // The music again after an interruption, if play is under way and music is on.
   void soundFun_new();
   void BgonFun();

@@ -1,13 +1,10 @@
 #pragma once
-// The game's sounds, registered by name.
-#include "platform/sound.h"
+// The name of the game's music; the effects are played by their names ("Button", "object",
+// "click").
 
 namespace sr::shell {
 
 // The music, played as a loop during a game.
 inline constexpr const char* kMusic = "bgSound";
-
-// Registers the music and the effects "Button", "object" and "click".
-void registerSounds(Sound& sound);
 
 }  // namespace sr::shell

@@ -1,5 +1,6 @@
 // The runner's contract: errors name the line and exit 1, bad options exit 2.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -18,9 +19,11 @@ struct Result {
 // Runs the runner on `script`, written to a file, or on `scriptPath` when one is given.
 Result runPlay(const std::string& options, const std::string& script,
                const std::string& scriptPath = "") {
-  // A folder per test: ctest runs the tests of this file side by side.
+  // A folder per test and process: ctest runs the tests of this file side by side, and other
+  // checkouts on the machine may run them at the same time.
   auto dir = std::filesystem::path(::testing::TempDir()) /
-             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+             (std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dir);
   auto file = dir / "script.play";
   std::ofstream(file) << script;
@@ -72,7 +75,7 @@ TEST(Runner, BadOptionsExitTwo) {
   const std::string folder = ::testing::TempDir();
   for (const std::string& options : std::vector<std::string>{
            "--services maybe", "--network sideways", "--arch ''", "--frobnicate", "a.play b.play",
-           "--ads sometimes", "--video", "--store " + folder}) {
+           "--ads sometimes", "--video", "--store " + folder, "--sounds " + folder}) {
     EXPECT_EQ(runPlay(options, "").status, 2) << options;
   }
   Result r = runPlay("", "", folder);
@@ -99,7 +102,8 @@ TEST(Runner, OptionsSetTheStartUpsServicesAndRestartKeepsTheDevicesServices) {
 }
 
 TEST(Runner, AGoodScriptExitsZeroAndShotsWritePictures) {
-  auto shots = std::filesystem::path(::testing::TempDir()) / "runner_shots";
+  auto shots =
+      std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-runner_shots");
   std::filesystem::remove_all(shots);
   std::filesystem::create_directories(shots);
   Result r = runPlay("--shots " + shots.string(), "wait 100\nsettle\nshot a.png\ndump\n");

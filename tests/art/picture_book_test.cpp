@@ -100,6 +100,28 @@ TEST(PictureBook, BindingReplacesDrawingAndTouchOfItsFrames) {
   EXPECT_FALSE(registry.find("deco")->hit);
 }
 
+// A place drawn by one picture for all its frames takes touch on it only while the place is
+// active: once used up (no hit shapes on that frame) it takes none.
+TEST(PictureBook, APictureGivesNoTouchToAFrameThatTakesNone) {
+  Pictures files;
+  files.add({.file = "rooms/1/d4-chest.svg", .w = 120, .h = 100});
+  ArtRegistry registry;
+  registry.add("room1.d4",
+               {{}, [](const View& v) {
+                  return v.currentFrame() == 2
+                             ? std::vector<HitShape>{}
+                             : std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, 10, 10}};
+                }});
+  bindPictures(registry, std::make_shared<const PictureBook>(files), 0, 1, 0);
+  Library library;
+  library.add({.name = "room1.d4", .frames = 2});
+  Stage stage(library, registry);
+  View& v = stage.setRoot("room1.d4", "d4");
+  EXPECT_EQ(stage.hitTest(100, 90), &v);  // the picture's area, wider than the drawn box
+  v.gotoAndStop(2);
+  EXPECT_EQ(stage.hitTest(5, 5), nullptr);
+}
+
 TEST(PictureBook, MissingItemAndClueFilesAreListedOnce) {
   test::LogCapture log;
   ArtRegistry registry;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "inventory/clue_viewer.h"
+#include "rooms/dial_lock.h"
 
 namespace sr::testing {
 namespace {
@@ -33,16 +34,22 @@ std::string slurp(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The files of a folder whose name starts with the number `n` written with two digits.
-std::vector<fs::path> filesOf(const fs::path& folder, int n) {
+// The files of a folder whose name starts with `prefix`.
+std::vector<fs::path> filesStarting(const fs::path& folder, const std::string& prefix) {
   std::vector<fs::path> out;
-  char prefix[8];
-  std::snprintf(prefix, sizeof prefix, "%02d-", n);
   if (!fs::is_directory(folder)) return out;
   for (const auto& e : fs::directory_iterator(folder)) {
-    std::string name = e.path().filename().string();
-    if (name.rfind(prefix, 0) == 0 && e.path().extension() == ".svg") out.push_back(e.path());
+    if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
   }
+  return out;
+}
+
+// The picture files of number `n`, written with two digits.
+std::vector<fs::path> filesOf(const fs::path& folder, int n) {
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%02d-", n);
+  std::vector<fs::path> out = filesStarting(folder, prefix);
+  std::erase_if(out, [](const fs::path& p) { return p.extension() != ".svg"; });
   return out;
 }
 
@@ -80,6 +87,19 @@ TEST(HousePictures, EveryItemAndCluePageHasOnePlainSvgOfItsSize) {
       for (const char* banned : {"<text", "<image", "<script", "<filter", "href="}) {
         EXPECT_EQ(text.find(banned), std::string::npos) << name << " holds " << banned;
       }
+    }
+  }
+}
+
+// Each lock's zoom view: closed, close-up, opening and open, its lock plate and its telltale.
+TEST(HousePictures, EveryLockHasItsPictures) {
+  for (const rooms::LockParams& l : rooms::allLocks()) {
+    fs::path folder = fs::path(SR_REPO_DIR) / "art/rooms" / std::to_string(l.room);
+    std::string zoom = "m" + std::to_string(l.hotspot) + ".zoom";
+    for (const std::string& part : {zoom + "@1-", zoom + "@2-", zoom + "@3..5-", zoom + ".mc1-",
+                                    zoom + ".hint-"}) {
+      EXPECT_EQ(filesStarting(folder, part).size(), 1u)
+          << "lock " << l.lock << ": art/rooms/" << l.room << "/" << part << "*.svg";
     }
   }
 }

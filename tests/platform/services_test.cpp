@@ -106,21 +106,39 @@ TEST_F(Services, SoundRecordsPlaysAndKnowsWhetherMusicPlays) {
   std::vector<std::string> traces;
   setDebugLogSink([&](std::string_view line) { traces.emplace_back(line); });
   FakeSound& sound = p->sound();
-  sound.registerSound("Button", "snd/button");
-  sound.registerSound("bgSound", "snd/music");
+  int renders = 0;
+  auto source = [&](int takes) {
+    return SoundSource{takes, [&](int) {
+                         ++renders;
+                         return Pcm{};
+                       }};
+  };
+  sound.registerSound("Button", source(1));
+  sound.registerSound("click", source(3));
+  sound.registerSound("bgSound", source(1));
   sound.play("Button");
+  sound.play("click");
   sound.play("Button");
   sound.play("missing");
   EXPECT_FALSE(sound.musicPlaying());
   sound.playLoop("bgSound");
   EXPECT_TRUE(sound.musicPlaying());
-  sound.stopAll();
+  sound.stopAll(Stop::Fade);
   EXPECT_FALSE(sound.musicPlaying());
   sound.playLoop("missing");
   EXPECT_FALSE(sound.musicPlaying()) << "an unregistered loop plays nothing";
+  sound.playLoop("bgSound");
+  sound.stopAll(Stop::AtOnce);
   setDebugLogSink({});
-  EXPECT_EQ(sound.calls(), (Lines{"play Button", "play Button", "loop bgSound", "stopAll"}));
+  EXPECT_EQ(sound.calls(), (Lines{"play Button", "play click", "play Button", "loop bgSound",
+                                  "stopAll fade", "loop bgSound", "stopAll now"}));
   EXPECT_EQ(traces.size(), 2u) << "each unregistered name is traced";
+  EXPECT_EQ(sound.effectsPlayed(), 3);
+  EXPECT_EQ(sound.plays("Button"), 2);
+  EXPECT_EQ(sound.lastEffect(), "Button");
+  EXPECT_EQ(sound.musicStarts(), 2);
+  EXPECT_EQ(sound.lastStop(), Stop::AtOnce);
+  EXPECT_EQ(renders, 0) << "nothing is rendered for plays that make no sound";
 }
 
 TEST_F(Services, BrowserRemembersTheLastAddress) {

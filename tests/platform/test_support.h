@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for platform tests: a fresh temporary directory per test and captured debug lines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@
 
 namespace sr::test {
 
-// A directory of its own under the test temp dir, removed again at the end of the test.
+// A directory of its own under the test temp dir, removed again at the end of the test. Its
+// name holds the process id, so that test runs side by side (other build folders, other
+// checkouts on the same machine) never share one.
 class ScratchDir {
  public:
   ScratchDir() {
@@ -22,7 +25,8 @@ class ScratchDir {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    path_ = std::filesystem::path(::testing::TempDir()) / ("sr-" + name);
+    path_ = std::filesystem::path(::testing::TempDir()) /
+            ("sr-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,12 @@ pid_t spawnRunner(const std::vector<std::string>& args) {
   int error = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   return error == 0 ? pid : -1;
+}
+
+// The file's inode: each save renames a new file into place.
+ino_t inode(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 int waitFor(pid_t pid) {
@@ -102,13 +109,23 @@ TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
   const std::size_t keys = full.keys().size();
 
   std::mt19937 rng(16);
-  std::uniform_int_distribution<int> delayUs(0, 150'000);
+  std::uniform_int_distribution<int> anyMomentUs(0, 150'000), inSavesUs(0, 10'000);
   int lastSeconds = readSaved(store, keys).playSeconds;
   int grew = 0, cutShort = 0;
   for (int round = 1; round <= rounds(); ++round) {
+    const ino_t before = inode(store);
     pid_t pid = spawnRunner({"--store", store, saving});
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+    // One kill in five at any moment of the run; the others once it saves (however long a
+    // loaded machine takes to get there), in the middle of its saves.
+    if (round % 5 == 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(anyMomentUs(rng)));
+    } else {
+      for (int ms = 0; inode(store) == before && ms < 30'000; ++ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(inSavesUs(rng)));
+    }
     ::kill(pid, SIGKILL);
     const int status = waitFor(pid);
     ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
@@ -129,8 +146,8 @@ TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
           << "round " << round << ": Continue from the record failed";
     }
   }
-  // Most kills must have come after some saves, or the test showed nothing.
-  EXPECT_GT(grew, rounds() / 4);
+  // The kills in the middle of the saves come after a newer save.
+  EXPECT_GE(grew, rounds() * 4 / 5);
   std::cout << rounds() << " kills: " << grew << " after a newer save, " << cutShort
             << " in the middle of a write (a file left beside the store)\n";
 }

@@ -1,4 +1,5 @@
-// Room twins: each form shows what was done inside its zoom view when the room is shown.
+// Room twins: each form shows what was done inside its zoom view as soon as that view closes,
+// and when the room is shown.
 #include "room_fixture.h"
 
 namespace sr::testing {
@@ -49,9 +50,12 @@ class TwinsTest : public RoomTest, public ::testing::WithParamInterface<TwinCase
   View& twin(const char* name) { return *manager().view().child(name); }
 };
 
-TEST_P(TwinsTest, ShowsTheStateWhenTheRoomIsShown) {
+// The records are done while a zoom view of the room is open: the twin shows them as soon as
+// that view closes, and again whenever the room is shown.
+TEST_P(TwinsTest, ShowsTheStateWhenAZoomViewClosesAndWhenTheRoomIsShown) {
   const TwinCase& c = GetParam();
   enter(1);
+  ASSERT_TRUE(tapHotspot(1));
   for (Rec r : c.done) {
     if (r.field == Field::PuzzleArr) {
       setSolved(state().PuzzleArr, static_cast<std::size_t>(r.index));
@@ -59,18 +63,25 @@ TEST_P(TwinsTest, ShowsTheStateWhenTheRoomIsShown) {
       setDone(state(), r);
     }
   }
-  reenter(1);
-  View& t = twin(c.twin);
-  EXPECT_EQ(t.currentFrame(), c.frame);
-  for (const char* item : {"pt1", "pt2"}) {
-    if (View* child = t.child(item)) {
-      EXPECT_EQ(child->visible, c.itemVisible);
+  for (const char* when : {"after the zoom view closed", "when the room is shown"}) {
+    SCOPED_TRACE(when);
+    if (std::string(when) == "when the room is shown") {
+      reenter(1);
+    } else {
+      ASSERT_TRUE(tapBack());
     }
+    View& t = twin(c.twin);
+    EXPECT_EQ(t.currentFrame(), c.frame);
+    for (const char* item : {"pt1", "pt2"}) {
+      if (View* child = t.child(item)) {
+        EXPECT_EQ(child->visible, c.itemVisible);
+      }
+    }
+    if (View* between = t.child("d2")) {
+      EXPECT_EQ(between->visible, c.betweenShown);
+    }
+    EXPECT_FALSE(t.mouseEnabled || t.mouseChildren) << "a twin never takes touch";
   }
-  if (View* between = t.child("d2")) {
-    EXPECT_EQ(between->visible, c.betweenShown);
-  }
-  EXPECT_FALSE(t.mouseEnabled || t.mouseChildren) << "a twin never takes touch";
 }
 
 INSTANTIATE_TEST_SUITE_P(

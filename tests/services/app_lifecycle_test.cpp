@@ -30,6 +30,7 @@ TEST_F(AppLifecycle, EveryArchitectureSavesPausesAndComesBack) {
     EXPECT_EQ(store.get("lastFrame"), StoreValue(4LL));
     EXPECT_TRUE(shell().clock().timedeactive());
     EXPECT_FALSE(music());
+    EXPECT_EQ(fakes().sound().lastStop(), Stop::Fade) << "the music fades out";
     const int played = shell().saved().timerunss;
     advanceMs(30'000);
     EXPECT_EQ(shell().saved().timerunss, played);

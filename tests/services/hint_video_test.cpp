@@ -33,6 +33,7 @@ TEST_F(HintVideo, TheHintButtonOpensTheOfferStopsTheMusicAndHoldsTheClocks) {
   EXPECT_TRUE(view("watch_vid").visible);
   EXPECT_TRUE(state().Hint_clicked);
   EXPECT_FALSE(music());
+  EXPECT_EQ(fakes().sound().lastStop(), Stop::AtOnce);
   advanceMs(400'000);
   EXPECT_EQ(shell().saved().timerunss, played);
   EXPECT_EQ(shell().saved().timeCnt, left);

@@ -110,7 +110,7 @@ class ShellTest : public ::testing::Test {
     touch("next_btn");
   }
 
-  // How often the sound service was asked for `call` ("play Button", "loop bgSound", "stopAll").
+  // How often the sound service was asked for `call` ("play Button", "loop bgSound", "stopAll fade").
   long soundCalls(const std::string& call) {
     const auto& calls = platform.sound().calls();
     return std::count(calls.begin(), calls.end(), call);

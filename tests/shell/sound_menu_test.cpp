@@ -41,11 +41,11 @@ TEST_F(SoundMenu, EffectsOffSilencesEffectsButNotTheMusic) {
 TEST_F(SoundMenu, MusicOffStopsEverySoundAndOnStartsItFromTheBeginning) {
   toFirstRoom();
   touch("menubtn");
-  long stops = soundCalls("stopAll");
+  long stops = soundCalls("stopAll now");
   ASSERT_TRUE(touch("bg_snd"));
   EXPECT_TRUE(shell().sound().bg_mut());
   EXPECT_EQ(view("bg_snd").currentFrame(), 2);
-  EXPECT_EQ(soundCalls("stopAll"), stops + 1);
+  EXPECT_EQ(soundCalls("stopAll now"), stops + 1) << "the switch stops the music at once";
   EXPECT_FALSE(platform.sound().musicPlaying());
   touch("bg_snd");
   EXPECT_FALSE(shell().sound().bg_mut());

@@ -1,13 +1,14 @@
 // Browser test of the game on the web target: the start-up sequence reaches the title screen
 // (an interstitial shown on the way is closed as a player would), Play and Next taken by finger
 // at the places the engine reports lead to room 1 ("main"), and what was put through the
-// progress store outlives a reload; when the game saves on going to the background, the title
-// then offers Continue. Leaves a screenshot of room 1 in build/web/game.png.
+// progress store outlives a reload; the music and an effect play from the game's own sound
+// buffers once a finger has touched, and the background suspends the audio; when the game
+// saves on going to the background, the title then offers Continue. Leaves a screenshot of room 1 in build/web/game.png.
 //
 // Usage: node tests/game.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, root, setVisible, state, tap, view, waitForEngine,
+  check, defaultServed, reachScreen, root, setVisible, state, tap, view, waitFor, waitForEngine,
   watchErrors, withBrowser,
 } from './browser.mjs';
 
@@ -29,6 +30,24 @@ withBrowser('web game', served, async (context, url) => {
   check(root(s).frame === 4, `room 1 is frame ${root(s).frame}`);
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(served, 'game.png') });
+
+  // Sound: the touches have started the audio context and the music plays from the buffer the
+  // game rendered; an arrow plays its effect; the background suspends the context and coming
+  // back starts the music again.
+  let sound = await page.evaluate(() => SrSound.state());
+  check(sound.running && sound.loops === 1, `the music does not play: ${JSON.stringify(sound)}`);
+  const before = sound.started;
+  await tap(page, 'Right_btn');
+  await reachScreen(page, 'f1');
+  sound = await page.evaluate(() => SrSound.state());
+  check(sound.started > before && sound.defined >= 2, `the arrow played nothing: ${JSON.stringify(sound)}`);
+  await setVisible(page, false);
+  await waitFor(page, 'the background to suspend the audio',
+    () => SrSound.state().context === 'suspended' && SrSound.state().loops === 0);
+  await setVisible(page, true);
+  await waitFor(page, 'the music to come back', () => SrSound.state().running && SrSound.state().loops === 1);
+  await tap(page, 'Left_btn');
+  await reachScreen(page, 'main');
 
   // The banner of a game in play takes its own strip: the stage ends where it begins.
   await page.waitForSelector('#sr-banner', { timeout: 5000 });

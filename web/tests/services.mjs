@@ -202,16 +202,18 @@ async function soundBrowserAwake(page, url) {
     Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: wakeLock });
   });
   await open(page, url);
-  await demo(page, 'loop tune');
+  await demo(page, 'loop bgSound');
+  await demo(page, 'play Button');
   let sound = await page.evaluate(() => SrSound.state());
-  check(!sound.running && sound.pendingLoop === 'tune.mp3', `before a touch: ${JSON.stringify(sound)}`);
+  check(!sound.running && sound.pendingLoop === 'bgSound#0' && sound.started === 0,
+    `before a touch the music waits and an effect is dropped: ${JSON.stringify(sound)}`);
   const p = client({ x: 50, y: 50 });
   await page.touchscreen.tap(p.x, p.y);
   await waitFor(page, 'audio to start', () => SrSound.state().running && SrSound.state().loops === 1);
-  await demo(page, 'play beep');
+  await demo(page, 'play click');
   await demo(page, 'play nothing-registered');
   sound = await page.evaluate(() => SrSound.state());
-  check(sound.playing === 2, `a tone and the loop should play: ${JSON.stringify(sound)}`);
+  check(sound.loops === 1 && sound.started === 2, `a click and the music should play: ${JSON.stringify(sound)}`);
   await demo(page, 'stopAll');
   sound = await page.evaluate(() => SrSound.state());
   check(sound.playing === 0 && sound.pendingLoop === null, `after stopAll: ${JSON.stringify(sound)}`);

@@ -1,12 +1,11 @@
 // Unit tests of the page's service glue that runs without a browser: storage access that
-// survives a refusing storage, the synthesised sounds, and which addresses may be opened.
+// survives a refusing storage, the playing of the sounds, and which addresses may be opened.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import test from 'node:test';
 
 const require = createRequire(import.meta.url);
 const SrStorage = require('../storage.js');
-const SrSound = require('../sound.js');
 const SrPage = require('../page-services.js');
 
 // A Web Storage stand-in; `refuse` maps the operations that throw, as browsers do, to the
@@ -61,27 +60,96 @@ test('setting aside takes the first free damaged-N and keeps every earlier copy'
   });
 });
 
-test('a tone rises from and dies back to silence, within full scale', () => {
-  const samples = SrSound.toneSamples(48000, SrSound.pitchOf('Button'), 0.18);
-  assert.equal(samples.length, Math.round(48000 * 0.18));
-  assert.equal(samples[0], 0);
-  assert.ok(Math.abs(samples[samples.length - 1]) < 1e-3);
-  assert.ok(samples.every((v) => Math.abs(v) <= 1));
-  assert.ok(Math.max(...samples) > 0.5, 'the tone is audible');
+// A stand-in for Web Audio that records what is asked of it.
+class FakeAudioContext {
+  constructor() {
+    this.state = 'suspended';
+    this.currentTime = 10;
+    this.destination = {};
+    this.sources = [];
+    this.log = [];
+  }
+  resume() { this.state = 'running'; this.log.push('resume'); }
+  suspend() { this.state = 'suspended'; this.log.push('suspend'); }
+  createBuffer(channels, length, rate) {
+    const data = new Float32Array(length);
+    return { channels, length, rate, getChannelData: () => data };
+  }
+  createGain() {
+    const events = [];
+    const gain = {
+      value: 1,
+      events,
+      setValueAtTime: (v, t) => events.push(['set', v, t]),
+      linearRampToValueAtTime: (v, t) => events.push(['ramp', v, t]),
+      cancelScheduledValues: (t) => events.push(['cancel', t]),
+    };
+    return { gain, connect() {} };
+  }
+  createBufferSource() {
+    const source = { started: false, stoppedAt: null, connect() {} };
+    source.start = () => { source.started = true; };
+    source.stop = (t) => { source.stoppedAt = t; };
+    this.sources.push(source);
+    return source;
+  }
+}
+
+// A new instance of sound.js whose audio context, once made, is `context`.
+function freshSound(context) {
+  globalThis.AudioContext = function () { return context; };
+  delete require.cache[require.resolve('../sound.js')];
+  return require('../sound.js');
+}
+
+test('sounds wait for the first touch: effects before it are dropped, the music starts then, fading in', () => {
+  const context = new FakeAudioContext();
+  const sound = freshSound(context);
+  sound.define('Button#0', [0.25, -0.5], 44100);
+  sound.define('bgSound#0', [0, 0.125, 0], 22050);
+  sound.play('Button#0', false, 0);
+  sound.play('bgSound#0', true, 1.5);
+  assert.equal(sound.state().pendingLoop, 'bgSound#0');
+  assert.equal(sound.state().started, 0);
+
+  sound.unlock();
+  const s = sound.state();
+  assert.ok(s.running && s.loops === 1 && s.started === 1 && s.pendingLoop === null, JSON.stringify(s));
+  assert.equal(context.sources.length, 1, 'the effect asked for before the touch never plays');
+  sound.play('Button#0', false, 0);
+  sound.play('never defined', false, 0);
+  assert.equal(sound.state().playing, 2);
 });
 
-test('the tune loops without a click: its end meets its start at silence', () => {
-  const samples = SrSound.tuneSamples(44100);
-  assert.ok(samples.length > 44100, 'the loop lasts more than a second');
-  assert.ok(Math.abs(samples[0]) < 1e-3 && Math.abs(samples[samples.length - 1]) < 1e-2);
-  assert.ok(samples.every((v) => Math.abs(v) <= 0.6));
-});
+test('the buffers hold the samples handed over; the music fades in, a stop fades all out and ends it', () => {
+  const context = new FakeAudioContext();
+  const gains = [];
+  const createGain = context.createGain.bind(context);
+  context.createGain = () => { const g = createGain(); gains.push(g.gain.events); return g; };
+  const sound = freshSound(context);
+  sound.define('click#3', [0.5, -0.25, 0.125], 44100);
+  sound.unlock();
+  sound.play('click#3', false, 0);
+  sound.play('click#3', true, 2);
+  const [effect, loop] = context.sources;
+  assert.deepEqual([...effect.buffer.getChannelData(0)], [0.5, -0.25, 0.125]);
+  assert.equal(effect.buffer.rate, 44100);
+  assert.equal(effect.buffer, loop.buffer, 'one buffer for every play of a take');
+  assert.ok(loop.loop && !effect.loop);
+  assert.deepEqual(gains[1], [['set', 0, 10], ['ramp', 1, 12]], 'the loop fades in');
+  sound.stopAll(0.6);
+  assert.deepEqual([effect.stoppedAt, loop.stoppedAt], [10.6, 10.6]);
+  assert.deepEqual(gains[1].at(-1), ['ramp', 0, 10.6], 'and fades out');
+  assert.equal(sound.state().playing, 0);
 
-test('each asset keeps its own pitch, from the scale', () => {
-  const names = ['Button', 'object', 'click', 'door'];
-  const pitches = names.map(SrSound.pitchOf);
-  assert.deepEqual(names.map(SrSound.pitchOf), pitches);
-  assert.ok(new Set(pitches).size > 1, 'assets do not all sound alike');
+  // The page in the background suspends the context; back in front resumes it.
+  globalThis.document = { visibilityState: 'hidden' };
+  sound.visibilityChanged();
+  assert.equal(context.state, 'suspended');
+  globalThis.document.visibilityState = 'visible';
+  sound.visibilityChanged();
+  assert.equal(context.state, 'running');
+  delete globalThis.document;
 });
 
 test('only web and mail addresses may be opened', () => {

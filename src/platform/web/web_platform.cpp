@@ -67,7 +67,7 @@ void WebPlatform::pageRestored() {
 
 void WebPlatform::end() {
   store_.writePending();
-  sound_.stopAll();
+  sound_.stopAll(Stop::AtOnce);
   ads_.destroyBanner();
   host_.stop();
   sr_js_show_quit_card();

@@ -1,24 +1,32 @@
 #pragma once
-// Sound through the page's Web Audio synthesiser (web/sound.js): each registered asset gets a
-// sound made for it, a short tone when played once, a soft tune when looped. Browsers start
-// audio only after the player's first touch; a loop asked for before that starts then.
-#include <map>
+// Sound through Web Audio (web/sound.js): each take of a sound is rendered here and handed to
+// the page once, as a buffer of samples; the page plays buffers. The takes are rendered soon
+// after they are registered, while the start-up screen stands still, or on first play if that
+// comes sooner. Browsers start audio only after the player's first touch: an effect asked for
+// before then is dropped, the music starts then.
+#include <set>
 #include <string>
 
 #include "platform/sound.h"
+#include "platform/sound_bank.h"
 
 namespace sr::web {
 
 class WebSound final : public Sound {
  public:
-  void registerSound(const std::string& name, const std::string& asset) override;
+  void registerSound(const std::string& name, SoundSource source) override;
   void play(const std::string& name) override;
   void playLoop(const std::string& name) override;
-  void stopAll() override;
+  void stopAll(Stop how) override;
 
  private:
-  const std::string* asset(const std::string& name) const;
-  std::map<std::string, std::string> assets_;
+  // The page's id of a take ("name#take"), rendered and handed over first if need be.
+  std::string hand(const std::string& name, int take);
+  void start(const std::string& name, bool loop);
+  static void renderAll(void* self);
+  SoundBank bank_;
+  std::set<std::string> handed_;
+  bool renderingAhead_ = false;
 };
 
 }  // namespace sr::web
