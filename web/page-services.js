@@ -1,7 +1,8 @@
 // The page's side of the platform services: page visibility, online/offline and keys reach
 // the engine as events; the engine asks here to open web addresses, keep the screen awake and
-// show the card that ends the game. Events before the engine runs are dropped: it reads the
-// page's state when it starts.
+// show the card that ends the game, and put in the live region the line that names what the
+// player just tapped or took. Events before the engine runs are dropped: it reads the page's
+// state when it starts.
 (function (global) {
   'use strict';
 
@@ -77,6 +78,13 @@
     doc.body.appendChild(card);
   }
 
+  // The live region: a line for screen readers, out of sight.
+  function announce(line) {
+    const doc = global.document;
+    const region = doc.getElementById('sr-announce');
+    if (region) region.textContent = line;
+  }
+
   function keyCode(event) {
     return event.key === 'Escape' ? BACK_KEY : event.keyCode;
   }
@@ -99,7 +107,7 @@
     });
   }
 
-  const api = { openable, open, visible, keepAwake, showQuitCard, keyCode, BACK_KEY };
+  const api = { openable, open, visible, keepAwake, showQuitCard, announce, keyCode, BACK_KEY };
   global.SrPage = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
   else install();

@@ -44,6 +44,7 @@ class GameApp final : public PlayApp {
     game_.start(stage_, platform);
   }
   Stage& stage() override { return stage_; }
+  const MyVar& progress() override { return game_.state(); }
 
   std::optional<json> state(const std::string& path) override {
     if (path == "screen") return screen();

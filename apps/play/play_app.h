@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/stage.h"
 #include "platform/symbol.h"
+#include "state/my_var.h"
 
 namespace sr::play {
 
@@ -21,6 +22,8 @@ class PlayApp {
  public:
   virtual ~PlayApp() = default;
   virtual Stage& stage() = 0;
+  // The game's state store.
+  virtual const MyVar& progress() = 0;
   // The value at a state path this app knows ("MyVar.score", "screen"...), or nothing.
   virtual std::optional<nlohmann::json> state(const std::string& path) = 0;
   // The app's own part of `dump`.

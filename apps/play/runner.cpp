@@ -143,6 +143,11 @@ int Runner::writeSounds(const std::filesystem::path& dir, std::ostream& err) {
   return 1;
 }
 
+void Runner::perform(const std::string& line) {
+  std::ostringstream ignored;
+  if (auto w = words(line); !w.empty()) execute(w, ignored);
+}
+
 void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   const std::string& cmd = w[0];
   Driver driver(app_->stage());
@@ -213,6 +218,7 @@ nlohmann::json Runner::value(const std::string& path) {
   if (path == "locked") return stage.inputLocked();
   if (auto v = soundState(path, platform_->sound())) return *v;
   if (path == "browser.last") return platform_->browser().last();
+  if (path == "announce.last") return platform_->announcer().last();
   if (path == "store.size") return store_->size();
   if (path.starts_with("store.")) {
     auto v = store_->get(path.substr(6));
@@ -244,6 +250,7 @@ nlohmann::json Runner::dump() {
   d["locked"] = app_->stage().inputLocked();
   d.update(soundDump(platform_->sound()));
   d["browser.last"] = platform_->browser().last();
+  d["announce.last"] = platform_->announcer().last();
   nlohmann::json store = nlohmann::json::object();
   for (const std::string& key : store_->keys()) store[key] = toJson(*store_->get(key));
   d["store"] = store;

@@ -42,11 +42,18 @@ class Runner {
   // (0, or 1 after printing what failed).
   int writeSounds(const std::filesystem::path& dir, std::ostream& err);
 
+  // One line of a script; a command that fails throws (CommandError, with what went wrong).
+  void perform(const std::string& line);
+  // The value at a state path, as `expect` reads it.
+  nlohmann::json value(const std::string& path);
+  Stage& stage() { return app_->stage(); }
+  const MyVar& progress() { return app_->progress(); }
+  HeadlessPlatform& platform() { return *platform_; }
+
  private:
   void start();
   void stopApp();
   void execute(const std::vector<std::string>& words, std::ostream& out);
-  nlohmann::json value(const std::string& path);
   nlohmann::json dump();
 
   Options options_;

@@ -2,6 +2,7 @@
 // end-of-game lock that makes them inert.
 #include <memory>
 
+#include "content/names.h"
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
 #include "inventory/clue_viewer.h"
@@ -57,6 +58,8 @@ void pannalscontentclicks(View& icon) {
     icon.gotoAndStop(2);
     if (marker) marker->gotoAndStop(2);
   }
+  std::string name(content::itemName(id));
+  shell.platform().announcer.announce(icon.currentFrame() == 2 ? name + " selected" : name);
   openInspection(shell, id);
 }
 

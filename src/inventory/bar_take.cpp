@@ -1,4 +1,5 @@
 // Taking an item into the bar: the insert at slot 0 and the flight from the spot to the bar.
+#include "content/names.h"
 #include "inventory/bar_layout.h"
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
@@ -9,6 +10,11 @@
 namespace sr::inventory {
 
 namespace {
+
+// The line a screen reader says for a take: the item's name.
+void announceTaken(shell::Ads& shell, int id) {
+  shell.platform().announcer.announce(std::string(content::itemName(id)) + " taken");
+}
 
 // The flying item shows item `id` where the spot was touched: the middle of the spot's
 // touch area (its origin if it has none).
@@ -34,6 +40,7 @@ void subtakeInv(shell::Ads& shell, View& spot, int id) {
   spot.visible = false;
   shell.lock().DisabledFunc();
   shell.sound().playSound("object");
+  announceTaken(shell, id);
   StoreList& held = shell.state().array;
   // An item is held once: taking one already held moves it to slot 0.
   eraseValue(held, id);
@@ -85,6 +92,7 @@ void subtakeInv1(shell::Ads& shell, View& spot, int id) {
   spot.visible = false;
   shell.lock().DisabledFunc();
   shell.sound().playSound("object");
+  announceTaken(shell, id);
   panMdFun(shell);
   View* flyer = flyingItem(shell);
   if (!flyer) {

@@ -1,8 +1,11 @@
 // Clue spots: a small view with one tappable child `mc` that opens its page in the clue viewer.
-// A spot holds no state and makes no sound; it acts whenever input is free.
+// A spot holds no state and makes no sound; it acts whenever input is free. The page is named
+// for a player who listens to the screen.
 #include <string>
 
+#include "content/names.h"
 #include "inventory/clue_viewer.h"
+#include "shell/ads.h"
 
 namespace sr::inventory {
 
@@ -10,7 +13,10 @@ namespace {
 
 // The tap on a spot's `mc`.
 void mc_Fun(View& mc, int page) {
-  if (View* viewer = clueViewer(mc)) viewer->gotoAndStop(page);
+  View* viewer = clueViewer(mc);
+  if (!viewer) return;
+  viewer->gotoAndStop(page);
+  shell::shellOf(mc).platform().announcer.announce(std::string(content::cluePageName(page)));
 }
 
 // The spot's frame-1 cue stops it and lets `mc` wait for taps.

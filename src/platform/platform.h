@@ -1,6 +1,7 @@
 #pragma once
 // Every platform service the game uses, as one bundle handed to the game at start.
 #include "platform/ads.h"
+#include "platform/announcer.h"
 #include "platform/browser.h"
 #include "platform/display.h"
 #include "platform/key_value_store.h"
@@ -24,6 +25,7 @@ struct Platform {
   VideoAds& videoAds;
   Rating& rating;
   Display& display;
+  Announcer& announcer;
 };
 
 }  // namespace sr

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/names.h"
 #include "rooms/records.h"
 #include "rooms/twins.h"
 #include "shell/ads.h"
@@ -91,6 +92,7 @@ void Manager::m_fun1(View& d) {
   showArrows(false);
   showBackButton(true);
   setFun();
+  shell::shellOf(dor_).platform().announcer.announce(std::string(content::hotspotName(room_, k)));
 }
 
 void Manager::setFun() {

@@ -91,6 +91,15 @@ TEST(HousePictures, EveryItemAndCluePageHasOnePlainSvgOfItsSize) {
   }
 }
 
+// Each clue spot has its own small picture, a likeness of the page it opens.
+TEST(HousePictures, EveryClueSpotHasItsPicture) {
+  for (int page = inventory::kFirstCluePage; page <= inventory::kLastCluePage; ++page) {
+    const std::string prefix = inventory::clueSymbol(page) + "-";
+    EXPECT_EQ(filesStarting(fs::path(SR_REPO_DIR) / "art/spots", prefix).size(), 1u)
+        << "art/spots/" << prefix << "*.svg";
+  }
+}
+
 // Each lock's zoom view: closed, close-up, opening and open, its lock plate and its telltale.
 TEST(HousePictures, EveryLockHasItsPictures) {
   for (const rooms::LockParams& l : rooms::allLocks()) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/names.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/panel.h"
 #include "rooms/dial_lock.h"
@@ -45,18 +48,35 @@ std::vector<std::string> cells(const std::string& line) {
   return out;
 }
 
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// The rows of the tables under the heading that starts with `heading`, up to the next heading
+// of any level, as trimmed cells; only rows whose first cell is a number.
+std::vector<std::vector<std::string>> rowsUnder(const std::string& heading) {
+  std::ifstream in(std::string(SR_REPO_DIR) + "/docs/house.md");
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("#", 0) == 0) inside = line.rfind(heading, 0) == 0;
+    if (!inside || line.rfind("| ", 0) != 0) continue;
+    std::vector<std::string> c = cells(line);
+    for (std::string& cell : c) cell = trimmed(cell);
+    if (!c.empty() && !c[0].empty() && std::isdigit(static_cast<unsigned char>(c[0][0]))) {
+      rows.push_back(std::move(c));
+    }
+  }
+  return rows;
+}
+
 // The rows of the lock-to-clue table: lock, room and hotspot, code, clue pages.
 std::vector<LockRow> lockTable() {
-  std::ifstream in(std::string(SR_REPO_DIR) + "/docs/house.md");
   std::vector<LockRow> rows;
-  std::string line;
-  bool inTable = false;
-  while (std::getline(in, line)) {
-    if (line.rfind("## ", 0) == 0) inTable = line == "## Lock-to-clue table";
-    if (!inTable || line.rfind("| ", 0) != 0) continue;
-    std::vector<std::string> c = cells(line);
-    if (c.size() < 4 || c[0].find_first_of("0123456789") == std::string::npos) continue;
-    rows.push_back({std::stoi(c[0]), numbers(c[2]), numbers(c[3])});
+  for (const auto& c : rowsUnder("## Lock-to-clue table")) {
+    if (c.size() >= 4) rows.push_back({std::stoi(c[0]), numbers(c[2]), numbers(c[3])});
   }
   return rows;
 }
@@ -176,6 +196,35 @@ TEST_F(HouseTest, ALocksCluePagesStayReachableUntilItOpens) {
         std::optional<std::string> early = retiredEarly(h, *l);
         EXPECT_FALSE(early.has_value()) << where << ", and " << early.value_or("");
       }
+    }
+  }
+}
+
+// The names a player hears are the names of the house design: items, clue pages, hotspots.
+TEST_F(HouseTest, TheGameNamesEveryThingAsTheDesignDoes) {
+  struct Table {
+    std::string heading;
+    std::size_t nameColumn;
+    std::function<std::string_view(int)> name;
+    int first, last;
+  };
+  std::vector<Table> tables = {
+      {"## The items", 1, content::itemName, 1, 61},
+      {"## The clue pages", 2, content::cluePageName, inventory::kFirstCluePage,
+       inventory::kLastCluePage},
+  };
+  for (const RoomContent& room : rooms_) {
+    const int r = room.room;
+    tables.push_back({"### Room " + std::to_string(r) + " ", 1,
+                      [r](int k) { return content::hotspotName(r, k); }, 1,
+                      static_cast<int>(room.hotspots.size())});
+  }
+  for (const Table& t : tables) {
+    std::vector<std::vector<std::string>> rows = rowsUnder(t.heading);
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(t.last - t.first + 1)) << t.heading;
+    for (const auto& row : rows) {
+      ASSERT_GT(row.size(), t.nameColumn) << t.heading;
+      EXPECT_EQ(t.name(std::stoi(row[0])), row[t.nameColumn]) << t.heading << ", " << row[0];
     }
   }
 }

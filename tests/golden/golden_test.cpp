@@ -26,6 +26,8 @@ struct Screen {
 constexpr Screen kScreens[] = {
     {"title", nullptr},     {"room1", nullptr}, {"zoom", nullptr},
     {"dial_lock", nullptr}, {"panel", nullptr}, {"final", "walkthrough.play"},
+    {"bar", nullptr},       {"clue_painting", nullptr}, {"clue_stamps", nullptr},
+    {"doll_lock", nullptr},
 };
 
 // Another machine's anti-aliasing may move a few edge pixels a little; a drawing change

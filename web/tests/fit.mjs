@@ -175,12 +175,10 @@ withBrowser('web fit', served, async (context, url) => {
 
   // The menu's switch: bands at once, remembered by the browser over a reload.
   await tap(page, 'fit_btn');
-  await page.waitForTimeout(150);
-  const banded = await stageBox(page);
-  check(Math.abs(banded.width / banded.height - stage.width / stage.height) < 0.01,
-    `Keep proportions left the canvas at ${banded.width} x ${banded.height}`);
-  check(await page.evaluate((key) => localStorage.getItem(key), KEEP_KEY) === '1',
-    'the setting was not stored');
+  await waitFor(page, 'the stage to keep its proportions', (key) => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    return localStorage.getItem(key) === '1' && Math.abs(r.width / r.height - 800 / 480) < 0.01;
+  }, KEEP_KEY);
   await page.screenshot({ path: path.join(served, 'fit-menu-keep.png') });
   await startOnTitle(page, url);
   // The title has no banner: the whole height, with bands beside.

@@ -149,6 +149,10 @@ withBrowser('web play', served, async (context, url) => {
   await tap(page, 'zoom/pt2');
   await waitFor(page, 'item 1 in the bar', () =>
     !JSON.parse(Module.debugState()).locked && !JSON.parse(Module.viewPoint('md1')).error);
+  // The page's live region says what was taken, for a screen reader.
+  const said = await page.$eval('#sr-announce', (e) => [e.textContent, e.getAttribute('aria-live')]);
+  check(said[0] === 'sewing tin taken' && said[1] === 'polite',
+    `the live region says ${JSON.stringify(said)} after item 1 is taken`);
 
   // The room's back button closes the zoom view.
   await tap(page, 'room/Down_btn');

@@ -30,6 +30,17 @@ function clockSeconds(s) {
 
 const loopsPlaying = (page) => page.evaluate(() => SrSound.state().loops);
 
+// Waits until the game's lifecycle is active (or not): the page tells the engine a moment after
+// an overlay appears or goes.
+async function waitForActive(page, active) {
+  await waitFor(page, active ? 'the game to be active' : 'the game to be deactivated',
+    (want) => JSON.parse(Module.debugState()).services.active === want, active);
+}
+
+async function waitForLoops(page, n, what) {
+  await waitFor(page, what, (want) => SrSound.state().loops === want, n);
+}
+
 async function waitForGone(page, selector) {
   await waitFor(page, `${selector} to go`, (sel) => !document.querySelector(sel), selector);
 }
@@ -49,11 +60,11 @@ withBrowser('web touch and ads', served, async (context, url) => {
 
   // The interstitial that ends the start-up sequence covers the title until a finger closes it.
   await page.waitForSelector('#sr-interstitial', { state: 'visible', timeout: startupMs });
-  check(!(await state(page)).services.active, 'the game is active under the start-up interstitial');
+  await waitForActive(page, false);
   await tapElement(page, '#sr-interstitial .sr-close');
   await waitForGone(page, '#sr-interstitial');
   await reachScreen(page, 'playpage');
-  check((await state(page)).services.active, 'the game is not active after the interstitial');
+  await waitForActive(page, true);
 
   await tap(page, 'play_btn');
   await reachScreen(page, 'instrcutionpage');
@@ -68,13 +79,13 @@ withBrowser('web touch and ads', served, async (context, url) => {
     !JSON.parse(Module.debugState()).locked && !JSON.parse(Module.viewPoint('md1')).error);
   await tap(page, 'room/Down_btn');
   await waitForView(page, 'the zoom view to close', 'zoom', (v) => !v || !v.visible);
-  check(await loopsPlaying(page) === 1, 'no music in room 1');
+  await waitForLoops(page, 1, 'the music of room 1');
 
   // The ad break: its interstitial covers the game and deactivates it.
   await page.evaluate((ms) => Module.debugSkip(ms), skipToBreakMs);
   await page.waitForSelector('#sr-interstitial', { state: 'visible', timeout: 20000 });
+  await waitForActive(page, false);
   let s = await state(page);
-  check(!s.services.active, 'the game is active under the ad break interstitial');
   const shownAt = clockSeconds(s);
   const saved = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), STORE) || '{}');
   check(saved.timerunss === shownAt && Array.isArray(saved.ObjArr) && saved.ObjArr[1] === 0,
@@ -92,21 +103,21 @@ withBrowser('web touch and ads', served, async (context, url) => {
     const v = JSON.parse(Module.debugState()).views.find((e) => e.path.endsWith('/timer_txt'));
     return v && v.text !== from;
   }, view(s, 'timer_txt').text);
-  check((await state(page)).services.active, 'the game is not active after the interstitial');
-  check(await loopsPlaying(page) === 1, 'the music did not come back after the interstitial');
+  await waitForActive(page, true);
+  await waitForLoops(page, 1, 'the music to come back after the interstitial');
 
   // The hint: the offer accepted, its video closed by a finger, the walkthrough page opened.
   await tap(page, 'walk_btn');
   await waitForView(page, 'the hint offer', 'watch_vid', (v) => v && v.visible);
   await tap(page, 'watch_vid/vid_Btn');
-  await page.waitForSelector('#sr-video', { state: 'visible', timeout: 5000 });
-  check(!(await state(page)).services.active, 'the game is active under the video');
+  await page.waitForSelector('#sr-video', { state: 'visible', timeout: 20000 });
+  await waitForActive(page, false);
   await tapElement(page, '#sr-video .sr-close');
   await waitForGone(page, '#sr-video');
   await waitForView(page, 'the hint offer to close', 'watch_vid', (v) => !v || !v.visible);
   const opened = await page.evaluate(() => window.opened);
   check(opened.length === 1, `the walkthrough page was opened ${opened.length} times: ${opened}`);
-  check((await state(page)).services.active, 'the game is not active after the video');
+  await waitForActive(page, true);
 
   await checkErrors();
   return `start-up interstitial closed by a finger, Play, Next, hotspot 2, item 1, ad break ` +

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/headless/fake_ads.h"
+#include "platform/headless/fake_announcer.h"
 #include "platform/headless/fake_browser.h"
 #include "platform/headless/fake_display.h"
 #include "platform/headless/fake_lifecycle.h"
@@ -44,6 +45,7 @@ class HeadlessPlatform {
   FakeVideoAds& videoAds() { return videoAds_; }
   FakeRating& rating() { return rating_; }
   FakeDisplay& display() { return display_; }
+  FakeAnnouncer& announcer() { return announcer_; }
 
   // Whether an interstitial or a video is on screen, and closing it as the player would.
   bool adOnScreen() const { return ads_.interstitialOnScreen() || videoAds_.playing(); }
@@ -59,6 +61,7 @@ class HeadlessPlatform {
   FakeVideoAds videoAds_;
   FakeRating rating_;
   FakeDisplay display_;
+  FakeAnnouncer announcer_;
   Platform platform_;
 };
 

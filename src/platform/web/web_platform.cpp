@@ -23,7 +23,7 @@ WebPlatform::WebPlatform(WebHost& host, const std::string& storeName)
       lifecycle_([this] { end(); }),
       rating_(network_, storeName + ".rating"),
       platform_{sound_, store_,    browser_, network_, lifecycle_,
-                ads_,   videoAds_, rating_,  display_} {
+                ads_,   videoAds_, rating_,  display_, announcer_} {
   ads_.onCover([this](bool on) { covered(on); });
   videoAds_.onCover([this](bool on) { covered(on); });
 }

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/web/house_ads.h"
+#include "platform/web/web_announcer.h"
 #include "platform/web/house_rating.h"
 #include "platform/web/house_video_ads.h"
 #include "platform/web/web_browser.h"
@@ -66,6 +67,7 @@ class WebPlatform {
   HouseVideoAds videoAds_;
   HouseRating rating_;
   WebDisplay display_;
+  WebAnnouncer announcer_;
   Platform platform_;
 };
 

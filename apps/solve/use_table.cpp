@@ -1,0 +1,69 @@
+#include "use_table.h"
+
+#include <tuple>
+#include <variant>
+
+#include "inventory/inventory.h"
+#include "inventory/panel.h"
+#include "rooms/dial_lock.h"
+#include "rooms/tables.h"
+
+namespace sr::solve {
+
+namespace {
+
+using ChildUses = std::map<std::string, std::vector<int>>;
+
+// The items each child of a content takes: its use spots' items, the counted item's holder.
+ChildUses usesOf(const content::ZoomContent& zoom) {
+  ChildUses uses;
+  for (const content::Block& block : zoom.blocks) {
+    if (const auto* use = std::get_if<content::UseSpot>(&block)) {
+      uses[use->child].push_back(use->item);
+    } else if (const auto* holder = std::get_if<content::Holder>(&block)) {
+      uses[holder->child].push_back(inventory::kCountedItem);
+    }
+  }
+  return uses;
+}
+
+}  // namespace
+
+bool Container::operator<(const Container& o) const {
+  return std::tie(room, hotspot, item) < std::tie(o.room, o.hotspot, o.item);
+}
+
+UseTable::UseTable() {
+  for (int room = 1; room <= 7; ++room) {
+    const content::RoomContent table = rooms::roomContent(room);
+    for (const content::Hotspot& h : table.hotspots) uses_[{room, h.number, 0}] = usesOf(h.zoom);
+    ChildUses& picture = uses_[{room, 0, 0}];
+    for (const content::RoomSpot& spot : table.spots) {
+      for (auto& [child, items] : usesOf(spot.content)) {
+        picture[spot.name + "/" + child] = items;
+      }
+    }
+  }
+  // A close-up's symbol names its item; match it by the symbol each item's close-up gets.
+  for (const content::ZoomContent& closeup : inventory::closeups()) {
+    for (int item = 1; item <= MyVar::total; ++item) {
+      if (inventory::closeupSymbol(item) == closeup.symbol) uses_[{0, 0, item}] = usesOf(closeup);
+    }
+  }
+}
+
+std::vector<int> UseTable::itemsFor(const Container& where, const std::string& child) const {
+  auto c = uses_.find(where);
+  if (c == uses_.end()) return {};
+  auto items = c->second.find(child);
+  return items == c->second.end() ? std::vector<int>{} : items->second;
+}
+
+std::optional<std::vector<int>> UseTable::lockAnswers(int room, int hotspot) const {
+  for (const rooms::LockParams& lock : rooms::allLocks()) {
+    if (lock.room == room && lock.hotspot == hotspot) return lock.answers;
+  }
+  return std::nullopt;
+}
+
+}  // namespace sr::solve
