@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian and npm package the build, the tests and the web target need.
+# Installs every Debian and npm package the build, the tests, the web and the desktop targets
+# need.
 # Safe to run again; on a machine that has everything it changes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,7 @@ packages=(
   libcairo2-dev librsvg2-dev nlohmann-json3-dev
   emscripten node-acorn
   chromium fonts-dejavu-core fonts-quicksand python3 sox
+  libsdl2-dev xvfb xdotool imagemagick
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm
 # (a Node.js from elsewhere conflicts with Debian's npm package).

@@ -78,7 +78,7 @@ class GameApp final : public PlayApp {
       return true;
     }
     if (clueCommand(name, args, driver)) return true;
-    if (inventoryCommand(name, args, shell(), driver)) return true;
+    if (inventoryCommand(name, args, game_.bar(), driver)) return true;
     if (roomCommand(name, args, shell(), driver)) return true;
     return serviceCommand(name, args, platform_);
   }

@@ -33,10 +33,10 @@ void scroll(Driver& driver, const char* arrow) {
 }
 
 // Scrolls until the icon stands in the bar's window, then taps it.
-void tapItem(shell::Ads& shell, Driver& driver, int id) {
-  View* icon = inventory::itemIcon(shell, id);
+void tapItem(inventory::Bar& bar, Driver& driver, int id) {
+  View* icon = inventory::itemIcon(bar, id);
   if (!icon) throw CommandError("the inventory bar is not on screen");
-  if (!contains(shell.state().array, id)) {
+  if (!contains(bar.state().array, id)) {
     throw CommandError("item " + std::to_string(id) + " is not in the inventory bar");
   }
   const View& strip = *icon->parent();
@@ -57,11 +57,11 @@ void tapItem(shell::Ads& shell, Driver& driver, int id) {
 }  // namespace
 
 bool inventoryCommand(const std::string& name, const std::vector<std::string>& args,
-                      shell::Ads& shell, Driver& driver) {
+                      inventory::Bar& bar, Driver& driver) {
   if (name != "item" && name != "select") return false;
   int id = itemId(name, args);
-  if (name == "select" && inventory::isSelected(shell, id)) return true;
-  tapItem(shell, driver, id);
+  if (name == "select" && inventory::isSelected(bar, id)) return true;
+  tapItem(bar, driver, id);
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "driver.h"
-#include "shell/ads.h"
+#include "inventory/bar.h"
 
 namespace sr::play {
 
@@ -12,6 +12,6 @@ namespace sr::play {
 //   item ID     tap icon md<ID>, scrolling the bar to its page first with the arrows
 //   select ID   the same, unless item ID is selected already
 bool inventoryCommand(const std::string& name, const std::vector<std::string>& args,
-                      shell::Ads& shell, Driver& driver);
+                      inventory::Bar& bar, Driver& driver);
 
 }  // namespace sr::play

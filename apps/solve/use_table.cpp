@@ -60,10 +60,9 @@ std::vector<int> UseTable::itemsFor(const Container& where, const std::string& c
 }
 
 std::optional<std::vector<int>> UseTable::lockAnswers(int room, int hotspot) const {
-  for (const rooms::LockParams& lock : rooms::allLocks()) {
-    if (lock.room == room && lock.hotspot == hotspot) return lock.answers;
-  }
-  return std::nullopt;
+  const rooms::LockParams* lock = rooms::lockAt(room, hotspot);
+  if (!lock) return std::nullopt;
+  return lock->answers;
 }
 
 }  // namespace sr::solve

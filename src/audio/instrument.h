@@ -6,7 +6,7 @@
 
 namespace sr::audio {
 
-enum class Wave { Sine, Triangle, Saw, Square, Noise };
+enum class Wave { Sine, Triangle, Saw, Noise };
 
 struct Oscillator {
   Wave wave = Wave::Sine;

@@ -98,10 +98,6 @@ void renderNote(const Voice& voice, const Note& note, std::uint32_t seed, int ra
           p.add(block.data(), n,
                 [](double ph, double st) { return waveSample(Wave::Saw, ph, st); });
           break;
-        case Wave::Square:
-          p.add(block.data(), n,
-                [](double ph, double st) { return waveSample(Wave::Square, ph, st); });
-          break;
         case Wave::Noise:
           p.add(block.data(), n, [&noise](double, double) { return noise.next(); });
           break;

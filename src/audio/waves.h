@@ -1,5 +1,5 @@
 #pragma once
-// The oscillators' wave shapes (saw and square band-limited, so that high notes do not alias)
+// The oscillators' wave shapes (the saw band-limited, so that high notes do not alias)
 // and white noise from a seeded generator: the same seed gives the same noise on every target.
 // Inline: they run for every sample of every oscillator.
 #include <array>
@@ -48,10 +48,6 @@ inline double waveSample(Wave wave, double phase, double step) noexcept {
       return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
     case Wave::Saw:
       return 2 * phase - 1 - stepCorrection(phase, step);
-    case Wave::Square: {
-      double half = phase < 0.5 ? phase + 0.5 : phase - 0.5;
-      return (phase < 0.5 ? 1 : -1) + stepCorrection(phase, step) - stepCorrection(half, step);
-    }
     case Wave::Noise:
       break;
   }

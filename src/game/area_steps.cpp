@@ -23,9 +23,9 @@ void GameAreaSteps::destroyAd() { services::destroyAd(services_); }
 void GameAreaSteps::showSmartBanner() { services::showSmartBanner(services_); }
 void GameAreaSteps::armHintButton() { services::armHintButton(services_); }
 
-void GameAreaSteps::layOutBar() { inventory::funloop(shell_); }
-void GameAreaSteps::BtextFun() { inventory::BtextFun(shell_); }
-void GameAreaSteps::inventrys() { inventory::inventrys(shell_); }
-void GameAreaSteps::clearSelection() { inventory::panMdFun(shell_); }
+void GameAreaSteps::layOutBar() { inventory::funloop(bar_); }
+void GameAreaSteps::BtextFun() { inventory::BtextFun(bar_); }
+void GameAreaSteps::inventrys() { inventory::inventrys(bar_); }
+void GameAreaSteps::clearSelection() { inventory::panMdFun(bar_); }
 
 }  // namespace sr::game

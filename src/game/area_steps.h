@@ -1,5 +1,6 @@
 #pragma once
 // The areas' steps that the shell's flow asks for, given to each new shell.
+#include "inventory/bar.h"
 #include "services/services.h"
 #include "shell/ads.h"
 #include "shell/area_steps.h"
@@ -8,8 +9,8 @@ namespace sr::game {
 
 class GameAreaSteps : public shell::AreaSteps {
  public:
-  GameAreaSteps(shell::Ads& shell, services::Services& services)
-      : shell_(shell), services_(services) {}
+  GameAreaSteps(inventory::Bar& bar, services::Services& services)
+      : bar_(bar), services_(services) {}
 
   void setUpAds() override;
   void setUpRating() override;
@@ -30,7 +31,7 @@ class GameAreaSteps : public shell::AreaSteps {
   void clearSelection() override;
 
  private:
-  shell::Ads& shell_;
+  inventory::Bar& bar_;
   services::Services& services_;
 };
 

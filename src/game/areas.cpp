@@ -12,16 +12,18 @@
 namespace sr::game {
 
 void Areas::registerSymbols(Library& library) {
-  inventory::registerInventorySymbols(library);
-  inventory::registerPanelSymbols(library, rooms::planAnyBlock);
-  inventory::registerClueSymbols(library);
+  inventory::registerInventorySymbols(library, bar_);
+  inventory::registerPanelSymbols(library, rooms::blockPlanner(rooms_), bar_);
+  inventory::registerClueSymbols(library, bar_);
   services::registerServicesSymbols(library, services_);
-  rooms::registerRoomSymbols(library);
+  rooms::registerRoomSymbols(library, rooms_);
 }
 
 void Areas::attach(shell::Ads& shell) {
   services_.attach(shell.parts());
-  shell.useSteps(std::make_unique<GameAreaSteps>(shell, services_));
+  bar_.attach(shell.parts());
+  rooms_.attach(shell.parts());
+  shell.useSteps(std::make_unique<GameAreaSteps>(bar_, services_));
   services::setUpBreakHolder(services_);
 }
 

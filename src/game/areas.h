@@ -1,7 +1,9 @@
 #pragma once
 // The areas of the game beyond the shell (inventory, rooms, services): their symbols, made
 // once per game, and each new shell's parts handed to them.
+#include "inventory/bar.h"
 #include "platform/symbol.h"
+#include "rooms/context.h"
 #include "services/services.h"
 #include "shell/ads.h"
 
@@ -20,9 +22,13 @@ class Areas {
   void attach(shell::Ads& shell);
 
   services::Services& services() { return services_; }
+  inventory::Bar& bar() { return bar_; }
+  rooms::Context& rooms() { return rooms_; }
 
  private:
   services::Services services_;
+  inventory::Bar bar_;
+  rooms::Context rooms_{bar_};
 };
 
 }  // namespace sr::game

@@ -21,6 +21,7 @@ void Game::makeShell(View& root) {
   auto owned = std::make_unique<sr::shell::Ads>(root, *platform_, state_);
   sr::shell::Ads& ads = *owned;
   root.setBehaviour(std::move(owned));
+  shell_ = &ads;
   areas_.attach(ads);
   if (extraPlugIn) extraPlugIn(ads);
   ads.construct();
@@ -37,8 +38,8 @@ sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
 }
 
 sr::shell::Ads& Game::shell() {
-  assert(stage_ && stage_->root());
-  return sr::shell::shellOf(*stage_->root());
+  assert(shell_ && stage_ && stage_->root());
+  return *shell_;
 }
 
 }  // namespace sr

@@ -40,6 +40,8 @@ class Game {
   MyVar& state() { return state_; }
   sr::shell::Ads& shell();
   services::Services& services() { return areas_.services(); }
+  inventory::Bar& bar() { return areas_.bar(); }
+  rooms::Context& rooms() { return areas_.rooms(); }
 
  private:
   void makeShell(View& root);
@@ -48,6 +50,7 @@ class Game {
   ArtRegistry art_;
   MyVar state_;
   game::Areas areas_;
+  sr::shell::Ads* shell_ = nullptr;  // the shell of the run started last; its root owns it
   Stage* stage_ = nullptr;
   Platform* platform_ = nullptr;
 };

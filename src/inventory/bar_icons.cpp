@@ -16,9 +16,9 @@ namespace {
 
 // An inspectable item opens the inspection panel at its page, while neither the panel nor the
 // clue viewer is open. The panel's page p + 1 shows the item at index p of `InwArr`.
-void openInspection(shell::Ads& shell, int id) {
-  View* panel = inspectionPanel(shell.view());
-  View* clues = clueViewer(shell.view());
+void openInspection(Bar& bar, int id) {
+  View* panel = inspectionPanel(bar);
+  View* clues = clueViewer(bar);
   if (!panel || !clues || panel->currentFrame() != 1 || clues->currentFrame() != 1) return;
   for (std::size_t p = 1; p < MyVar::InwArr.size(); ++p) {
     if (num(MyVar::InwArr, p) != id) continue;
@@ -30,43 +30,42 @@ void openInspection(shell::Ads& shell, int id) {
 
 }  // namespace
 
-void inventrys(shell::Ads& shell) {
+void inventrys(Bar& bar) {
   for (int id = 1; id <= MyVar::total; ++id) {
-    View* icon = itemIcon(shell, id);
+    View* icon = itemIcon(bar, id);
     if (!icon) continue;
     icon->setBehaviour(std::make_unique<ItemIcon>(id));
-    icon->on(TouchKind::Press, pannalscontentclicks);
+    icon->on(TouchKind::Press, [&bar](View& tapped) { pannalscontentclicks(bar, tapped); });
   }
 }
 
-void pannalscontentclicks(View& icon) {
-  shell::Ads& shell = shell::shellOf(icon);
-  shell.sound().playSound("Button");
-  barState(shell).anothermov = icon.ref();
+void pannalscontentclicks(Bar& bar, View& icon) {
+  bar.sound().playSound("Button");
+  bar.anothermov = icon.ref();
   icon.alpha = 1;
   const int id = iconId(icon);
-  shell.saved().ans = id;
-  auto slot = slotOf(shell, id);
-  View* marker = slot ? slotMarker(shell, *slot) : nullptr;
+  bar.saved().ans = id;
+  auto slot = slotOf(bar, id);
+  View* marker = slot ? slotMarker(bar, *slot) : nullptr;
   if (icon.currentFrame() == 2) {
     icon.gotoAndStop(1);
     if (marker) marker->gotoAndStop(1);
-    showIconsNormal(shell);
+    showIconsNormal(bar);
   } else {
-    showIconsNormal(shell);
-    showMarkersNormal(shell, heldCount(shell));
+    showIconsNormal(bar);
+    showMarkersNormal(bar, heldCount(bar));
     icon.gotoAndStop(2);
     if (marker) marker->gotoAndStop(2);
   }
   std::string name(content::itemName(id));
-  shell.platform().announcer.announce(icon.currentFrame() == 2 ? name + " selected" : name);
-  openInspection(shell, id);
+  bar.platform().announcer.announce(icon.currentFrame() == 2 ? name + " selected" : name);
+  openInspection(bar, id);
 }
 
-void allremovedfuns(shell::Ads& shell) {
-  shell.clock().endPlay();
+void allremovedfuns(Bar& bar) {
+  bar.clock().endPlay();
   for (int id = 1; id <= MyVar::total; ++id) {
-    if (View* icon = itemIcon(shell, id)) icon->off(TouchKind::Press);
+    if (View* icon = itemIcon(bar, id)) icon->off(TouchKind::Press);
   }
 }
 

@@ -9,45 +9,45 @@
 
 namespace sr::inventory {
 
-void coomonremo(shell::Ads& shell) {
-  shell.sound().playSound("Button");
-  View* selected = barState(shell).anothermov.get();
+void coomonremo(Bar& bar) {
+  bar.sound().playSound("Button");
+  View* selected = bar.anothermov.get();
   if (selected) selected->gotoAndStop(1);
-  if (View* flyer = flyingItem(shell)) flyer->x = kParkedX;
-  showMarkersNormal(shell, heldCount(shell));
+  if (View* flyer = flyingItem(bar)) flyer->x = kParkedX;
+  showMarkersNormal(bar, heldCount(bar));
   // Before any icon was tapped there is nothing to consume.
   if (selected) {
-    eraseValue(shell.state().array, iconId(*selected));
+    eraseValue(bar.state().array, iconId(*selected));
     selected->x = kParkedX;
   }
-  funloop(shell);
-  panMdFun(shell);
+  funloop(bar);
+  panMdFun(bar);
 }
 
-void PanelSpliceFun(shell::Ads& shell, int id) {
-  parkIcon(shell, id);
-  std::size_t before = heldCount(shell);
-  eraseValue(shell.state().array, id);
-  showIconsNormal(shell);
-  showMarkersNormal(shell, before);
+void PanelSpliceFun(Bar& bar, int id) {
+  parkIcon(bar, id);
+  std::size_t before = heldCount(bar);
+  eraseValue(bar.state().array, id);
+  showIconsNormal(bar);
+  showMarkersNormal(bar, before);
 }
 
-void PanelSpliceFun1(shell::Ads& shell, int id) {
-  parkIcon(shell, id);
-  eraseValue(shell.state().array, id);
+void PanelSpliceFun1(Bar& bar, int id) {
+  parkIcon(bar, id);
+  eraseValue(bar.state().array, id);
 }
 
-void BtextFun(shell::Ads& shell) {
-  const int count = shell.state().BlackCount;
+void BtextFun(Bar& bar) {
+  const int count = bar.state().BlackCount;
   if (count <= 0) {
-    parkIcon(shell, kCountedItem);
-    std::size_t before = heldCount(shell);
-    if (eraseValue(shell.state().array, kCountedItem)) {
-      showMarkersNormal(shell, before);
-      if (heldCount(shell) > 0) funloop(shell);
+    parkIcon(bar, kCountedItem);
+    std::size_t before = heldCount(bar);
+    if (eraseValue(bar.state().array, kCountedItem)) {
+      showMarkersNormal(bar, before);
+      if (heldCount(bar) > 0) funloop(bar);
     }
   }
-  View* icon = itemIcon(shell, kCountedItem);
+  View* icon = itemIcon(bar, kCountedItem);
   if (View* text = icon ? icon->child("gtxt") : nullptr) {
     text->visible = true;
     text->text = std::to_string(count);

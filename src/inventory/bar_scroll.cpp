@@ -8,42 +8,45 @@ namespace sr::inventory {
 
 namespace {
 
-View& stripOf(View& bar) { return *bar.child("content"); }
+View& stripOf(View& pannals) { return *pannals.child("content"); }
 
 // Locks input, clears the selection and moves the strip by `dy`; `endFun` when it arrives.
-void scrollBy(View& bar, double dy) {
-  shell::Ads& shell = shell::shellOf(bar);
-  shell.lock().DisabledFunc();
-  panMdFun(shell);
-  View& content = stripOf(bar);
-  bar.stage().tweens().to(content, Prop::Y, content.y + dy, kScrollSeconds, [ref = bar.ref()] {
-    if (View* b = ref.get()) endFun(*b);
-  });
+void scrollBy(Bar& bar, View& pannals, double dy) {
+  bar.lock().DisabledFunc();
+  panMdFun(bar);
+  View& content = stripOf(pannals);
+  pannals.stage().tweens().to(content, Prop::Y, content.y + dy, kScrollSeconds,
+                              [&bar, ref = pannals.ref()] {
+                                if (View* p = ref.get()) endFun(bar, *p);
+                              });
 }
 
 }  // namespace
 
-void arr_Fun(View& bar) {
-  const double y = stripOf(bar).y;
+void arr_Fun(Bar& bar, View& pannals) {
+  const double y = stripOf(pannals).y;
   if (y > kLastPageY) {
-    bar.child("Up_Arr")->on(TouchKind::Press, [](View& arrow) { udown_fun(*arrow.parent()); });
+    pannals.child("Up_Arr")->on(TouchKind::Press,
+                                [&bar](View& arrow) { udown_fun(bar, *arrow.parent()); });
   }
   if (y <= 0) {
-    bar.child("Down_Arr")->on(TouchKind::Tap, [](View& arrow) { ddown_fun(*arrow.parent()); });
+    pannals.child("Down_Arr")->on(TouchKind::Tap, [&bar](View& arrow) {
+      ddown_fun(bar, *arrow.parent());
+    });
   }
 }
 
-void udown_fun(View& bar) {
-  if (stripOf(bar).y > kLastPageY) scrollBy(bar, -kPageStep);
+void udown_fun(Bar& bar, View& pannals) {
+  if (stripOf(pannals).y > kLastPageY) scrollBy(bar, pannals, -kPageStep);
 }
 
-void ddown_fun(View& bar) {
-  if (stripOf(bar).y < 0) scrollBy(bar, kPageStep);
+void ddown_fun(Bar& bar, View& pannals) {
+  if (stripOf(pannals).y < 0) scrollBy(bar, pannals, kPageStep);
 }
 
-void endFun(View& bar) {
-  shell::shellOf(bar).lock().EnabledFunc();
-  arr_Fun(bar);
+void endFun(Bar& bar, View& pannals) {
+  bar.lock().EnabledFunc();
+  arr_Fun(bar, pannals);
 }
 
 }  // namespace sr::inventory

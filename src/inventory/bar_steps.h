@@ -1,26 +1,26 @@
 #pragma once
 // The bar's operations that only the bar itself runs: the later stages of a take, the icons'
 // touch, and the scrolling of the strip.
+#include "inventory/bar.h"
 #include "platform/view.h"
-#include "shell/ads.h"
 
 namespace sr::inventory {
 
 // A take's flight into slot 0, and what runs when it lands (`zoomfun1` with the flying item).
-void EventremovFun(shell::Ads& shell);
-void zoomfun1(shell::Ads& shell, View& flyer);
+void EventremovFun(Bar& bar);
+void zoomfun1(Bar& bar, View& flyer);
 // The end of every flight: the flying item at rest, the bar laid out, input free.
-void forloop2(shell::Ads& shell);
+void forloop2(Bar& bar);
 
 // Gives every icon its id and its touch-down handler.
-void inventrys(shell::Ads& shell);
+void inventrys(Bar& bar);
 // The icon touch-down handler: selects or deselects, and opens the inspection panel.
-void pannalscontentclicks(View& icon);
+void pannalscontentclicks(Bar& bar, View& icon);
 
 // Scrolling, on the bar view `pannals`.
-void arr_Fun(View& bar);
-void udown_fun(View& bar);
-void ddown_fun(View& bar);
-void endFun(View& bar);
+void arr_Fun(Bar& bar, View& pannals);
+void udown_fun(Bar& bar, View& pannals);
+void ddown_fun(Bar& bar, View& pannals);
+void endFun(Bar& bar, View& pannals);
 
 }  // namespace sr::inventory

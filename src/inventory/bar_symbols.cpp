@@ -29,12 +29,14 @@ constexpr double kCountX = 18, kCountY = 20;
 
 }  // namespace
 
-void registerInventorySymbols(Library& library) {
+void registerInventorySymbols(Library& library, Bar& bar) {
   library.add({.name = "pannals",
                .children = {{"content", "bar_strip", 1, 1, 0, 0},
                             {"Down_Arr", "Down_Arr", 1, 1, kSlotX, kDownArrowY},
                             {"Up_Arr", "Up_Arr", 1, 1, kSlotX, kUpArrowY}},
-               .construct = [](View& bar) { bar.setCue(1, arr_Fun); }});
+               .construct = [&bar](View& pannals) {
+                 pannals.setCue(1, [&bar](View& p) { arr_Fun(bar, p); });
+               }});
   library.add({.name = "bar_strip", .children = stripChildren()});
   for (int id = 1; id <= MyVar::total; ++id) {
     Symbol icon{.name = "md" + std::to_string(id), .frames = 2};

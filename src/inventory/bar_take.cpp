@@ -12,8 +12,8 @@ namespace sr::inventory {
 namespace {
 
 // The line a screen reader says for a take: the item's name.
-void announceTaken(shell::Ads& shell, int id) {
-  shell.platform().announcer.announce(std::string(content::itemName(id)) + " taken");
+void announceTaken(Bar& bar, int id) {
+  bar.platform().announcer.announce(std::string(content::itemName(id)) + " taken");
 }
 
 // The flying item shows item `id` where the spot was touched: the middle of the spot's
@@ -36,76 +36,76 @@ void launchFrom(View& flyer, View& spot, int id) {
 
 }  // namespace
 
-void subtakeInv(shell::Ads& shell, View& spot, int id) {
+void subtakeInv(Bar& bar, View& spot, int id) {
   spot.visible = false;
-  shell.lock().DisabledFunc();
-  shell.sound().playSound("object");
-  announceTaken(shell, id);
-  StoreList& held = shell.state().array;
+  bar.lock().DisabledFunc();
+  bar.sound().playSound("object");
+  announceTaken(bar, id);
+  StoreList& held = bar.state().array;
   // An item is held once: taking one already held moves it to slot 0.
   eraseValue(held, id);
   held.insert(held.begin(), ListElement{static_cast<long long>(id)});
-  panMdFun(shell);
-  funloop(shell);
-  View* flyer = flyingItem(shell);
+  panMdFun(bar);
+  funloop(bar);
+  View* flyer = flyingItem(bar);
   if (flyer) launchFrom(*flyer, spot, id);
-  if (View* icon = itemIcon(shell, id)) icon->x = kWaitingX;
-  shell.lock().DisabledFunc();
-  if (View* content = strip(shell)) {
-    shell.view().stage().tweens().to(*content, Prop::Y, 0, kBackToFirstPageSeconds);
+  if (View* icon = itemIcon(bar, id)) icon->x = kWaitingX;
+  bar.lock().DisabledFunc();
+  if (View* content = strip(bar)) {
+    bar.view().stage().tweens().to(*content, Prop::Y, 0, kBackToFirstPageSeconds);
   }
-  EventremovFun(shell);
+  EventremovFun(bar);
 }
 
-void EventremovFun(shell::Ads& shell) {
-  View* flyer = flyingItem(shell);
+void EventremovFun(Bar& bar) {
+  View* flyer = flyingItem(bar);
   if (!flyer) {
-    forloop2(shell);  // nothing to fly: the take ends at once
+    forloop2(bar);  // nothing to fly: the take ends at once
     return;
   }
-  Tweens& tweens = shell.view().stage().tweens();
+  Tweens& tweens = bar.view().stage().tweens();
   tweens.to(*flyer, Prop::X, kSlotX, kFlightSeconds);
-  // The landing reaches the shell through the flying item, never through a captured shell.
-  tweens.to(*flyer, Prop::Y, slotY(0), kFlightSeconds, [ref = flyer->ref()] {
-    if (View* v = ref.get()) zoomfun1(shell::shellOf(*v), *v);
+  // The landing acts only while the flying item lives.
+  tweens.to(*flyer, Prop::Y, slotY(0), kFlightSeconds, [&bar, ref = flyer->ref()] {
+    if (View* v = ref.get()) zoomfun1(bar, *v);
   });
 }
 
-void zoomfun1(shell::Ads& shell, View& flyer) {
-  shell.lock().EnabledFunc();
-  forloop2(shell);
+void zoomfun1(Bar& bar, View& flyer) {
+  bar.lock().EnabledFunc();
+  forloop2(bar);
   flyer.x = kParkedX;
-  BtextFun(shell);
+  BtextFun(bar);
 }
 
-void forloop2(shell::Ads& shell) {
-  if (View* flyer = flyingItem(shell)) {
+void forloop2(Bar& bar) {
+  if (View* flyer = flyingItem(bar)) {
     flyer->scaleX = flyer->scaleY = 1;
     flyer->x = kParkedX;
   }
-  BtextFun(shell);
-  funloop(shell);
-  shell.lock().EnabledFunc();
+  BtextFun(bar);
+  funloop(bar);
+  bar.lock().EnabledFunc();
 }
 
-void subtakeInv1(shell::Ads& shell, View& spot, int id) {
+void subtakeInv1(Bar& bar, View& spot, int id) {
   spot.visible = false;
-  shell.lock().DisabledFunc();
-  shell.sound().playSound("object");
-  announceTaken(shell, id);
-  panMdFun(shell);
-  View* flyer = flyingItem(shell);
+  bar.lock().DisabledFunc();
+  bar.sound().playSound("object");
+  announceTaken(bar, id);
+  panMdFun(bar);
+  View* flyer = flyingItem(bar);
   if (!flyer) {
-    forloop2(shell);
+    forloop2(bar);
     return;
   }
   launchFrom(*flyer, spot, id);
-  Tweens& tweens = shell.view().stage().tweens();
+  Tweens& tweens = bar.view().stage().tweens();
   tweens.to(*flyer, Prop::ScaleX, kPieceScale, kFlightSeconds);
   tweens.to(*flyer, Prop::ScaleY, kPieceScale, kFlightSeconds);
   tweens.to(*flyer, Prop::X, kPieceX, kFlightSeconds);
-  tweens.to(*flyer, Prop::Y, kPieceY, kFlightSeconds, [ref = flyer->ref()] {
-    if (View* v = ref.get()) forloop2(shell::shellOf(*v));
+  tweens.to(*flyer, Prop::Y, kPieceY, kFlightSeconds, [&bar, ref = flyer->ref()] {
+    if (ref) forloop2(bar);
   });
 }
 

@@ -12,22 +12,22 @@ namespace sr::inventory {
 namespace {
 
 // The tap on a spot's `mc`.
-void mc_Fun(View& mc, int page) {
-  View* viewer = clueViewer(mc);
+void mc_Fun(Bar& bar, int page) {
+  View* viewer = clueViewer(bar);
   if (!viewer) return;
   viewer->gotoAndStop(page);
-  shell::shellOf(mc).platform().announcer.announce(std::string(content::cluePageName(page)));
+  bar.platform().announcer.announce(std::string(content::cluePageName(page)));
 }
 
 // The spot's frame-1 cue stops it and lets `mc` wait for taps.
-Symbol clueSpot(int page) {
+Symbol clueSpot(Bar& bar, int page) {
   return {.name = clueSymbol(page),
           .children = {{"mc", "clue_mc", 1, 1, 0, 0}},
-          .construct = [page](View& spot) {
-            spot.setCue(1, [page](View& self) {
+          .construct = [&bar, page](View& spot) {
+            spot.setCue(1, [&bar, page](View& self) {
               self.stop();
               if (View* mc = self.child("mc")) {
-                mc->on(TouchKind::Tap, [page](View& tapped) { mc_Fun(tapped, page); });
+                mc->on(TouchKind::Tap, [&bar, page](View&) { mc_Fun(bar, page); });
               }
             });
           }};
@@ -37,8 +37,8 @@ Symbol clueSpot(int page) {
 
 std::string clueSymbol(int page) { return "clue" + std::to_string(page); }
 
-void registerClueSpots(Library& library) {
-  for (int page = kFirstCluePage; page <= kLastCluePage; ++page) library.add(clueSpot(page));
+void registerClueSpots(Library& library, Bar& bar) {
+  for (int page = kFirstCluePage; page <= kLastCluePage; ++page) library.add(clueSpot(bar, page));
   library.add({.name = "clue_mc"});
 }
 

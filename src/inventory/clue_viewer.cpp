@@ -2,30 +2,31 @@
 // button `close_btn`, whose tap closes the viewer and does nothing else.
 #include "inventory/clue_viewer.h"
 
+#include "inventory/bar.h"
 #include "inventory/panel_layout.h"
-#include "shell/ads.h"
 
 namespace sr::inventory {
 
 namespace {
 
 // The close button's tap.
-void mFun(View& button) {
-  if (View* viewer = clueViewer(button)) viewer->gotoAndStop(1);
+void mFun(Bar& bar) {
+  if (View* viewer = clueViewer(bar)) viewer->gotoAndStop(1);
 }
 
 }  // namespace
 
-View* clueViewer(View& v) { return shell::shellOf(v).view().child("panel1"); }
+View* clueViewer(Bar& bar) { return bar.view().child("panel1"); }
 
-void registerClueSymbols(Library& library) {
+void registerClueSymbols(Library& library, Bar& bar) {
   library.add({.name = "panel1",
                .frames = kLastCluePage,
                .children = {{"close_btn", "panel1_close_btn", kFirstCluePage, kLastCluePage,
                              kCloseX, kCloseY}}});
-  library.add({.name = "panel1_close_btn",
-               .construct = [](View& button) { button.on(TouchKind::Tap, mFun); }});
-  registerClueSpots(library);
+  library.add({.name = "panel1_close_btn", .construct = [&bar](View& button) {
+                 button.on(TouchKind::Tap, [&bar](View&) { mFun(bar); });
+               }});
+  registerClueSpots(library, bar);
 }
 
 }  // namespace sr::inventory

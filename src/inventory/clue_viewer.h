@@ -4,6 +4,7 @@
 // pages; content tables place a spot as a child with name and symbol `clueSymbol(page)`.
 #include <string>
 
+#include "inventory/bar.h"
 #include "platform/symbol.h"
 #include "platform/view.h"
 
@@ -16,11 +17,11 @@ inline constexpr int kLastCluePage = 37;
 std::string clueSymbol(int page);
 
 // The viewer `panel1` with its close button, and the clue spots of every page.
-void registerClueSymbols(Library& library);
+void registerClueSymbols(Library& library, Bar& bar);
 // The clue spots alone (clue_spot.cpp).
-void registerClueSpots(Library& library);
+void registerClueSpots(Library& library, Bar& bar);
 
-// The viewer of the game that `v` is in, or null while it is not on screen.
-View* clueViewer(View& v);
+// The viewer, or null while it is not on screen.
+View* clueViewer(Bar& bar);
 
 }  // namespace sr::inventory

@@ -1,10 +1,11 @@
 #pragma once
 // The inventory bar joins the game: its symbols.
+#include "inventory/bar.h"
 #include "platform/symbol.h"
 
 namespace sr::inventory {
 
 // The bar `pannals`, its strip, arrows, icons and slot markers, and the flying item `called`.
-void registerInventorySymbols(Library& library);
+void registerInventorySymbols(Library& library, Bar& bar);
 
 }  // namespace sr::inventory

@@ -2,9 +2,9 @@
 // whose tap clears the selection, shows the notice's "end" and closes the panel.
 #include "inventory/panel.h"
 
+#include "inventory/bar.h"
 #include "inventory/inventory.h"
 #include "inventory/panel_layout.h"
-#include "shell/ads.h"
 #include "state/state_list.h"
 
 namespace sr::inventory {
@@ -12,11 +12,10 @@ namespace sr::inventory {
 namespace {
 
 // The close button's tap.
-void mFun(View& button) {
-  shell::Ads& shell = shell::shellOf(button);
-  panMdFun(shell);
-  if (View* notice = shell.view().child("ntxt")) notice->gotoAndStop("end");
-  if (View* panel = inspectionPanel(button)) panel->gotoAndStop(1);
+void mFun(Bar& bar) {
+  panMdFun(bar);
+  if (View* notice = bar.view().child("ntxt")) notice->gotoAndStop("end");
+  if (View* panel = inspectionPanel(bar)) panel->gotoAndStop(1);
 }
 
 std::vector<Placement> pages() {
@@ -36,12 +35,13 @@ int inspectedItem(int page) {
 
 std::string closeupSymbol(int item) { return "closeup" + std::to_string(item); }
 
-View* inspectionPanel(View& v) { return shell::shellOf(v).view().child("panel"); }
+View* inspectionPanel(Bar& bar) { return bar.view().child("panel"); }
 
-void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock) {
+void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock, Bar& bar) {
   library.add({.name = "panel", .frames = kPanelPages, .children = pages()});
-  library.add({.name = "panel_close_btn",
-               .construct = [](View& button) { button.on(TouchKind::Tap, mFun); }});
+  library.add({.name = "panel_close_btn", .construct = [&bar](View& button) {
+                 button.on(TouchKind::Tap, [&bar](View&) { mFun(bar); });
+               }});
   for (content::ZoomContent& closeup : closeups()) {
     content::registerZoomContent(library, std::move(closeup), planBlock);
   }

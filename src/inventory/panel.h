@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/plan.h"
+#include "inventory/bar.h"
 #include "platform/symbol.h"
 #include "platform/view.h"
 
@@ -23,9 +24,9 @@ std::string closeupSymbol(int item);
 std::vector<content::ZoomContent> closeups();
 
 // The panel with its pages, its close button and the close-ups, whose blocks `planBlock` plans.
-void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock);
+void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock, Bar& bar);
 
-// The panel of the game that `v` is in, or null while it is not on screen.
-View* inspectionPanel(View& v);
+// The panel, or null while it is not on screen.
+View* inspectionPanel(Bar& bar);
 
 }  // namespace sr::inventory

@@ -4,12 +4,14 @@
 
 namespace sr::rooms {
 
-void planAnyBlock(Plan& plan, const Block& block) {
-  std::visit([&plan](const auto& b) { planBlock(plan, b); }, block);
+content::BlockPlanner blockPlanner(Context& ctx) {
+  return [&ctx](Plan& plan, const Block& block) {
+    std::visit([&plan, &ctx](const auto& b) { planBlock(plan, b, ctx); }, block);
+  };
 }
 
-std::shared_ptr<const Plan> prepareContent(ZoomContent content) {
-  return prepare(std::move(content), planAnyBlock);
+std::shared_ptr<const Plan> prepareContent(ZoomContent content, Context& ctx) {
+  return prepare(std::move(content), blockPlanner(ctx));
 }
 
 }  // namespace sr::rooms

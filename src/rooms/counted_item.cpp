@@ -17,9 +17,9 @@ constexpr double kFadeSeconds = 0.3;
 std::string placeName(int p) { return "s" + std::to_string(p); }
 
 // Lays the next piece: the first empty place, in the order 7, 8, 9.
-void layPiece(View& content, int closing) {
-  if (!selected(content, 3)) return;
-  MyVar& s = stateOf(content);
+void layPiece(View& content, int closing, Context& ctx) {
+  if (!ctx.selected(3)) return;
+  MyVar& s = ctx.state();
   int p = 0;
   for (int place : kPlaces) {
     if (!isDone(s, black(place))) {
@@ -28,20 +28,20 @@ void layPiece(View& content, int closing) {
     }
   }
   if (p == 0) return;
-  icon(content, 3)->gotoAndStop(1);
+  ctx.icon(3)->gotoAndStop(1);
   setDone(s, black(p));
   s.BlackCount -= 1;
-  shell::Ads& shell = shell::shellOf(content);
-  inventory::BtextFun(shell);
-  inventory::loopFun(shell);
-  lockInput(content);
+  inventory::Bar& bar = ctx.bar();
+  inventory::BtextFun(bar);
+  inventory::loopFun(bar);
+  ctx.lockInput();
   View* piece = content.child(placeName(p));
   ViewRef self = content.ref();
-  auto faded = [self, closing] {
+  auto faded = [self, closing, &ctx] {
     View* c = self.get();
     if (!c) return;
-    unlockInput(*c);
-    if (isDone(stateOf(*c), black(kLastPlace))) c->gotoAndPlay(closing);
+    ctx.unlockInput();
+    if (isDone(ctx.state(), black(kLastPlace))) c->gotoAndPlay(closing);
   };
   if (!piece) {
     faded();
@@ -52,14 +52,14 @@ void layPiece(View& content, int closing) {
 
 }  // namespace
 
-void planBlock(Plan& plan, const Holder& b) {
+void planBlock(Plan& plan, const Holder& b, Context& ctx) {
   plan.role(b.child, {Role::Target, b.child + ": lay a piece of item 3"});
   for (int p : kPlaces) plan.role(placeName(p), {Role::Place, "place " + std::to_string(p)});
   int closing = plan.frame(b.closing);
   int done = plan.frame(b.done);
-  plan.onFrame(1, [b, closing, done](View& content) {
+  plan.onFrame(1, [b, closing, done, &ctx](View& content) {
     content.stop();
-    MyVar& s = stateOf(content);
+    MyVar& s = ctx.state();
     if (isDone(s, black(kLastPlace))) {
       content.gotoAndStop(done);
       return;
@@ -68,11 +68,12 @@ void planBlock(Plan& plan, const Holder& b) {
       if (View* piece = content.child(placeName(p))) piece->alpha = isDone(s, black(p)) ? 1 : 0;
     }
     if (View* spot = content.child(b.child)) {
-      spot->on(TouchKind::Tap, [closing](View& tapped) { layPiece(contentOf(tapped), closing); });
+      spot->on(TouchKind::Tap,
+               [closing, &ctx](View& tapped) { layPiece(contentOf(tapped), closing, ctx); });
     }
   });
-  plan.onFrame(closing, [](View& content) { lockInput(content); });
-  if (b.release > 0) plan.onFrame(b.release, [](View& content) { unlockInput(content); });
+  plan.onFrame(closing, [&ctx](View&) { ctx.lockInput(); });
+  if (b.release > 0) plan.onFrame(b.release, [&ctx](View&) { ctx.unlockInput(); });
   plan.onFrame(done, [](View& content) { content.stop(); });
 }
 

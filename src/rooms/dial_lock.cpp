@@ -15,22 +15,16 @@ namespace {
 
 const std::vector<LockParams> kLocks = {
     {.lock = 1,
-     .room = 1,
-     .hotspot = 6,
      .answers = {5, 4, 9, 3, 6, 10},
      .preconditions = {open(2), hit(6)},
      .retires = {{4, 1}, {1, 1}},
      .reward = PiecePickup{.child = "pt2", .place = 1, .retires = 6}},
     {.lock = 2,
-     .room = 2,
-     .hotspot = 4,
      .answers = {2, 4, 3, 5},
      .preconditions = {hit(28)},
      .removes = {50},
      .reward = PickupSpot{.child = "pt1", .item = 17, .retires = 4}},
     {.lock = 3,
-     .room = 3,
-     .hotspot = 2,
      .answers = {4, 6, 3, 5},
      .preconditions = {open(21), open(9)},
      .retires = {{6, 3}, {6, 5}},
@@ -38,23 +32,17 @@ const std::vector<LockParams> kLocks = {
      .reward =
          PickupSpot{.child = "pt1", .item = 20, .retires = 2, .retireIf = {obj(55), obj(20)}}},
     {.lock = 4,
-     .room = 4,
-     .hotspot = 2,
      .answers = {3, 6, 2, 4, 5},
      .preconditions = {open(26)},
      .retires = {{5, 3}},
      .removes = {29},
      .reward = PickupSpot{.child = "pt1", .item = 23, .retires = 2}},
     {.lock = 6,
-     .room = 5,
-     .hotspot = 1,
      .answers = {1, 8, 1, 7, 1, 9, 1, 5, 1},
      .preconditions = {hit(33)},
      .retires = {{6, 2}},
      .reward = PickupSpot{.child = "pt1", .item = 27, .retires = 1}},
     {.lock = 8,
-     .room = 7,
-     .hotspot = 2,
      .answers = {4},
      .preconditions = {open(24)},
      .removes = {58},
@@ -73,8 +61,8 @@ void setRoomBackButton(View& content, bool enabled) {
   if (RoomFrame* frame = roomFrameOf(content)) frame->backButton().mouseEnabled = enabled;
 }
 
-bool preconditionsHold(View& content, const LockParams& p) {
-  return allDone(stateOf(content), p.preconditions);
+bool preconditionsHold(const LockParams& p, Context& ctx) {
+  return allDone(ctx.state(), p.preconditions);
 }
 
 void forEachDial(View& content, const LockParams& p, const std::function<void(View&)>& fn) {
@@ -83,15 +71,15 @@ void forEachDial(View& content, const LockParams& p, const std::function<void(Vi
   }
 }
 
-void openLock(View& content, const LockParams& p) {
-  MyVar& s = stateOf(content);
+void openLock(View& content, const LockParams& p, Context& ctx) {
+  MyVar& s = ctx.state();
   setDone(s, puzzle(p.lock));
-  lockInput(content);
+  ctx.lockInput();
   for (RoomHotspot h : p.retires) MarrSpliceFun40(h.hotspot, hotspotList(s, h.room));
-  shell::Ads& shell = shell::shellOf(content);
+  inventory::Bar& bar = ctx.bar();
   for (int id : p.removes) {
-    inventory::PanelSpliceFun(shell, id);
-    inventory::loopFun(shell);
+    inventory::PanelSpliceFun(bar, id);
+    inventory::loopFun(bar);
   }
   forEachDial(content, p, [](View& d) { d.off(TouchKind::Tap); });
   ViewRef self = content.ref();
@@ -101,31 +89,32 @@ void openLock(View& content, const LockParams& p) {
 }
 
 // Steps the dial tapped last and tests the answers.
-void DiscountFunDone(View& content, const LockParams& p) {
+void DiscountFunDone(View& content, const LockParams& p, Context& ctx) {
   LockState& st = *content.behaviour<LockState>();
   View* dial = st.Dclip.get();
   if (!dial) return;
-  playSound(content, "click");
+  ctx.playSound("click");
   dial->gotoAndStop(dial->currentFrame() % kDialFrames + 1);
   std::size_t right = 0;
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
     View* d = content.child(dialName(i));
     if (d && d->currentFrame() == num(st.crctArr, i)) ++right;
   }
-  if (right == p.answers.size() && preconditionsHold(content, p)) openLock(content, p);
+  if (right == p.answers.size() && preconditionsHold(p, ctx)) openLock(content, p, ctx);
 }
 
 // A dial tapped.
-void FunCall(View& dial, const LockParams& p) {
+void FunCall(View& dial, const LockParams& p, Context& ctx) {
   View& content = contentOf(dial);
   content.behaviour<LockState>()->Dclip = dial.ref();
-  DiscountFunDone(content, p);
+  DiscountFunDone(content, p, ctx);
 }
 
 // The dials wait for taps.
-void DiscountFun(View& content, const LockParams& p) {
-  forEachDial(content, p,
-              [&p](View& d) { d.on(TouchKind::Tap, [&p](View& tapped) { FunCall(tapped, p); }); });
+void DiscountFun(View& content, const LockParams& p, Context& ctx) {
+  forEachDial(content, p, [&p, &ctx](View& d) {
+    d.on(TouchKind::Tap, [&p, &ctx](View& tapped) { FunCall(tapped, p, ctx); });
+  });
 }
 
 // The closed lock's tap target: opens the close-up.
@@ -168,7 +157,27 @@ const LockParams* lockParams(int lock) {
 
 const std::vector<LockParams>& allLocks() { return kLocks; }
 
-void planBlock(Plan& plan, const DialLock& b) {
+const LockParams* lockAt(int room, int hotspot) {
+  for (const Hotspot& h : roomContent(room).hotspots) {
+    if (h.number != hotspot) continue;
+    for (const Block& b : h.zoom.blocks) {
+      if (const auto* lock = std::get_if<DialLock>(&b)) return lockParams(lock->lock);
+    }
+  }
+  return nullptr;
+}
+
+RoomHotspot lockPlace(int lock) {
+  for (int room = 1; room <= 7; ++room) {
+    for (int k = 1; k <= hotspotCount(room); ++k) {
+      const LockParams* p = lockAt(room, k);
+      if (p && p->lock == lock) return {room, k};
+    }
+  }
+  return {};
+}
+
+void planBlock(Plan& plan, const DialLock& b, Context& ctx) {
   const LockParams* found = lockParams(b.lock);
   if (!found) throw std::invalid_argument("no dial lock " + std::to_string(b.lock));
   const LockParams& p = *found;
@@ -184,29 +193,29 @@ void planBlock(Plan& plan, const DialLock& b) {
   }
   plan.role("Down_btn", {Role::Button, "Close"});
   plan.role("hint", {Role::Hint, "hint"});
-  std::visit([&plan](const auto& reward) { planBlock(plan, reward); }, p.reward);
+  std::visit([&plan, &ctx](const auto& reward) { planBlock(plan, reward, ctx); }, p.reward);
 
   plan.onCreate([](View& content) { content.setBehaviour(std::make_unique<LockState>()); });
-  plan.onFrame(1, [&p](View& content) {
+  plan.onFrame(1, [&p, &ctx](View& content) {
     content.stop();
-    if (isSolved(stateOf(content).PuzzleArr, static_cast<std::size_t>(p.lock))) {
+    if (isSolved(ctx.state().PuzzleArr, static_cast<std::size_t>(p.lock))) {
       content.gotoAndStop(kLockFrames);
       return;
     }
     content.child("mc1")->on(TouchKind::Tap, [](View& mc1) { mc1_Fun(contentOf(mc1)); });
   });
-  plan.onFrame(2, [&p](View& content) {
+  plan.onFrame(2, [&p, &ctx](View& content) {
     content.stop();
     StoreList& crct = content.behaviour<LockState>()->crctArr;
     crct = {""};
     for (int a : p.answers) crct.emplace_back(static_cast<long long>(a));
     content.child("Down_btn")->on(TouchKind::Tap, [](View& back) { dfun(contentOf(back)); });
     View& hint = *content.child("hint");
-    hint.visible = preconditionsHold(content, p);
-    DiscountFun(content, p);
+    hint.visible = preconditionsHold(p, ctx);
+    DiscountFun(content, p, ctx);
   });
   plan.onFrame(3, [](View& content) { setRoomBackButton(content, true); });
-  plan.onFrame(4, [](View& content) { unlockInput(content); });
+  plan.onFrame(4, [&ctx](View&) { ctx.unlockInput(); });
   plan.onFrame(kLockFrames, [](View& content) { content.stop(); });
 }
 

@@ -20,9 +20,7 @@ struct RoomHotspot {
 };
 
 struct LockParams {
-  int lock = 0;  // `PuzzleArr` entry
-  int room = 0;  // where it stands
-  int hotspot = 0;
+  int lock = 0;  // `PuzzleArr` entry; the room table that places it says where it stands
   std::vector<int> answers;        // the frame dial i must show: entry i - 1
   std::vector<Rec> preconditions;  // all must be done for the lock to open
   std::vector<RoomHotspot> retires;
@@ -33,5 +31,9 @@ struct LockParams {
 // The parameters of lock k, or null when no lock has that entry.
 const LockParams* lockParams(int lock);
 const std::vector<LockParams>& allLocks();
+// The lock that the table of `room` places in the zoom view of `hotspot`, or null.
+const LockParams* lockAt(int room, int hotspot);
+// Where the room tables place lock `lock` (room and hotspot 0 when none does).
+RoomHotspot lockPlace(int lock);
 
 }  // namespace sr::rooms

@@ -5,7 +5,6 @@
 #include "content/names.h"
 #include "rooms/records.h"
 #include "rooms/twins.h"
-#include "shell/ads.h"
 #include "state/state_list.h"
 
 namespace sr::rooms {
@@ -13,9 +12,9 @@ namespace sr::rooms {
 namespace {
 
 // A hotspot with a last look shows it (its last frame) while the look's condition holds.
-void showLastLook(View& d) {
+void showLastLook(View& d, Context& ctx) {
   const std::optional<LastLook>& last = d.behaviour<HotspotNum>()->lastLook;
-  const MyVar& s = stateOf(d);
+  const MyVar& s = ctx.state();
   if (last && isDone(s, last->shown) && !isDone(s, last->until)) d.gotoAndStop(d.totalFrames());
 }
 
@@ -25,7 +24,7 @@ int entry(const StoreList& list, std::size_t i) { return static_cast<int>(num(li
 
 View* Manager::hotspot(int k) const { return dor_.child("d" + std::to_string(k)); }
 View* Manager::zoomView(int k) const { return dor_.child("m" + std::to_string(k)); }
-MyVar& Manager::state() { return stateOf(dor_); }
+MyVar& Manager::state() { return ctx_.state(); }
 StoreList& Manager::list() { return hotspotList(state(), room_); }
 
 void Manager::showArrows(bool shown) {
@@ -60,7 +59,7 @@ void Manager::MoveFun1() {
     View* m = zoomView(k);
     m->behaviour<ZoomSlot>()->ind = static_cast<int>(dor_.childIndex(*m));
   }
-  for (int k = 1; k <= n; ++k) showLastLook(*hotspot(k));
+  for (int k = 1; k <= n; ++k) showLastLook(*hotspot(k), ctx_);
   TopcountFun();
 }
 
@@ -92,7 +91,7 @@ void Manager::m_fun1(View& d) {
   showArrows(false);
   showBackButton(true);
   setFun();
-  shell::shellOf(dor_).platform().announcer.announce(std::string(content::hotspotName(room_, k)));
+  ctx_.announce(std::string(content::hotspotName(room_, k)));
 }
 
 void Manager::setFun() {
@@ -145,19 +144,19 @@ Manager* managerOf(View& v) {
   return nullptr;
 }
 
-void registerManager(Library& library, int room, const ManagerLayout& layout) {
+void registerManager(Library& library, int room, const ManagerLayout& layout, Context& ctx) {
   std::string prefix = "room" + std::to_string(room) + ".";
   int n = hotspotCount(room);
   std::vector<Placement> children = layout.below;
   for (int k = 1; k <= n; ++k) {
     std::string d = "d" + std::to_string(k);
     std::optional<LastLook> last = layout.lastLooks.at(static_cast<std::size_t>(k - 1));
-    library.add({.name = prefix + d, .frames = last ? 3 : 2, .construct = [last](View& v) {
+    library.add({.name = prefix + d, .frames = last ? 3 : 2, .construct = [last, &ctx](View& v) {
                    auto num = std::make_unique<HotspotNum>();
                    num->lastLook = last;
                    v.setBehaviour(std::move(num));
                    // Its own frame-1 cue makes the manager's test of the last look too.
-                   if (last) v.setCue(1, showLastLook);
+                   if (last) v.setCue(1, [&ctx](View& d) { showLastLook(d, ctx); });
                  }});
     Box area = layout.hotspots.at(static_cast<std::size_t>(k - 1));
     children.push_back({d, prefix + d, 1, 1, area.x, area.y});
@@ -173,12 +172,12 @@ void registerManager(Library& library, int room, const ManagerLayout& layout) {
     children.push_back({m, prefix + m, 1, 1, 0, 0});
   }
   library.add(
-      {.name = prefix + "dor", .children = std::move(children), .construct = [room](View& v) {
-         v.setBehaviour(std::make_unique<Manager>(v, room));
+      {.name = prefix + "dor", .children = std::move(children), .construct = [room, &ctx](View& v) {
+         v.setBehaviour(std::make_unique<Manager>(v, room, ctx));
          // Room entry: no zoom view is open yet, whatever the record says; `TopcountFun`
          // opens the saved one again (a record naming no listed hotspot opens none).
-         v.setCue(1, [](View& self) {
-           stateOf(self).HitClip = false;
+         v.setCue(1, [&ctx](View& self) {
+           ctx.state().HitClip = false;
            self.behaviour<Manager>()->MoveFun1();
          });
        }});

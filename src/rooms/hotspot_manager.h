@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/view.h"
+#include "rooms/context.h"
 #include "rooms/tables.h"
 #include "state/my_var.h"
 
@@ -14,7 +15,7 @@ namespace sr::rooms {
 
 class Manager final : public Behaviour {
  public:
-  Manager(View& dor, int room) : dor_(dor), room_(room) {}
+  Manager(View& dor, int room, Context& ctx) : dor_(dor), room_(room), ctx_(ctx) {}
 
   int room() const { return room_; }
   View& view() { return dor_; }
@@ -37,6 +38,7 @@ class Manager final : public Behaviour {
 
   View& dor_;
   int room_;
+  Context& ctx_;
   ViewRef mclip_, dclip_;
 };
 
@@ -65,7 +67,7 @@ struct ManagerLayout {
 };
 // Registers the manager "room<r>.dor", its hotspots "room<r>.d<k>" and its zoom views
 // "room<r>.m<k>", whose frame 2 holds the zoom content `zoom`.
-void registerManager(Library& library, int room, const ManagerLayout& layout);
+void registerManager(Library& library, int room, const ManagerLayout& layout, Context& ctx);
 
 // The cross-room retire: removes hotspot k from a room's list and changes nothing else.
 void MarrSpliceFun40(int k, StoreList& list);

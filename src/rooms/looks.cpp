@@ -6,8 +6,20 @@
 
 namespace sr::rooms {
 
+namespace {
+
+// The looks need only the roles and placements of a plan: its handlers never run, so they are
+// planned for a context that no shell is attached to.
+struct Detached {
+  inventory::Bar bar;
+  Context ctx{bar};
+};
+
+}  // namespace
+
 std::vector<Look> contentLooks(const ZoomContent& content) {
-  auto plan = prepareContent(content);
+  Detached detached;
+  auto plan = prepareContent(content, detached.ctx);
   std::vector<Look> looks;
   const ZoomContent& c = plan->content();
   looks.push_back(
@@ -23,7 +35,8 @@ std::vector<Look> contentLooks(const ZoomContent& content) {
 }
 
 std::vector<Look> roomLooks(const RoomContent& table) {
-  BuiltRoom b = buildRoom(table);
+  Detached detached;
+  BuiltRoom b = buildRoom(table, detached.ctx);
   std::string prefix = roomPrefix(b.room);
   std::vector<Look> looks{{.symbol = "room_back_btn", .label = "Back", .role = Role::Button}};
   auto add = [&looks](std::vector<Look> more) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rooms/tables.h"
 #include "rooms/blocks.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 

@@ -1,10 +1,11 @@
 #pragma once
 // The finishing cue, shared by the exit door's content and its room twin.
 #include "platform/view.h"
+#include "rooms/context.h"
 
 namespace sr::rooms {
 
 // Ends the game: stop, input released, play ended, the final screen.
-void finishGame(View& v);
+void finishGame(View& v, Context& ctx);
 
 }  // namespace sr::rooms

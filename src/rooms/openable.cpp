@@ -8,10 +8,10 @@ namespace sr::rooms {
 namespace {
 
 // The tap on an openable (`mc1`, `mc2` ...).
-void mc1_Fun(View& spot, const Openable& b, int open) {
+void mc1_Fun(View& spot, const Openable& b, int open, Context& ctx) {
   spot.off(TouchKind::Tap);
   View& content = contentOf(spot);
-  if (b.form != OpenForm::Forgetful) setDone(stateOf(content), sr::rooms::open(b.flag));
+  if (b.form != OpenForm::Forgetful) setDone(ctx.state(), sr::rooms::open(b.flag));
   if (b.form == OpenForm::Animated) {
     content.gotoAndPlay(open);
   } else {
@@ -21,22 +21,22 @@ void mc1_Fun(View& spot, const Openable& b, int open) {
 
 }  // namespace
 
-void planBlock(Plan& plan, const Openable& b) {
+void planBlock(Plan& plan, const Openable& b, Context& ctx) {
   plan.role(b.child, {Role::Target, b.child + ": open"});
   int open = plan.frame(b.open);
   int done = b.form == OpenForm::Animated ? plan.frame(b.done) : open;
-  plan.onFrame(b.frame, [b, open, done](View& content) {
+  plan.onFrame(b.frame, [b, open, done, &ctx](View& content) {
     content.stop();
-    if (b.form != OpenForm::Forgetful && isDone(stateOf(content), sr::rooms::open(b.flag))) {
+    if (b.form != OpenForm::Forgetful && isDone(ctx.state(), sr::rooms::open(b.flag))) {
       content.gotoAndStop(done);
       return;
     }
     if (View* spot = content.child(b.child)) {
-      spot->on(TouchKind::Tap, [b, open](View& tapped) { mc1_Fun(tapped, b, open); });
+      spot->on(TouchKind::Tap, [b, open, &ctx](View& tapped) { mc1_Fun(tapped, b, open, ctx); });
     }
   });
-  if (b.lock > 0) plan.onFrame(b.lock, [](View& content) { lockInput(content); });
-  if (b.release > 0) plan.onFrame(b.release, [](View& content) { unlockInput(content); });
+  if (b.lock > 0) plan.onFrame(b.lock, [&ctx](View&) { ctx.lockInput(); });
+  if (b.release > 0) plan.onFrame(b.release, [&ctx](View&) { ctx.unlockInput(); });
   if (b.result > 0) plan.onFrame(b.result, [](View& content) { content.stop(); });
 }
 

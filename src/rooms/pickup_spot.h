@@ -1,6 +1,7 @@
 #pragma once
 // Pickup spots: an item lying in place, taken into the bar by a press.
 #include "platform/view.h"
+#include "rooms/context.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
@@ -12,7 +13,7 @@ struct PickupTag final : Behaviour {
 };
 
 // Sets up a spot when it is created: hidden if its item was taken, else waiting for a press.
-void setUpPickup(View& spot, const PickupSpot& b);
-void setUpPiece(View& spot, const PiecePickup& b);
+void setUpPickup(View& spot, const PickupSpot& b, Context& ctx);
+void setUpPiece(View& spot, const PiecePickup& b, Context& ctx);
 
 }  // namespace sr::rooms

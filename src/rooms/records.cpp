@@ -1,7 +1,5 @@
 #include "rooms/records.h"
 
-#include "inventory/inventory.h"
-#include "shell/ads.h"
 #include "state/state_list.h"
 
 namespace sr::rooms {
@@ -26,8 +24,6 @@ auto& listOf(State& s, Field f) {
 }
 
 }  // namespace
-
-MyVar& stateOf(View& v) { return shell::shellOf(v).state(); }
 
 bool isDone(const MyVar& state, Rec rec) {
   if (rec.index <= 0) return false;
@@ -56,13 +52,5 @@ void setDone(MyVar& state, Rec rec) {
 }
 
 StoreList& hotspotList(MyVar& s, int room) { return hotspotListOf(s, room); }
-
-View* icon(View& v, int id) { return inventory::itemIcon(shell::shellOf(v), id); }
-
-bool selected(View& v, int id) { return inventory::isSelected(shell::shellOf(v), id); }
-
-void lockInput(View& v) { shell::shellOf(v).lock().DisabledFunc(); }
-void unlockInput(View& v) { shell::shellOf(v).lock().EnabledFunc(); }
-void playSound(View& v, const std::string& name) { shell::shellOf(v).sound().playSound(name); }
 
 }  // namespace sr::rooms

@@ -6,41 +6,37 @@
 
 namespace sr::rooms {
 
-namespace {
-
-// A hotspot the table does not give: a plain spot in a grid, with an empty zoom view.
-Box defaultArea(int k) {
-  return {150.0 + 150.0 * ((k - 1) % 4), 110.0 + 160.0 * ((k - 1) / 4), 120, 100};
-}
-
-}  // namespace
-
 std::string roomPrefix(int room) { return "room" + std::to_string(room) + "."; }
 
-BuiltRoom buildRoom(RoomContent table) {
+BuiltRoom buildRoom(RoomContent table, Context& ctx) {
   if (table.room < 1 || table.room > 7)
     throw std::invalid_argument("no room " + std::to_string(table.room));
   BuiltRoom b{.room = table.room};
   std::string prefix = roomPrefix(table.room);
   int n = hotspotCount(table.room);
-  for (int k = 1; k <= n; ++k) {
-    Hotspot h{.number = k, .area = defaultArea(k)};
-    for (const Hotspot& given : table.hotspots) {
-      if (given.number == k) h = given;
-    }
-    if (h.zoom.symbol.empty()) h.zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
-    b.areas.push_back(h.area);
-    b.lastLooks.push_back(h.lastLook);
-    b.zooms.push_back(prepareContent(std::move(h.zoom)));
-  }
   for (const Hotspot& given : table.hotspots) {
     if (given.number < 1 || given.number > n) {
       throw std::invalid_argument(prefix + " has no hotspot " + std::to_string(given.number));
     }
   }
+  for (int k = 1; k <= n; ++k) {
+    const Hotspot* found = nullptr;
+    for (const Hotspot& given : table.hotspots) {
+      if (given.number != k) continue;
+      if (found)
+        throw std::invalid_argument(prefix + " gives hotspot " + std::to_string(k) + " twice");
+      found = &given;
+    }
+    if (!found) throw std::invalid_argument(prefix + " gives no hotspot " + std::to_string(k));
+    Hotspot h = *found;
+    if (h.zoom.symbol.empty()) h.zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
+    b.areas.push_back(h.area);
+    b.lastLooks.push_back(h.lastLook);
+    b.zooms.push_back(prepareContent(std::move(h.zoom), ctx));
+  }
   for (RoomSpot& spot : table.spots) {
     if (spot.content.symbol.empty()) spot.content.symbol = prefix + spot.name;
-    b.spots.push_back(prepareContent(std::move(spot.content)));
+    b.spots.push_back(prepareContent(std::move(spot.content), ctx));
   }
   b.twins = std::move(table.twins);
   b.pickups = std::move(table.pickups);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "rooms/tables.h"
 #include "rooms/blocks.h"
+#include "rooms/tables.h"
 
 namespace sr::rooms {
 
@@ -21,9 +21,9 @@ struct BuiltRoom {
   std::vector<FreePickup> pickups;
 };
 
-// A hotspot the table leaves out gets a plain spot in a grid and an empty zoom view. A room
+// The table gives each hotspot of its room exactly once; a hotspot left out or given twice, a room
 // outside 1..7, or a hotspot the room does not have, is an error of the table.
-BuiltRoom buildRoom(RoomContent table);
+BuiltRoom buildRoom(RoomContent table, Context& ctx);
 
 // The start of every symbol name of a room: "room<r>.".
 std::string roomPrefix(int room);

@@ -8,8 +8,8 @@
 namespace sr::rooms {
 
 void RoomFrame::dfun() {
-  playSound(frame_, "Button");
-  stateOf(frame_).down_num = 0;
+  ctx_.playSound("Button");
+  ctx_.state().down_num = 0;
   frame_.child("dor")->behaviour<Manager>()->endFun();
 }
 
@@ -20,13 +20,13 @@ RoomFrame* roomFrameOf(View& v) {
   return nullptr;
 }
 
-void registerRoomFrame(Library& library, int room) {
+void registerRoomFrame(Library& library, int room, Context& ctx) {
   std::string name = "room" + std::to_string(room);
   library.add({.name = name,
                .children = {{"dor", name + ".dor", 1, 1, 0, 0},
                             {"Down_btn", "room_back_btn", 1, 1, 400, 446}},
-               .construct = [](View& v) {
-                 v.setBehaviour(std::make_unique<RoomFrame>(v));
+               .construct = [&ctx](View& v) {
+                 v.setBehaviour(std::make_unique<RoomFrame>(v, ctx));
                  v.setCue(1, [](View& self) {
                    self.stop();
                    View& back = *self.child("Down_btn");

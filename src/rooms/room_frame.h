@@ -3,12 +3,13 @@
 // that closes the open zoom view.
 #include "platform/symbol.h"
 #include "platform/view.h"
+#include "rooms/context.h"
 
 namespace sr::rooms {
 
 class RoomFrame final : public Behaviour {
  public:
-  explicit RoomFrame(View& frame) : frame_(frame) {}
+  RoomFrame(View& frame, Context& ctx) : frame_(frame), ctx_(ctx) {}
   View& view() { return frame_; }
   View& backButton() { return *frame_.child("Down_btn"); }
   // The back button's tap handler.
@@ -16,12 +17,13 @@ class RoomFrame final : public Behaviour {
 
  private:
   View& frame_;
+  Context& ctx_;
 };
 
 // The room frame holding `v`, or null outside a room.
 RoomFrame* roomFrameOf(View& v);
 
 // Registers "room<r>": the manager "room<r>.dor" (registered apart) and the back button.
-void registerRoomFrame(Library& library, int room);
+void registerRoomFrame(Library& library, int room, Context& ctx);
 
 }  // namespace sr::rooms

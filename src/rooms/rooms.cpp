@@ -11,11 +11,12 @@
 
 namespace sr::rooms {
 
-void registerRoom(Library& library, RoomContent table) {
-  BuiltRoom b = buildRoom(std::move(table));
+void registerRoom(Library& library, RoomContent table, Context& ctx) {
+  BuiltRoom b = buildRoom(std::move(table), ctx);
   std::string prefix = roomPrefix(b.room);
   ManagerLayout layout{.hotspots = b.areas, .lastLooks = b.lastLooks};
-  for (const Twin& t : b.twins) layout.below.push_back(registerTwin(library, prefix + t.name, t));
+  for (const Twin& t : b.twins)
+    layout.below.push_back(registerTwin(library, prefix + t.name, t, ctx));
   for (const auto& plan : b.spots) {
     registerPlanned(library, plan);
     std::string name = plan->content().symbol.substr(prefix.size());
@@ -23,8 +24,8 @@ void registerRoom(Library& library, RoomContent table) {
   }
   for (const FreePickup& p : b.pickups) {
     std::string symbol = freePickupSymbol(b.room, p);
-    library.add({.name = symbol, .construct = [p](View& v) {
-                   setUpPickup(v, PickupSpot{.child = p.name, .item = p.item});
+    library.add({.name = symbol, .construct = [p, &ctx](View& v) {
+                   setUpPickup(v, PickupSpot{.child = p.name, .item = p.item}, ctx);
                  }});
     layout.above.push_back({p.name, symbol, 1, 1, p.x, p.y});
   }
@@ -32,12 +33,12 @@ void registerRoom(Library& library, RoomContent table) {
     registerPlanned(library, plan);
     layout.zooms.push_back(plan->content().symbol);
   }
-  registerManager(library, b.room, layout);
-  registerRoomFrame(library, b.room);
+  registerManager(library, b.room, layout, ctx);
+  registerRoomFrame(library, b.room, ctx);
 }
 
-void registerRoomSymbols(Library& library) {
-  for (int room = 1; room <= 7; ++room) registerRoom(library, roomContent(room));
+void registerRoomSymbols(Library& library, Context& ctx) {
+  for (int room = 1; room <= 7; ++room) registerRoom(library, roomContent(room), ctx);
 }
 
 RoomContent roomContent(int room) {

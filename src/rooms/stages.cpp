@@ -4,7 +4,7 @@
 
 namespace sr::rooms {
 
-void planBlock(Plan& plan, const TapStage& b) {
+void planBlock(Plan& plan, const TapStage& b, Context& ctx) {
   plan.role(b.child, {Role::Target, b.child + ": tap"});
   int to = plan.frame(b.play);
   plan.onFrame(b.frame, [b, to](View& content) {
@@ -20,17 +20,17 @@ void planBlock(Plan& plan, const TapStage& b) {
       });
     }
   });
-  if (b.lock > 0) plan.onFrame(b.lock, [](View& content) { lockInput(content); });
-  if (b.release > 0) plan.onFrame(b.release, [](View& content) { unlockInput(content); });
+  if (b.lock > 0) plan.onFrame(b.lock, [&ctx](View&) { ctx.lockInput(); });
+  if (b.release > 0) plan.onFrame(b.release, [&ctx](View&) { ctx.unlockInput(); });
 }
 
-void planBlock(Plan& plan, const FrameCue& b) {
-  plan.onFrame(b.frame, [b](View& content) {
-    MyVar& s = stateOf(content);
+void planBlock(Plan& plan, const FrameCue& b, Context& ctx) {
+  plan.onFrame(b.frame, [b, &ctx](View& content) {
+    MyVar& s = ctx.state();
     for (Rec r : b.sets) setDone(s, r);
     if (b.stop) content.stop();
-    if (b.lock) lockInput(content);
-    if (b.release) unlockInput(content);
+    if (b.lock) ctx.lockInput();
+    if (b.release) ctx.unlockInput();
   });
 }
 

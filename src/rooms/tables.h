@@ -4,6 +4,7 @@
 // the format its behaviour (src/rooms/blocks.h).
 #include "content/content.h"
 #include "platform/symbol.h"
+#include "rooms/context.h"
 
 namespace sr::rooms {
 
@@ -22,8 +23,9 @@ RoomContent room7Content();
 RoomContent roomContent(int room);
 
 // Registers the room frame "room<r>" of a room with its manager and everything in its table.
-void registerRoom(Library& library, RoomContent content);
+// Its handlers reach the game through `ctx`.
+void registerRoom(Library& library, RoomContent content, Context& ctx);
 // Registers all seven rooms from their tables.
-void registerRoomSymbols(Library& library);
+void registerRoomSymbols(Library& library, Context& ctx);
 
 }  // namespace sr::rooms

@@ -9,25 +9,25 @@ namespace sr::rooms {
 
 namespace {
 
-void hideIfTaken(View& twin, const Twin& t) {
+void hideIfTaken(View& twin, const Twin& t, Context& ctx) {
   if (t.child.empty()) return;
-  if (View* item = twin.child(t.child); item && isDone(stateOf(twin), t.item)) {
+  if (View* item = twin.child(t.child); item && isDone(ctx.state(), t.item)) {
     item->visible = false;
   }
 }
 
 // A stage of a chained twin: on to `next` once its record is done.
-View::Cue stageCue(Rec rec, int next) {
-  return [rec, next](View& v) {
+View::Cue stageCue(Rec rec, int next, Context& ctx) {
+  return [rec, next, &ctx](View& v) {
     v.stop();
-    if (isDone(stateOf(v), rec)) v.gotoAndStop(next);
+    if (isDone(ctx.state(), rec)) v.gotoAndStop(next);
   };
 }
 
 // Frame 1: the done forms go to their last frame once the mirrored record is done.
-void doneCue(View& twin, const Twin& t) {
+void doneCue(View& twin, const Twin& t, Context& ctx) {
   twin.stop();
-  MyVar& s = stateOf(twin);
+  MyVar& s = ctx.state();
   if (View* between = t.between.empty() ? nullptr : twin.child(t.between)) {
     between->visible = false;
     if (!isDone(s, t.mirrors.front()) && isDone(s, t.betweenIf)) between->visible = true;
@@ -37,46 +37,47 @@ void doneCue(View& twin, const Twin& t) {
 
 // The frame-1 cue of a twin of that form: it reads the state and goes on to the frame that
 // shows it.
-View::Cue firstCue(const Twin& t) {
+View::Cue firstCue(const Twin& t, Context& ctx) {
   if (t.form == TwinForm::Item) {
-    return [t](View& v) {
+    return [t, &ctx](View& v) {
       v.stop();
-      hideIfTaken(v, t);
+      hideIfTaken(v, t, ctx);
     };
   }
-  if (t.form == TwinForm::Chained) return stageCue(t.mirrors.front(), 3);
-  return [t](View& v) { doneCue(v, t); };
+  if (t.form == TwinForm::Chained) return stageCue(t.mirrors.front(), 3, ctx);
+  return [t, &ctx](View& v) { doneCue(v, t, ctx); };
 }
 
 // What a twin is, so that the room can have it read the state again.
 struct TwinLook : Behaviour {
-  explicit TwinLook(Twin t) : twin(std::move(t)) {}
+  TwinLook(Twin t, Context& c) : twin(std::move(t)), ctx(c) {}
   Twin twin;
+  Context& ctx;
 };
 
-void attachCues(View& twin, const Twin& t) {
-  twin.setCue(1, firstCue(t));
+void attachCues(View& twin, const Twin& t, Context& ctx) {
+  twin.setCue(1, firstCue(t, ctx));
   int last = twin.totalFrames();
   switch (t.form) {
     case TwinForm::Item:
     case TwinForm::Done:
       return;
     case TwinForm::Finishing:
-      twin.setCue(last, finishGame);
+      twin.setCue(last, [&ctx](View& v) { finishGame(v, ctx); });
       return;
     case TwinForm::Chained:
       // Frame 3, 4 ...: each goes on to the next once its stage's record is done.
       for (std::size_t i = 1; i < t.mirrors.size(); ++i) {
         int at = static_cast<int>(i) + 2;
-        twin.setCue(at, stageCue(t.mirrors[i], at + 1));
+        twin.setCue(at, stageCue(t.mirrors[i], at + 1, ctx));
       }
       break;
     case TwinForm::DoneWithItem:
       break;
   }
-  twin.setCue(last, [t](View& v) {
+  twin.setCue(last, [t, &ctx](View& v) {
     v.stop();
-    hideIfTaken(v, t);
+    hideIfTaken(v, t, ctx);
   });
 }
 
@@ -93,7 +94,7 @@ int twinFrames(TwinForm form, std::size_t stages) {
   }
 }
 
-Placement registerTwin(Library& library, const std::string& symbol, const Twin& t) {
+Placement registerTwin(Library& library, const std::string& symbol, const Twin& t, Context& ctx) {
   if (t.form != TwinForm::Item && t.mirrors.empty()) {
     throw std::invalid_argument("twin " + symbol + " mirrors no record");
   }
@@ -111,11 +112,11 @@ Placement registerTwin(Library& library, const std::string& symbol, const Twin& 
   library.add({.name = symbol,
                .frames = frames,
                .children = std::move(children),
-               .construct = [t](View& v) {
+               .construct = [t, &ctx](View& v) {
                  v.mouseEnabled = false;
                  v.mouseChildren = false;
-                 v.setBehaviour(std::make_unique<TwinLook>(t));
-                 attachCues(v, t);
+                 v.setBehaviour(std::make_unique<TwinLook>(t, ctx));
+                 attachCues(v, t, ctx);
                }});
   return {t.name, symbol, 1, 1, t.area.x, t.area.y};
 }
@@ -126,7 +127,7 @@ void refreshTwin(View& twin) {
   if (twin.currentFrame() != 1) {
     twin.gotoAndStop(1);  // its cue reads the state
   } else {
-    firstCue(look->twin)(twin);
+    firstCue(look->twin, look->ctx)(twin);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/symbol.h"
+#include "rooms/context.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
@@ -12,7 +13,7 @@ int twinFrames(TwinForm form, std::size_t stages);
 
 // Registers the twin's symbol `symbol` (and those of its children, "<symbol>.<child>") and
 // returns its placement in the room picture.
-Placement registerTwin(Library& library, const std::string& symbol, const Twin& twin);
+Placement registerTwin(Library& library, const std::string& symbol, const Twin& twin, Context& ctx);
 
 // Has a twin read the state again, as when its room is shown; any other view is left as it is.
 // The room does it when a zoom view closes, so the room picture shows at once what was done

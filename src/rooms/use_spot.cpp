@@ -23,9 +23,9 @@ void applyEffect(View& content, const UseEffect& e) {
 }
 
 // The end of the overlay's fade: the use goes on by its form.
-void fadeFun2(View& content, const UseSpot& b, int start) {
+void fadeFun2(View& content, const UseSpot& b, int start, Context& ctx) {
   if (b.form == UseForm::Instant) {
-    unlockInput(content);
+    ctx.unlockInput();
     if (b.playOn) {
       content.gotoAndPlay(start);
     } else {
@@ -37,46 +37,46 @@ void fadeFun2(View& content, const UseSpot& b, int start) {
 }
 
 // The tap on a use spot (`mc1`, `mc2`, `mc3`).
-void mc1_fun1(View& spot, const UseSpot& b, int start) {
+void mc1_fun1(View& spot, const UseSpot& b, int start, Context& ctx) {
   View& content = contentOf(spot);
-  if (!selected(content, b.item)) return;
+  if (!ctx.selected(b.item)) return;
   spot.off(TouchKind::Tap);
-  MyVar& s = stateOf(content);
+  MyVar& s = ctx.state();
   setDone(s, recordOf(b));
-  View* itemIcon = icon(content, b.item);
+  View* itemIcon = ctx.icon(b.item);
   if (shared(b) || b.hideIcon) {
     itemIcon->alpha = 0;
   } else {
     itemIcon->gotoAndStop(1);
   }
   if (!shared(b) || (isDone(s, recordOf(b)) && allDone(s, b.sharedWith))) {
-    inventory::coomonremo(shell::shellOf(content));
+    inventory::coomonremo(ctx.bar());
   }
-  lockInput(content);
+  ctx.lockInput();
   applyEffect(content, b.effect);
   View* overlay = b.overlay.empty() ? nullptr : content.child(b.overlay);
   if (b.form == UseForm::Unfaded || !overlay) {
-    fadeFun2(content, b, start);
+    fadeFun2(content, b, start, ctx);
     return;
   }
   ViewRef self = content.ref();
-  content.stage().tweens().to(*overlay, Prop::Alpha, 1, kFadeSeconds, [self, b, start] {
-    if (View* c = self.get()) fadeFun2(*c, b, start);
+  content.stage().tweens().to(*overlay, Prop::Alpha, 1, kFadeSeconds, [self, b, start, &ctx] {
+    if (View* c = self.get()) fadeFun2(*c, b, start, ctx);
   });
 }
 
 }  // namespace
 
-void planBlock(Plan& plan, const UseSpot& b) {
+void planBlock(Plan& plan, const UseSpot& b, Context& ctx) {
   plan.role(b.child, {Role::Target, b.child + ": item " + std::to_string(b.item)});
   if (!b.overlay.empty() && b.form != UseForm::Unfaded) {
     plan.role(b.overlay, {Role::Overlay, b.overlay});
   }
   int start = plan.frame(b.start);
   int done = plan.given(b.done) ? plan.frame(b.done) : 0;
-  plan.onFrame(b.frame, [b, start, done](View& content) {
+  plan.onFrame(b.frame, [b, start, done, &ctx](View& content) {
     content.stop();
-    if (isDone(stateOf(content), recordOf(b))) {
+    if (isDone(ctx.state(), recordOf(b))) {
       if (done > 0) content.gotoAndStop(done);
       return;
     }
@@ -84,15 +84,15 @@ void planBlock(Plan& plan, const UseSpot& b) {
       overlay->alpha = 0;
     }
     if (View* spot = content.child(b.child)) {
-      spot->on(TouchKind::Tap, [b, start](View& tapped) { mc1_fun1(tapped, b, start); });
+      spot->on(TouchKind::Tap, [b, start, &ctx](View& tapped) { mc1_fun1(tapped, b, start, ctx); });
     }
   });
   if (b.release > 0) {
-    plan.onFrame(b.release, [b](View& content) {
+    plan.onFrame(b.release, [b, &ctx](View&) {
       if (shared(b)) {
-        if (View* i = icon(content, b.item)) i->alpha = 1;
+        if (View* i = ctx.icon(b.item)) i->alpha = 1;
       }
-      unlockInput(content);
+      ctx.unlockInput();
     });
   }
   if (b.result > 0) plan.onFrame(b.result, [](View& content) { content.stop(); });

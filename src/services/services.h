@@ -42,14 +42,14 @@ class Services {
   void attach(const shell::ShellParts& parts);
 
   // The run's shell, as the services use it.
-  View& view() { return parts().root; }
-  Platform& platform() { return parts().platform; }
-  MyVar& state() { return parts().state; }
-  shell::InputLock& lock() { return parts().lock; }
-  shell::PlayClock& clock() { return parts().clock; }
-  shell::SoundMenu& sound() { return parts().sound; }
-  ShellRecord& saved() { return parts().saved; }
-  bool once() { return parts().once; }
+  View& view() { return shell_.parts().root; }
+  Platform& platform() { return shell_.parts().platform; }
+  MyVar& state() { return shell_.parts().state; }
+  shell::InputLock& lock() { return shell_.parts().lock; }
+  shell::PlayClock& clock() { return shell_.parts().clock; }
+  shell::SoundMenu& sound() { return shell_.parts().sound; }
+  ShellRecord& saved() { return shell_.parts().saved; }
+  bool once() { return shell_.parts().once; }
 
   // The run's state.
   AdvertState advert;
@@ -58,8 +58,7 @@ class Services {
   BreakState breaks;
 
  private:
-  const shell::ShellParts& parts();
-  std::optional<shell::ShellParts> parts_;
+  shell::AttachedShell shell_;
 };
 
 // The ad break's content, the hint button and offer, the connectivity popup and its re-check

@@ -6,7 +6,6 @@
 //
 // How to plug in:
 // - The shell lives in namespace sr::shell (sr::Ads is the platform's ad service).
-// - Reach the shell from any view of the game with `shell::shellOf(view)`.
 // - Register your symbols in `registerAreaSymbols` (src/game/areas.cpp) and your art in
 //   `registerGameArt` (src/art/game_art.cpp). The shell already places these views of later
 //   areas, as plain views until their symbol is registered: `pannals`, `panel`, `panel1`,
@@ -32,7 +31,7 @@
 
 namespace sr::shell {
 
-class Ads final : public Behaviour {
+class Ads final : public Behaviour, public ScreenFlow {
  public:
   Ads(View& root, Platform& platform, MyVar& state);
   Ads(const Ads&) = delete;
@@ -51,28 +50,20 @@ class Ads final : public Behaviour {
   const ShellRecord& saved() const { return saved_; }
 
   // The parts as the areas get them.
-  ShellParts parts() { return {root_, platform_, state_, lock_, clock_, sound_, saved_, once_}; }
+  ShellParts parts() {
+    return {root_, platform_, state_, lock_, clock_, sound_, saved_, once_, *this};
+  }
 
   // The areas' steps; until they are given, every step does nothing.
   void useSteps(std::unique_ptr<AreaSteps> steps) { steps_ = std::move(steps); }
   AreaSteps& steps() { return *steps_; }
-
-  // Run-time state of a later area, made on first use; it lives as long as the shell.
-  template <class T>
-  T& part() {
-    for (auto& p : parts_) {
-      if (auto* t = dynamic_cast<T*>(p.get())) return *t;
-    }
-    parts_.push_back(std::make_unique<T>());
-    return static_cast<T&>(*parts_.back());
-  }
 
   // --- Screens and flow (flow.cpp) ---
   // The construction steps after the cues are attached; run once by the root's construct hook.
   void construct();
   // Stops the shell on a screen (label or number), running its cue; the current screen again
   // does nothing.
-  void showScreen(std::string_view label);
+  void showScreen(std::string_view label) override;
   void showScreen(int screen);
   // The label of the current screen, "" on screens without one.
   std::string screenLabel() const;
@@ -104,6 +95,8 @@ class Ads final : public Behaviour {
   void instructionsScreen();
   void finalScreen();
   void armRateButton();
+  void armStartup(View& startup);
+  void armRoomViews();
 
   View& root_;
   Platform& platform_;
@@ -115,10 +108,7 @@ class Ads final : public Behaviour {
   std::unique_ptr<AreaSteps> steps_;
   bool once_ = false;
   std::string Rstr_, Tstr_;
-  std::vector<std::unique_ptr<Behaviour>> parts_;
+  ViewRef armedTmt_;  // the clock of the room screens, once its views are set up
 };
-
-// The shell of the tree that `v` is in.
-Ads& shellOf(View& v);
 
 }  // namespace sr::shell

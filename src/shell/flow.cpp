@@ -1,7 +1,5 @@
 // Start-up and screen flow: the shell's construction, the screens that are not rooms, their
 // buttons, the input lock and the per-game reset.
-#include <cassert>
-
 #include "platform/stage.h"
 #include "shell/ads.h"
 #include "shell/screens.h"
@@ -21,12 +19,6 @@ Ads::Ads(View& root, Platform& platform, MyVar& state)
       clock_(root, saved_, state, lock_),
       sound_(root, platform.sound, clock_, state),
       steps_(std::make_unique<AreaSteps>()) {}
-
-Ads& shellOf(View& v) {
-  Ads* shell = v.root().behaviour<Ads>();
-  assert(shell && "every game view lives under the shell");
-  return *shell;
-}
 
 void Ads::construct() {
   attachScreenCues();
@@ -50,6 +42,7 @@ void Ads::showScreen(int screen) { root_.gotoAndStop(screen); }
 std::string Ads::screenLabel() const { return root_.currentLabel(); }
 
 void Ads::startupScreen() {
+  if (View* startup = root_.child("startup")) armStartup(*startup);
   if (View* popUp = root_.child("popUp")) popUp->visible = false;
   steps_->watchConnectivity();
   root_.stop();
@@ -64,22 +57,21 @@ void Ads::startupScreen() {
 }
 
 // The start-up sequence: waits, plays its animation and leads to the title screen, whether or
-// not an advertisement could be shown on the way. It is made before the shell, so its cues
-// reach the shell when they run.
-void setUpStartup(View& startup) {
-  startup.setCue(1, [](View& v) {
+// not an advertisement could be shown on the way. It is made before the shell; the start-up
+// screen's cue gives it its cues before its own frame 1 is entered.
+void Ads::armStartup(View& startup) {
+  startup.setCue(1, [this](View& v) {
     v.stop();
-    AreaSteps& steps = shellOf(v).steps();
-    steps.preloadInterstitialAd();
-    steps.requestVideo();
+    steps_->preloadInterstitialAd();
+    steps_->requestVideo();
     v.stage().scheduler().after(kStartupDelayMs, [ref = v.ref()] {
       if (View* s = ref.get()) s->gotoAndPlay(2);
     });
   });
-  startup.setCue(kStartupAdFrame, [](View& v) { shellOf(v).steps().showPendingInterstitial(); });
-  startup.setCue(kStartupFrames, [](View& v) {
+  startup.setCue(kStartupAdFrame, [this](View&) { steps_->showPendingInterstitial(); });
+  startup.setCue(kStartupFrames, [this](View& v) {
     v.stop();
-    shellOf(v).showScreen("playpage");
+    showScreen("playpage");
   });
 }
 

@@ -33,6 +33,7 @@ constexpr std::array<Room, 7> kRooms{{
 void Ads::roomEntry(int screen) {
   const Room& room = kRooms[static_cast<size_t>(screen - kFirstRoomScreen)];
   root_.stop();
+  armRoomViews();
   View& right = *root_.child("Right_btn");
   right.visible = true;
   right.on(TouchKind::Press, [this](View&) { Right_btnFun(); });
@@ -50,6 +51,22 @@ void Ads::roomEntry(int screen) {
   if (screen == kFirstRoomScreen) {
     steps_->armHintButton();
     armRateButton();
+  }
+}
+
+// The shell's views shared by the room screens are made with the first room shown and live
+// while rooms are shown: the clock and countdown show their values, the menu, its sound
+// switches and its display switch wait for taps.
+void Ads::armRoomViews() {
+  View* tmt = root_.child("tmt");
+  if (!tmt || armedTmt_.get() == tmt) return;
+  armedTmt_ = tmt->ref();
+  clock_.showClock(*tmt);
+  if (View* txt1 = root_.child("txt1")) clock_.showCountdown(*txt1);
+  if (View* menubg = root_.child("menubg")) {
+    sound_.armMenu(*menubg);
+    if (View* switches = menubg->child("switches")) sound_.armSwitches(*switches);
+    if (View* fit = menubg->child("fit_btn")) armFitSwitch(*fit, platform_.display, sound_);
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "shell/ads.h"
-
 namespace sr::shell {
 
 namespace {
@@ -78,30 +76,25 @@ void registerScreens(Library& library, std::function<void(View&)> makeShell) {
                .children = placements(),
                .construct = std::move(makeShell)});
 
-  library.add({.name = "startup", .frames = kStartupFrames, .construct = setUpStartup});
+  library.add({.name = "startup", .frames = kStartupFrames});
   library.add({.name = "loadbtn", .frames = 2});
   library.add({.name = "Left_btn",
                .construct = [](View& arrow) { arrow.visible = false; }});  // until a room shows it
   library.add({.name = "shell_down_btn", .construct = [](View& b) { b.visible = false; }});
-  library.add({.name = "tmt", .children = {{"timer_txt", "timer_txt"}}, .construct = [](View& tmt) {
-                 shellOf(tmt).clock().showClock(tmt);
-               }});
-  library.add(
-      {.name = "txt1", .construct = [](View& txt1) { shellOf(txt1).clock().showCountdown(txt1); }});
+  library.add({.name = "tmt", .children = {{"timer_txt", "timer_txt"}}});
+  library.add({.name = "txt1"});
   // The notice: its message fades out over four seconds and rests at "end".
   library.add({.name = "ntxt", .frames = 120, .autoplay = true, .labels = {{"end", 120}}});
   library.add({.name = "menubg",
                .children = {{"switches", "sound_switches", 1, 1, kCenterX, 181},
                             {"fit_btn", "fit_btn", 1, 1, kCenterX, 280},
                             {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, 356},
-                            {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 356}},
-               .construct = [](View& menubg) { shellOf(menubg).sound().armMenu(menubg); }});
+                            {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 356}}});
   library.add({.name = "sound_switches",
-               .children = {{"bg_snd", "bg_snd", 1, 1, 0, -33}, {"e_snd", "e_snd", 1, 1, 0, 33}},
-               .construct = [](View& s) { shellOf(s).sound().armSwitches(s); }});
+               .children = {{"bg_snd", "bg_snd", 1, 1, 0, -33}, {"e_snd", "e_snd", 1, 1, 0, 33}}});
   library.add({.name = "bg_snd", .frames = 2});
   library.add({.name = "e_snd", .frames = 2});
-  library.add({.name = "fit_btn", .frames = 2, .construct = armFitSwitch});
+  library.add({.name = "fit_btn", .frames = 2});
   library.add({.name = "nMc",
                .frames = kBreakEndsFrame,
                .labels = {{"adv", kBreakFrame}, {"ends", kBreakEndsFrame}},

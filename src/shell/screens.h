@@ -32,7 +32,4 @@ constexpr bool isRoomScreen(long long screen) {
 // symbols of the shell's own views. `makeShell` is the root's construct hook.
 void registerScreens(Library& library, std::function<void(View&)> makeShell);
 
-// The start-up sequence's construct hook (flow.cpp).
-void setUpStartup(View& startup);
-
 }  // namespace sr::shell

@@ -2,7 +2,6 @@
 // the display's "Keep proportions" switch.
 #include "shell/sound_menu.h"
 
-#include "shell/ads.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
 
@@ -75,15 +74,12 @@ void SoundMenu::armSwitches(View& switches) {
   effects->on(TouchKind::Tap, [this](View& t) { e_sndFun(t); });
 }
 
-void armFitSwitch(View& toggle) {
-  Display& display = shellOf(toggle).platform().display;
+void armFitSwitch(View& toggle, Display& display, SoundMenu& sound) {
   toggle.gotoAndStop(display.keepsProportions() ? 2 : 1);
-  toggle.on(TouchKind::Tap, [](View& t) {
-    Ads& shell = shellOf(t);
-    Display& d = shell.platform().display;
-    shell.sound().playSound("Button");
-    d.keepProportions(!d.keepsProportions());
-    t.gotoAndStop(d.keepsProportions() ? 2 : 1);
+  toggle.on(TouchKind::Tap, [&display, &sound](View& t) {
+    sound.playSound("Button");
+    display.keepProportions(!display.keepsProportions());
+    t.gotoAndStop(display.keepsProportions() ? 2 : 1);
   });
 }
 

@@ -7,6 +7,10 @@
 namespace sr::rooms {
 namespace {
 
+// The tables are only registered here: their handlers never run, so no shell is attached.
+inventory::Bar unattachedBar;
+Context detached{unattachedBar};
+
 Placement child(const std::string& name, const std::string& symbol = "") {
   return {.name = name, .symbol = symbol, .from = 1, .to = 1};
 }
@@ -19,7 +23,7 @@ TEST(ContentBuilder, ChildrenGetTheirOwnSymbolsUnlessTheTableNamesOne) {
                            .frames = 2,
                            .children = {child("mc1"), child("pt2"), child("clue3", "clue3")},
                            .blocks = {Openable{.flag = 1}, PickupSpot{.child = "pt2", .item = 1}}},
-                          planAnyBlock);
+                          blockPlanner(detached));
   EXPECT_EQ(name, "fixture");
   const Symbol& s = library.get("fixture");
   EXPECT_EQ(s.frames, 2);
@@ -33,7 +37,7 @@ TEST(ContentBuilder, ChildrenGetTheirOwnSymbolsUnlessTheTableNamesOne) {
 
 TEST(ContentBuilder, ADialLockPlacesItsChildrenAndFrames) {
   Library library;
-  registerZoomContent(library, {.symbol = "lock", .blocks = {DialLock{.lock = 6}}}, planAnyBlock);
+  registerZoomContent(library, {.symbol = "lock", .blocks = {DialLock{.lock = 6}}}, blockPlanner(detached));
   const Symbol& s = library.get("lock");
   EXPECT_EQ(s.frames, 5);
   for (const char* name : {"mc1", "d1", "d9", "Down_btn", "hint", "pt1"}) {
@@ -74,7 +78,7 @@ TEST(ContentBuilder, ATableErrorIsRefusedAtRegistration) {
   };
   for (const Case& c : cases) {
     Library library;
-    EXPECT_THROW(registerZoomContent(library, c.content, planAnyBlock), std::invalid_argument)
+    EXPECT_THROW(registerZoomContent(library, c.content, blockPlanner(detached)), std::invalid_argument)
         << c.what;
   }
 }

@@ -103,12 +103,13 @@ TEST(HousePictures, EveryClueSpotHasItsPicture) {
 // Each lock's zoom view: closed, close-up, opening and open, its lock plate and its telltale.
 TEST(HousePictures, EveryLockHasItsPictures) {
   for (const rooms::LockParams& l : rooms::allLocks()) {
-    fs::path folder = fs::path(SR_REPO_DIR) / "art/rooms" / std::to_string(l.room);
-    std::string zoom = "m" + std::to_string(l.hotspot) + ".zoom";
-    for (const std::string& part : {zoom + "@1-", zoom + "@2-", zoom + "@3..5-", zoom + ".mc1-",
-                                    zoom + ".hint-"}) {
+    const rooms::RoomHotspot at = rooms::lockPlace(l.lock);
+    fs::path folder = fs::path(SR_REPO_DIR) / "art/rooms" / std::to_string(at.room);
+    std::string zoom = "m" + std::to_string(at.hotspot) + ".zoom";
+    for (const std::string& part :
+         {zoom + "@1-", zoom + "@2-", zoom + "@3..5-", zoom + ".mc1-", zoom + ".hint-"}) {
       EXPECT_EQ(filesStarting(folder, part).size(), 1u)
-          << "lock " << l.lock << ": art/rooms/" << l.room << "/" << part << "*.svg";
+          << "lock " << l.lock << ": art/rooms/" << at.room << "/" << part << "*.svg";
     }
   }
 }

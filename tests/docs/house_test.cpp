@@ -50,7 +50,8 @@ std::vector<std::string> cells(const std::string& line) {
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
 // The rows of the tables under the heading that starts with `heading`, up to the next heading
@@ -89,9 +90,8 @@ struct Host {
 };
 
 bool holdsSpot(const ZoomContent& c, int page) {
-  return std::any_of(c.children.begin(), c.children.end(), [&](const Placement& p) {
-    return p.symbol == inventory::clueSymbol(page);
-  });
+  return std::any_of(c.children.begin(), c.children.end(),
+                     [&](const Placement& p) { return p.symbol == inventory::clueSymbol(page); });
 }
 
 class HouseTest : public ::testing::Test {
@@ -125,7 +125,8 @@ class HouseTest : public ::testing::Test {
 // retired by `l` itself, but by no other lock and by no pickup (the lock's own zoom view may
 // wait for the lock's reward to be taken).
 std::optional<std::string> retiredEarly(const Host& h, const LockParams& l) {
-  const bool own = h.room == l.room && h.hotspot == l.hotspot;
+  const RoomHotspot at = lockPlace(l.lock);
+  const bool own = h.room == at.room && h.hotspot == at.hotspot;
   for (const LockParams& other : allLocks()) {
     if (other.lock == l.lock) continue;
     for (RoomHotspot rh : other.retires) {
@@ -146,8 +147,8 @@ std::optional<std::string> retiredEarly(const Host& h, const LockParams& l) {
     }
     if (retires == 0) continue;
     const bool waitsForReward = own && std::any_of(condition.begin(), condition.end(), [&](Rec r) {
-      return r.field == Field::ObjArr && r.index == reward;
-    });
+                                  return r.field == Field::ObjArr && r.index == reward;
+                                });
     if (!waitsForReward) return "taking item " + std::to_string(item) + " retires it";
   }
   return std::nullopt;  // retired by this lock only, or by nothing
@@ -157,9 +158,8 @@ TEST_F(HouseTest, EveryLockHasItsCodeFromTheDesign) {
   std::vector<LockRow> table = lockTable();
   ASSERT_EQ(table.size(), allLocks().size()) << "docs/house.md: the lock-to-clue table";
   for (const LockParams& l : allLocks()) {
-    auto row = std::find_if(table.begin(), table.end(), [&](const LockRow& r) {
-      return r.lock == l.lock;
-    });
+    auto row = std::find_if(table.begin(), table.end(),
+                            [&](const LockRow& r) { return r.lock == l.lock; });
     ASSERT_NE(row, table.end()) << "lock " << l.lock << " is missing from docs/house.md";
     EXPECT_EQ(row->code, l.answers) << "lock " << l.lock << ": the code in docs/house.md";
     EXPECT_FALSE(row->pages.empty()) << "lock " << l.lock << " names no clue page";

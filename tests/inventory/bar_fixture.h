@@ -34,7 +34,7 @@ class BarTest : public ShellTest {
   // Takes items one after the other, each flight to its end.
   void take(std::initializer_list<int> ids) {
     for (int id : ids) {
-      inventory::subtakeInv(shell(), spot(), id);
+      inventory::subtakeInv(game.bar(), spot(), id);
       advanceMs(kFlightDoneMs);
     }
   }
@@ -77,7 +77,7 @@ class BarTest : public ShellTest {
       selected = &icon(id);
     }
     if (selected) {
-      EXPECT_EQ(inventory::barState(shell()).anothermov.get(), selected);
+      EXPECT_EQ(game.bar().anothermov.get(), selected);
     }
     for (size_t i = 0; i < inventory::kSlots; ++i) {
       SCOPED_TRACE("marker " + std::to_string(i));

@@ -19,7 +19,7 @@ TEST_F(BarIcons, TheIconTappedLastIsSelectedAndASecondTapDeselects) {
   for (const TapStep& s : steps) {
     SCOPED_TRACE("tap " + std::to_string(s.tap));
     ASSERT_TRUE(tapIcon(s.tap));
-    for (int id : {11, 12, 13}) EXPECT_EQ(inventory::isSelected(shell(), id), id == s.selected);
+    for (int id : {11, 12, 13}) EXPECT_EQ(inventory::isSelected(game.bar(), id), id == s.selected);
     EXPECT_EQ(shell().saved().ans, s.tap);
     expectInvariants();
   }
@@ -48,12 +48,12 @@ TEST_F(BarInspection, AnInspectableIconOpensThePanelAtItsPageEvenWhenDeselected)
   take({47, 5, 44});  // 44 is on page 2, 47 on page 21
   ASSERT_TRUE(tapIcon(44));
   EXPECT_EQ(view("panel").currentFrame(), 2);
-  EXPECT_TRUE(inventory::isSelected(shell(), 44));
+  EXPECT_TRUE(inventory::isSelected(game.bar(), 44));
 
   view("panel").gotoAndStop(1);
   ASSERT_TRUE(tapIcon(44));
   EXPECT_EQ(view("panel").currentFrame(), 2);
-  EXPECT_FALSE(inventory::isSelected(shell(), 44));
+  EXPECT_FALSE(inventory::isSelected(game.bar(), 44));
 
   view("panel").gotoAndStop(1);
   ASSERT_TRUE(tapIcon(47));
@@ -70,10 +70,10 @@ TEST_F(BarInspection, WhileAnOverlayIsOpenATapOnlySelects) {
     SCOPED_TRACE(open);
     view(open).gotoAndStop(2);
     ASSERT_TRUE(tapIcon(47));
-    EXPECT_TRUE(inventory::isSelected(shell(), 47));
+    EXPECT_TRUE(inventory::isSelected(game.bar(), 47));
     EXPECT_EQ(view("panel").currentFrame(), std::string(open) == "panel" ? 2 : 1);
     ASSERT_TRUE(tapIcon(47));
-    EXPECT_FALSE(inventory::isSelected(shell(), 47));
+    EXPECT_FALSE(inventory::isSelected(game.bar(), 47));
     view(open).gotoAndStop(1);
   }
 }
@@ -81,13 +81,13 @@ TEST_F(BarInspection, WhileAnOverlayIsOpenATapOnlySelects) {
 TEST_F(BarIcons, AfterTheEndOfGameLockIconsNoLongerRespond) {
   take({2, 1});
   ASSERT_TRUE(shell().clock().clockRunning());
-  inventory::allremovedfuns(shell());
+  inventory::allremovedfuns(game.bar());
   EXPECT_TRUE(shell().saved().gameStatus);
   EXPECT_FALSE(shell().clock().clockRunning());
   long buttons = soundCalls("play Button");
   for (int id : {1, 2}) {
     tapIcon(id);
-    EXPECT_FALSE(inventory::isSelected(shell(), id));
+    EXPECT_FALSE(inventory::isSelected(game.bar(), id));
   }
   EXPECT_EQ(soundCalls("play Button"), buttons);
 }

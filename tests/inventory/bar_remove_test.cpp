@@ -20,7 +20,7 @@ TEST_F(BarRemove, ConsumeTakesTheSelectedItemOutAndTheRestCloseUp) {
     take({9, 8, 7});
     ASSERT_TRUE(tapIcon(c.selected));
     long buttons = soundCalls("play Button");
-    inventory::coomonremo(shell());
+    inventory::coomonremo(game.bar());
     EXPECT_EQ(soundCalls("play Button"), buttons + 1);
     EXPECT_EQ(held(), c.left);
     EXPECT_EQ(icon(c.selected).x, inventory::kParkedX);
@@ -33,7 +33,7 @@ TEST_F(BarRemove, ConsumeTakesTheSelectedItemOutAndTheRestCloseUp) {
 
 TEST_F(BarRemove, ConsumeBeforeAnyIconWasTappedRemovesNothing) {
   take({7, 8});
-  inventory::coomonremo(shell());
+  inventory::coomonremo(game.bar());
   EXPECT_EQ(held(), (std::vector<int>{8, 7}));
   expectInvariants();
 }
@@ -42,27 +42,27 @@ TEST_F(BarRemove, RemovingTheSelectedItemInTheLastSlotLeavesNoHighlight) {
   take({30, 20, 10});
   ASSERT_TRUE(tapIcon(30));
   ASSERT_EQ(marker(2).currentFrame(), 2);
-  inventory::PanelSpliceFun(shell(), 30);
+  inventory::PanelSpliceFun(game.bar(), 30);
   EXPECT_EQ(held(), (std::vector<int>{10, 20}));
   EXPECT_EQ(icon(30).x, inventory::kParkedX);
   EXPECT_EQ(selectedSlotCount(), 0);
-  inventory::loopFun(shell());
+  inventory::loopFun(game.bar());
   expectInvariants();
 }
 
 TEST_F(BarRemove, RemovingFromTheMiddleLeavesTheGapUntilLoopFun) {
   take({30, 20, 10});
-  inventory::PanelSpliceFun(shell(), 20);
+  inventory::PanelSpliceFun(game.bar(), 20);
   EXPECT_EQ(held(), (std::vector<int>{10, 30}));
   EXPECT_EQ(icon(30).y, marker(2).y);  // no layout of its own
-  inventory::loopFun(shell());
+  inventory::loopFun(game.bar());
   expectInvariants();
 }
 
 TEST_F(BarRemove, RemovingAnItemNotHeldOnlyParksItsIcon) {
   take({30, 20});
   ASSERT_TRUE(tapIcon(20));
-  inventory::PanelSpliceFun1(shell(), 44);
+  inventory::PanelSpliceFun1(game.bar(), 44);
   EXPECT_EQ(held(), (std::vector<int>{20, 30}));
   EXPECT_EQ(icon(44).x, inventory::kParkedX);
   EXPECT_EQ(icon(20).currentFrame(), 2);  // nothing else changes
@@ -73,8 +73,8 @@ TEST_F(BarRemove, RemovingAnItemNotHeldOnlyParksItsIcon) {
 TEST_F(BarRemove, AnItemTakenOutOfAnotherReplacesIt) {
   take({44, 12, 9});
   ASSERT_TRUE(tapIcon(44));
-  inventory::PanelSpliceFun1(shell(), 44);
-  inventory::subtakeInv(shell(), spot(), 43);
+  inventory::PanelSpliceFun1(game.bar(), 44);
+  inventory::subtakeInv(game.bar(), spot(), 43);
   advanceMs(kFlightDoneMs);
   EXPECT_EQ(held(), (std::vector<int>{43, 9, 12}));
   expectInvariants();
@@ -94,8 +94,8 @@ TEST_F(BarRemove, TheCountedItemLeavesAtCountZeroFromAnySlot) {
 
     icon(inventory::kCountedItem).gotoAndStop(1);  // the holder deselects before laying it
     state().BlackCount = 0;
-    inventory::BtextFun(shell());
-    inventory::loopFun(shell());
+    inventory::BtextFun(game.bar());
+    inventory::loopFun(game.bar());
     EXPECT_EQ(held(), (std::vector<int>{11, 12}));
     EXPECT_EQ(view("md3/gtxt").text, "0");
     EXPECT_EQ(selectedSlotCount(), 0);

@@ -39,7 +39,7 @@ TEST_F(BarScroll, AScrollClearsTheSelectionAndShowsTheNextFiveSlots) {
   ASSERT_TRUE(tapIcon(12));
   EXPECT_FALSE(tapIcon(16));  // slot 5: on the second page
   ASSERT_TRUE(touch("Up_Arr"));
-  EXPECT_FALSE(inventory::isSelected(shell(), 12));
+  EXPECT_FALSE(inventory::isSelected(game.bar(), 12));
   EXPECT_EQ(selectedSlotCount(), 0);
   advanceMs(kScrollDoneMs);
   EXPECT_FALSE(tapIcon(15));

@@ -16,7 +16,7 @@ TEST_F(BarTake, NewestItemEntersSlotZeroAndTheOthersMoveOn) {
 TEST_F(BarTake, HoldsTheInputLockFromItsSecondStepToTheEndOfTheFlight) {
   take({7});
   View& s = spot(500, 300);
-  inventory::subtakeInv(shell(), s, 12);
+  inventory::subtakeInv(game.bar(), s, 12);
   EXPECT_FALSE(s.visible);
   EXPECT_TRUE(locked());
   // The item is in the bar at once, its icon out of sight, and flies from the spot.
@@ -61,7 +61,7 @@ TEST_F(BarTake, OnALaterPageScrollsBackToTheFirstWhileTheItemFlies) {
   advanceMs(kScrollDoneMs);
   ASSERT_EQ(strip().y, -inventory::kPageStep);
 
-  inventory::subtakeInv(shell(), spot(), 20);
+  inventory::subtakeInv(game.bar(), spot(), 20);
   advanceMs(150);
   EXPECT_EQ(strip().y, 0);
   EXPECT_TRUE(locked());
@@ -92,7 +92,7 @@ TEST_F(BarTake, AFurtherPieceKeepsTheBarAndRefreshesTheCountWhenItLands) {
 
   state().BlackCount = 2;
   View& s = spot(600, 120);
-  inventory::subtakeInv1(shell(), s, inventory::kCountedItem);
+  inventory::subtakeInv1(game.bar(), s, inventory::kCountedItem);
   EXPECT_FALSE(s.visible);
   EXPECT_TRUE(locked());
   EXPECT_EQ(icon(9).currentFrame(), 1);  // the selection is cleared

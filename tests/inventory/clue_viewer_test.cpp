@@ -83,7 +83,7 @@ TEST_F(ClueViewer, ASpotWorksWhenItsContentMovesOnAtCreation) {
        .children = {{"mc1", "", 1, 1, 400, 200},
                     {inventory::clueSymbol(7), inventory::clueSymbol(7), 1, 2, 400, 300}},
        .blocks = {rooms::Openable{.child = "mc1", .flag = 1}}},
-      rooms::planAnyBlock);
+      rooms::blockPlanner(game.rooms()));
   setDone(rooms::open(1));
   View& content = view("room").addChild("test_opened", "zoom");
   ASSERT_EQ(content.currentFrame(), 2);

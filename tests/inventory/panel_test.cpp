@@ -381,13 +381,14 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
   const int item = GetParam();
   const Walk& w = walkOf(item);
   const rooms::LockParams& lock = lockRemoving(item);
-  use(rooms::roomContent(lock.room));
-  enter(lock.room);
+  const int room = rooms::lockPlace(lock.lock).room;
+  use(rooms::roomContent(room));
+  enter(room);
   for (const Action& a : w.actions) {
     if (a.item > 0) hold(a.item);
   }
   hold(item);
-  ASSERT_TRUE(tapOn(*inventory::itemIcon(shell(), item)));
+  ASSERT_TRUE(tapOn(*inventory::itemIcon(game.bar(), item)));
   for (const Action& a : w.actions) {
     if (a.item > 0) select(a.item);
     ASSERT_TRUE(tapPath(std::string("panel/closeup/") + a.target));
@@ -402,13 +403,14 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
       fromCloseup = fromCloseup || (own.field == r.field && own.index == r.index);
     if (!fromCloseup) rooms::setDone(state(), r);
   }
-  ASSERT_TRUE(tapHotspot(lock.hotspot));
-  ASSERT_TRUE(tapOn(part(lock.hotspot, "mc1")));
-  dialTo(lock.hotspot, lock.answers);
+  const int hotspot = rooms::lockPlace(lock.lock).hotspot;
+  ASSERT_TRUE(tapHotspot(hotspot));
+  ASSERT_TRUE(tapOn(part(hotspot, "mc1")));
+  dialTo(hotspot, lock.answers);
   settle();
   EXPECT_TRUE(rooms::isDone(state(), rooms::puzzle(lock.lock)));
   EXPECT_FALSE(held(item));
-  EXPECT_EQ(inventory::itemIcon(shell(), item)->x, inventory::kParkedX);
+  EXPECT_EQ(inventory::itemIcon(game.bar(), item)->x, inventory::kParkedX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items50_26And58, LockTakesItAway, ::testing::Values(50, 26, 58));

@@ -273,11 +273,11 @@ class RandomPlayer {
         return out.str();
       }
     }
-    if (!inventory::itemIcon(shell(), 1)) return "";  // the bar is not on screen
+    if (!inventory::itemIcon(app_->game.bar(), 1)) return "";  // the bar is not on screen
     const bool settled = !stage().inputLocked();
     int selected = 0;
     for (int id = 1; id <= MyVar::total; ++id) {
-      View* icon = inventory::itemIcon(shell(), id);
+      View* icon = inventory::itemIcon(app_->game.bar(), id);
       bool holds = held.count(id) > 0;
       if (!icon) {
         if (holds) out << "held item " << id << " has no icon md" << id;
@@ -291,8 +291,8 @@ class RandomPlayer {
       if (!out.str().empty()) return out.str();
     }
     for (std::size_t slot = 0; settled && slot < state().array.size(); ++slot) {
-      View* icon = inventory::itemIcon(shell(), static_cast<int>(num(state().array, slot)));
-      View* marker = inventory::slotMarker(shell(), slot);
+      View* icon = inventory::itemIcon(app_->game.bar(), static_cast<int>(num(state().array, slot)));
+      View* marker = inventory::slotMarker(app_->game.bar(), slot);
       if (icon && marker && (icon->x != marker->x || icon->y != marker->y)) {
         out << "icon " << icon->name() << " stands at " << point(icon->x, icon->y)
             << ", not on slot " << slot << " at " << point(marker->x, marker->y);

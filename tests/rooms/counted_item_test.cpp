@@ -36,7 +36,7 @@ class CountedItemTest : public RoomTest {
     settle();
     ASSERT_TRUE(tapBack());
   }
-  std::string count() { return inventory::itemIcon(shell(), 3)->child("gtxt")->text; }
+  std::string count() { return inventory::itemIcon(game.bar(), 3)->child("gtxt")->text; }
   void layPiece() {
     select(3);
     ASSERT_TRUE(tapOn(part(3, "mc1")));

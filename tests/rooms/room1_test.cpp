@@ -40,7 +40,7 @@ TEST_F(Room1, Item6StaysInTheBarUntilItIsUsedInRoom4Too) {
     EXPECT_EQ(held(6), !usedInRoom4);
     if (!usedInRoom4) {
       EXPECT_TRUE(selected(6));
-      EXPECT_EQ(inventory::itemIcon(shell(), 6)->alpha, 1);
+      EXPECT_EQ(inventory::itemIcon(game.bar(), 6)->alpha, 1);
     }
     EXPECT_FALSE(locked());
     ASSERT_TRUE(tapBack());

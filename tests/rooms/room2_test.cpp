@@ -79,7 +79,7 @@ TEST_F(Room2, TheLockOpensOnlyAfterItem28WasUsedOnItem50AndTakesItem50OutOfTheBa
     SCOPED_TRACE(item28Used ? "item 28 used on item 50" : "item 28 not used");
     enter(kRoom);
     for (int id : {10, 50, 14}) hold(id);  // the bar: 14, 50, 10
-    const double slot1 = inventory::itemIcon(shell(), 50)->y;
+    const double slot1 = inventory::itemIcon(game.bar(), 50)->y;
     if (item28Used) markDone(rooms::hit(28));
     ASSERT_TRUE(tapHotspot(4));
     ASSERT_TRUE(tapOn(part(4, "mc1")));
@@ -89,8 +89,8 @@ TEST_F(Room2, TheLockOpensOnlyAfterItem28WasUsedOnItem50AndTakesItem50OutOfTheBa
     EXPECT_EQ(zoom(4).currentFrame(), item28Used ? 5 : 2);
     EXPECT_EQ(held(50), !item28Used);
     if (item28Used) {
-      EXPECT_FALSE(reachable(*inventory::itemIcon(shell(), 50)));
-      EXPECT_EQ(inventory::itemIcon(shell(), 10)->y, slot1) << "the bar closes the gap";
+      EXPECT_FALSE(reachable(*inventory::itemIcon(game.bar(), 50)));
+      EXPECT_EQ(inventory::itemIcon(game.bar(), 10)->y, slot1) << "the bar closes the gap";
       EXPECT_EQ(listed(kRoom), kAllListed) << "only the reward retires the hotspot";
       ASSERT_TRUE(take(17));
       settle();

@@ -120,7 +120,7 @@ TEST_F(Room3, Item21StaysInTheBarUntilItsLastPlace) {
     EXPECT_EQ(held(21), !c.consumed);
     if (!c.consumed) {
       EXPECT_TRUE(selected(21));
-      EXPECT_EQ(inventory::itemIcon(shell(), 21)->alpha, 1);
+      EXPECT_EQ(inventory::itemIcon(game.bar(), 21)->alpha, 1);
     }
     EXPECT_EQ(zoom(3).currentFrame(), 41);
     ASSERT_TRUE(tapOn(part(3, "pt1")));

@@ -25,7 +25,7 @@ class Room4 : public RoomPlay {
     state().BlackCount = n;
     hold(inventory::kCountedItem);
   }
-  std::string count() { return inventory::itemIcon(shell(), 3)->child("gtxt")->text; }
+  std::string count() { return inventory::itemIcon(game.bar(), 3)->child("gtxt")->text; }
   bool laid(int place) { return rooms::isDone(state(), rooms::black(place)); }
   double piece(int place) { return part(3, "s" + std::to_string(place)).alpha; }
   // Selects item 3 and taps the holder, then lets the fade (and any closing) end.
@@ -140,7 +140,7 @@ TEST_F(Room4, Item6UsedHereStaysUntilRoom1IsDoneAndTheHotspotStaysActive) {
     EXPECT_EQ(held(6), !c.consumed);
     if (!c.consumed) {
       EXPECT_TRUE(selected(6));
-      EXPECT_EQ(inventory::itemIcon(shell(), 6)->alpha, 1);
+      EXPECT_EQ(inventory::itemIcon(game.bar(), 6)->alpha, 1);
     }
     EXPECT_EQ(zoom(1).currentFrame(), 51);
     ASSERT_TRUE(tapBack());

@@ -76,7 +76,7 @@ TEST_F(Room5, SharedItem7StaysInTheBarUnlessRoom1HadItFirst) {
     EXPECT_EQ(held(7), !room1First);
     if (!room1First) {
       EXPECT_TRUE(selected(7));
-      EXPECT_EQ(inventory::itemIcon(shell(), 7)->alpha, 1);
+      EXPECT_EQ(inventory::itemIcon(game.bar(), 7)->alpha, 1);
     }
     EXPECT_EQ(zoom(2).currentFrame(), 23);
     EXPECT_FALSE(locked());

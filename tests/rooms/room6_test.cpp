@@ -103,7 +103,7 @@ TEST_F(Room6, Item21StaysInTheBarUntilItsLastPlaceAndTheDoorFollows) {
     EXPECT_EQ(held(21), !c.consumed);
     if (!c.consumed) {
       EXPECT_TRUE(selected(21));
-      EXPECT_EQ(inventory::itemIcon(shell(), 21)->alpha, 1);
+      EXPECT_EQ(inventory::itemIcon(game.bar(), 21)->alpha, 1);
     }
     EXPECT_EQ(zoom(4).currentFrame(), 11) << "the door waits on a2";
     EXPECT_FALSE(locked());

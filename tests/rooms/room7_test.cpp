@@ -51,7 +51,7 @@ class Room7 : public RoomPlay {
     settle();
   }
   int cluePage() { return view("panel1").currentFrame(); }
-  std::string pieceCount() { return inventory::itemIcon(shell(), 3)->child("gtxt")->text; }
+  std::string pieceCount() { return inventory::itemIcon(game.bar(), 3)->child("gtxt")->text; }
 };
 
 TEST_F(Room7, Hotspot6JoinsTheRoomOnlyWhenItem36IsUsedOnTheSpot) {
@@ -187,7 +187,7 @@ TEST_F(Room7, SharedItemsAreConsumedOnlyAtTheirLastPlace) {
     EXPECT_EQ(held(c.item), !c.consumed);
     if (!c.consumed) {
       EXPECT_TRUE(selected(c.item));
-      EXPECT_EQ(inventory::itemIcon(shell(), c.item)->alpha, 1);
+      EXPECT_EQ(inventory::itemIcon(game.bar(), c.item)->alpha, 1);
     }
   }
 }

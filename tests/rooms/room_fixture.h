@@ -7,11 +7,11 @@
 
 #include "art/rooms_art.h"
 #include "inventory/inventory.h"
-#include "rooms/tables.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/looks.h"
 #include "rooms/records.h"
 #include "rooms/room_frame.h"
+#include "rooms/tables.h"
 #include "shell/shell_fixture.h"
 
 namespace sr::testing {
@@ -26,10 +26,19 @@ inline constexpr double kSettleMs = 8000;
 
 class RoomTest : public ShellTest {
  protected:
-  // Puts fixture rooms in place of real ones (symbols and art); call before `enter`.
-  void use(const rooms::RoomContent& room) {
-    rooms::registerRoom(game.library(), room);
+  // Puts fixture rooms in place of real ones (symbols and art); call before `enter`. The
+  // hotspots a fixture leaves out are plain ones in a grid, with an empty zoom view.
+  void use(rooms::RoomContent room) {
+    for (int k = 1; k <= hotspotCount(room.room); ++k) {
+      bool given = false;
+      for (const rooms::Hotspot& h : room.hotspots) given = given || h.number == k;
+      if (!given) room.hotspots.push_back({.number = k, .area = plainArea(k)});
+    }
+    rooms::registerRoom(game.library(), room, game.rooms());
     registerLookArt(game.art(), rooms::roomLooks(room));
+  }
+  static rooms::Box plainArea(int k) {
+    return {150.0 + 150.0 * ((k - 1) % 4), 110.0 + 160.0 * ((k - 1) / 4), 120, 100};
   }
   // Starts a game and walks into room 1..7 (screens 4..10).
   void enter(int room = 1) {
@@ -72,18 +81,18 @@ class RoomTest : public ShellTest {
   // Puts an item into the bar as a take does, flight included.
   void hold(int id) {
     View& spot = frame().addChild("test_spot", "test_spot");
-    inventory::subtakeInv(shell(), spot, id);
+    inventory::subtakeInv(game.bar(), spot, id);
     advanceMs(kSettleMs);
   }
   // Makes `id` the selected item by tapping its icon.
   void select(int id) {
-    View* icon = inventory::itemIcon(shell(), id);
+    View* icon = inventory::itemIcon(game.bar(), id);
     ASSERT_NE(icon, nullptr);
     if (icon->currentFrame() != 2) {
       ASSERT_TRUE(tapOn(*icon));
     }
   }
-  bool selected(int id) { return inventory::isSelected(shell(), id); }
+  bool selected(int id) { return inventory::isSelected(game.bar(), id); }
   bool held(int id) {
     for (const auto& e : state().array) {
       if (std::get_if<long long>(&e) && std::get<long long>(e) == id) return true;

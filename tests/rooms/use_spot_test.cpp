@@ -82,7 +82,7 @@ class UseSpotTest : public RoomTest {
     enter(1);
   }
   bool useOn(int k, const std::string& spot = "mc1") { return tapOn(part(k, spot)); }
-  View& icon(int id) { return *inventory::itemIcon(shell(), id); }
+  View& icon(int id) { return *inventory::itemIcon(game.bar(), id); }
 };
 
 TEST_F(UseSpotTest, WithoutTheItemSelectedATapChangesNothing) {

@@ -90,7 +90,7 @@ TEST_F(Navigation, TheRightArrowClearsTheSelectionTheLeftKeepsIt) {
   toFirstRoom();
   touch("Right_btn");  // "f1"
   state().array = {5LL, 9LL};
-  inventory::funloop(shell());
+  inventory::funloop(game.bar());
   ASSERT_TRUE(touch("pannals/md5"));
   View& icon = view("pannals/md5");
   View& slot = view("pannals/nn0");

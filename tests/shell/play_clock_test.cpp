@@ -108,17 +108,18 @@ TEST_F(PlayClock, TheCountdownStartsABreakAfter300CountedSecondsAndBeginsAgain) 
 TEST_F(PlayClock, TheBreakWaitsUntilNoAnimationHoldsTheInputLock) {
   struct Case {
     const char* what;
-    std::function<void(shell::Ads&)> hold;
+    std::function<void(Game&)> hold;
     int breakSecond;  // the counted second at which the break starts
   } cases[] = {
       {"a take's flight",
-       [](shell::Ads& a) {
-         View& spot = a.view().child("room")->addChild("test_spot", "pt2");
-         inventory::subtakeInv(a, spot, 5);
+       [](Game& g) {
+         View& spot = g.shell().view().child("room")->addChild("test_spot", "pt2");
+         inventory::subtakeInv(g.bar(), spot, 5);
        },
        301},
       {"a longer animation",
-       [](shell::Ads& a) {
+       [](Game& g) {
+         shell::Ads& a = g.shell();
          a.lock().DisabledFunc();
          a.view().stage().scheduler().after(2300, [&a] { a.lock().EnabledFunc(); });
        },
@@ -129,7 +130,7 @@ TEST_F(PlayClock, TheBreakWaitsUntilNoAnimationHoldsTheInputLock) {
     toFirstRoom();
     View& holder = view("nMc");
     advanceMs(299'800);
-    c.hold(shell());
+    c.hold(game);
     ASSERT_TRUE(stage.inputLocked());
     advanceMs(1000.0 * (c.breakSecond - 300) - 300);  // half a second before the break
     EXPECT_EQ(holder.currentFrame(), 1);

@@ -26,9 +26,9 @@ inline constexpr double kToTitleMs = 14'000;
 class StandInSteps final : public game::GameAreaSteps {
  public:
   using Instead = std::function<void(const std::string& step)>;
-  StandInSteps(shell::Ads& shell, services::Services& services, std::set<std::string> named,
+  StandInSteps(inventory::Bar& bar, services::Services& services, std::set<std::string> named,
                Instead instead)
-      : GameAreaSteps(shell, services), named_(std::move(named)), instead_(std::move(instead)) {}
+      : GameAreaSteps(bar, services), named_(std::move(named)), instead_(std::move(instead)) {}
 
 #define SR_STAND_IN(step)      \
   void step() override {       \
@@ -68,7 +68,7 @@ class ShellTest : public ::testing::Test {
   // Each new shell gets the game's steps with stand-ins for those named.
   void standIn(std::set<std::string> named, StandInSteps::Instead instead) {
     game.extraPlugIn = [this, named, instead](shell::Ads& a) {
-      a.useSteps(std::make_unique<StandInSteps>(a, game.services(), named, instead));
+      a.useSteps(std::make_unique<StandInSteps>(game.bar(), game.services(), named, instead));
     };
   }
 

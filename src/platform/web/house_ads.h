@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ads.h"
-#include "platform/web/event_slot.h"
+#include "platform/event_slot.h"
 
 namespace sr::web {
 

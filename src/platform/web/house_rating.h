@@ -7,7 +7,7 @@
 
 #include "platform/network.h"
 #include "platform/rating.h"
-#include "platform/web/event_slot.h"
+#include "platform/event_slot.h"
 
 namespace sr::web {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/video_ads.h"
-#include "platform/web/event_slot.h"
+#include "platform/event_slot.h"
 
 namespace sr::web {
 

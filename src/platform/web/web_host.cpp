@@ -2,8 +2,6 @@
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
-
 #include "platform/web/present.h"
 
 namespace sr::web {
@@ -29,42 +27,13 @@ void WebHost::start() {
 
 bool WebHost::frame(double ms) {
   if (stopped_) return false;
-  Scheduler& clock = stage_.scheduler();
-  if (lastFrameMs_) {
-    elapsedMs_ += std::clamp(ms - *lastFrameMs_, 0.0, kMaxStepMs);
-  } else {
-    clockAtFirstFrame_ = clock.now();
-  }
-  lastFrameMs_ = ms;
-  // Summed in milliseconds and converted once, so rounding does not build up frame by frame.
-  Micros target = clockAtFirstFrame_ + millis(elapsedMs_);
-  if (target > clock.now()) clock.advanceTo(target);
-  draw();
+  clock_.frame(ms);
+  if (frames_.record(stage_)) present(frames_.canvas());
   return !stopped_;
 }
 
 void WebHost::skip(double ms) {
-  if (stopped_ || !(ms > 0)) return;
-  Scheduler& clock = stage_.scheduler();
-  if (!lastFrameMs_) {
-    clock.advanceTo(clock.now() + millis(ms));
-    return;
-  }
-  elapsedMs_ += ms;
-  Micros target = clockAtFirstFrame_ + millis(elapsedMs_);
-  if (target > clock.now()) clock.advanceTo(target);
-}
-
-void WebHost::draw() {
-  canvas_.clear();
-  stage_.render(canvas_);
-  if (presented_ > 0 && canvas_.buffer() == shownCommands_ && canvas_.strings() == shownStrings_) {
-    return;
-  }
-  present(canvas_);
-  shownCommands_ = canvas_.buffer();
-  shownStrings_ = canvas_.strings();
-  ++presented_;
+  if (!stopped_) clock_.skip(ms);
 }
 
 }  // namespace sr::web

@@ -1,24 +1,19 @@
 #pragma once
-// Runs a stage in the browser: requestAnimationFrame time drives the stage's one scheduler,
-// a frame whose picture changed is handed to the page, and the page's pointer events
-// (already in stage coordinates) reach the stage as touches. The clock moves at most
-// kMaxStepMs per animation frame, so a page that was out of sight (and got no frames) does
-// not run a burst of timers when it returns.
+// Runs a stage in the browser: requestAnimationFrame time drives the stage's one scheduler
+// (through a FrameClock, so the clock moves at most FrameClock::kMaxStepMs per animation
+// frame), a frame whose picture changed is handed to the page, and the page's pointer events
+// (already in stage coordinates) reach the stage as touches.
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "platform/canvas.h"
+#include "platform/frame_clock.h"
+#include "platform/frame_recorder.h"
 #include "platform/stage.h"
 
 namespace sr::web {
 
 class WebHost {
  public:
-  static constexpr double kMaxStepMs = 250;
-
-  explicit WebHost(Stage& stage) : stage_(stage) {}
+  explicit WebHost(Stage& stage) : stage_(stage), clock_(stage.scheduler()) {}
   ~WebHost();
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
@@ -27,8 +22,8 @@ class WebHost {
   // at once. The host must outlive the page's use of it.
   void start();
   // One animation frame at page time `ms` (milliseconds, as requestAnimationFrame gives
-  // them): the clock moves by the time passed since the previous frame, at most kMaxStepMs,
-  // then the stage draws. Returns whether the loop goes on.
+  // them): the clock moves by the time passed since the previous frame, then the stage draws.
+  // Returns whether the loop goes on.
   bool frame(double ms);
   // Moves the clock on by `ms` at once, as if that much page time had passed in one frame
   // (for tests and developers: reaching the ad break without waiting minutes).
@@ -47,19 +42,12 @@ class WebHost {
 
   Stage& stage() { return stage_; }
   // Frames handed to the page so far (an unchanged picture is not handed again).
-  std::uint64_t presented() const { return presented_; }
+  std::uint64_t presented() const { return frames_.newFrames(); }
 
  private:
-  void draw();
-
   Stage& stage_;
-  Canvas canvas_;
-  std::vector<float> shownCommands_;
-  std::vector<std::string> shownStrings_;
-  std::optional<double> lastFrameMs_;
-  double elapsedMs_ = 0;  // clock time given since the first frame
-  Micros clockAtFirstFrame_ = 0;
-  std::uint64_t presented_ = 0;
+  FrameClock clock_;
+  FrameRecorder frames_;
   bool stopped_ = false;
 };
 

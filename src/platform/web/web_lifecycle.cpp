@@ -29,22 +29,4 @@ void WebLifecycle::coverEnded() {
   update();
 }
 
-void WebLifecycle::update() {
-  bool active = visible_ && covers_ == 0;
-  if (active == active_) return;
-  active_ = active;
-  if (active) {
-    onActivate_();
-    onDisplayActivate_();
-  } else {
-    onDeactivate_();
-  }
-}
-
-bool WebLifecycle::keyDown(int code) {
-  KeyEvent event{code};
-  onKeyDown_(event);
-  return event.cancelled;
-}
-
 }  // namespace sr::web

@@ -4,21 +4,15 @@
 // its display); the Escape key is the back key; the screen is kept awake through the Screen
 // Wake Lock where the browser has one.
 // A tab cannot be sent to the background, so the back key has no default action here.
-#include "platform/lifecycle.h"
-#include "platform/web/event_slot.h"
+#include "platform/lifecycle_events.h"
 
 namespace sr::web {
 
-class WebLifecycle final : public Lifecycle {
+class WebLifecycle final : public LifecycleEvents {
  public:
   // `end` ends the app when it quits (the platform saves, stops the loop, shows its card).
   explicit WebLifecycle(std::function<void()> end) : end_(std::move(end)) {}
 
-  void onActivate(std::function<void()> h) override { onActivate_.set(std::move(h)); }
-  void onDeactivate(std::function<void()> h) override { onDeactivate_.set(std::move(h)); }
-  void onDisplayActivate(std::function<void()> h) override { onDisplayActivate_.set(std::move(h)); }
-  void onKeyDown(std::function<void(KeyEvent&)> h) override { onKeyDown_.set(std::move(h)); }
-  void onInvoke(std::function<void()> h) override { onInvoke_.set(std::move(h)); }
   void keepScreenAwake(bool on) override;
   // Ends the app once; later calls do nothing.
   void quit() override;
@@ -33,25 +27,19 @@ class WebLifecycle final : public Lifecycle {
   // device app. Covers may overlap; the game is active again once the last one is gone.
   void coverStarted();
   void coverEnded();
-  void invoked() { onInvoke_(); }
   // Returns whether a handler cancelled the key.
-  bool keyDown(int code);
+  bool keyDown(int code) { return keyHandlerCancels(code); }
 
-  bool active() const { return active_; }
   bool ended() const { return ended_; }
 
  private:
   void setVisible(bool visible);
-  // Fires deactivate or activate (then display activate) when the active state changes.
-  void update();
+  void update() { setActive(visible_ && covers_ == 0); }
 
   std::function<void()> end_;
   bool visible_ = true;
   int covers_ = 0;
-  bool active_ = true;
   bool ended_ = false;
-  EventSlot<> onActivate_, onDeactivate_, onDisplayActivate_, onInvoke_;
-  EventSlot<KeyEvent&> onKeyDown_;
 };
 
 }  // namespace sr::web

@@ -2,7 +2,7 @@
 // Network information from the browser: one interface, "web", active while the browser says
 // it is online; the page's online and offline events become the change event.
 #include "platform/network.h"
-#include "platform/web/event_slot.h"
+#include "platform/event_slot.h"
 
 namespace sr::web {
 

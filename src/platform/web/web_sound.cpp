@@ -45,9 +45,14 @@ std::string WebSound::hand(const std::string& name, int take) {
   const double began = emscripten_get_now();
   const Pcm& pcm = *bank_.samples(name, take);
   debugLog("sound: rendered " + id + " in " + std::to_string(emscripten_get_now() - began) + " ms");
+  handed_.insert(id);
+  // Web Audio refuses a buffer without samples (it throws): such a take stays silent.
+  if (pcm.samples.empty() || pcm.rate <= 0) {
+    debugLog("sound: " + id + " has no samples");
+    return id;
+  }
   sr_js_sound_define(id.c_str(), pcm.samples.data(), static_cast<int>(pcm.samples.size()),
                      pcm.rate);
-  handed_.insert(id);
   return id;
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-namespace sr::web {
+namespace sr {
 
 template <typename... Args>
 class EventSlot {
@@ -20,4 +20,4 @@ class EventSlot {
   std::function<void(Args...)> handler_;
 };
 
-}  // namespace sr::web
+}  // namespace sr

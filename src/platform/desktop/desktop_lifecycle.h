@@ -1,0 +1,54 @@
+#pragma once
+// The app lifecycle of a desktop window: the window losing the focus or being minimised
+// deactivates the app; focused and shown again activates it (then its display). Escape is the
+// device's back key, whose default action minimises the window (the app goes to the
+// background). Closing the window deactivates the app as going to the background does, then
+// ends it; quitting ends it at once.
+#include <functional>
+#include <string>
+
+#include "platform/lifecycle_events.h"
+
+namespace sr::desktop {
+
+// What the lifecycle asks of the window.
+struct WindowControl {
+  std::function<void()> minimise;
+  std::function<void(bool on)> keepAwake;
+  std::function<void(bool on)> keepProportions;
+};
+
+class DesktopLifecycle final : public LifecycleEvents {
+ public:
+  DesktopLifecycle(WindowControl window, std::string architecture)
+      : window_(std::move(window)), architecture_(std::move(architecture)) {}
+
+  void keepScreenAwake(bool on) override;
+  void quit() override { ended_ = true; }
+  std::string architecture() const override { return architecture_; }
+
+  // The window's events. A change that leaves the active state as it was fires nothing.
+  void focusChanged(bool focused);
+  void minimisedChanged(bool minimised);
+  // A key went down; unless a handler cancels it, the back key minimises the window.
+  void keyDown(int code);
+  // The player closes the window.
+  void close();
+
+  // The app has ended (closed or quit): the window's loop stops.
+  bool ended() const { return ended_; }
+
+ private:
+  void update() { setActive(focused_ && !minimised_ && !ended_); }
+
+  WindowControl window_;
+  std::string architecture_;
+  bool focused_ = true;
+  bool minimised_ = false;
+  bool ended_ = false;
+};
+
+// The processor architecture this program runs on, as the system names it ("x86_64").
+std::string machineArchitecture();
+
+}  // namespace sr::desktop

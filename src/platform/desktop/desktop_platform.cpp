@@ -1,0 +1,32 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include "platform/desktop/data_folder.h"
+#include "platform/headless/file_store.h"
+#include "platform/log.h"
+#include "platform/memory_store.h"
+
+namespace sr::desktop {
+
+namespace {
+
+std::unique_ptr<KeyValueStore> openStore(const std::string& storeName) {
+  if (std::optional<std::string> path = progressStorePath(storeName)) {
+    return std::make_unique<FileStore>(*path);
+  }
+  return std::make_unique<MemoryStore>();
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window)
+    : store_(openStore(storeName)),
+      lifecycle_(window, machineArchitecture()),
+      display_(window.keepProportions),
+      platform_{sound_, *store_,   browser_, network_, lifecycle_,
+                ads_,   videoAds_, rating_,  display_, announcer_} {}
+
+void DesktopPlatform::LogAnnouncer::announce(const std::string& line) {
+  debugLog("announce: " + line);
+}
+
+}  // namespace sr::desktop

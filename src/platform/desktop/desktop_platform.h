@@ -1,0 +1,66 @@
+#pragma once
+// The desktop target's platform: the progress store as a JSON file in the user's data folder,
+// sound through SDL audio, the browser through xdg-open, the system's network interfaces, the
+// window's lifecycle, no ad, video or rating service, and the announcer's lines in the debug
+// log (the window offers a screen reader nothing to read them from).
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/announcer.h"
+#include "platform/desktop/desktop_lifecycle.h"
+#include "platform/desktop/desktop_sound.h"
+#include "platform/desktop/system_network.h"
+#include "platform/desktop/xdg_browser.h"
+#include "platform/key_value_store.h"
+#include "platform/no_services.h"
+#include "platform/platform.h"
+
+namespace sr::desktop {
+
+class DesktopPlatform {
+ public:
+  // The progress store is the file `storeName`.json of the data folder (in memory only, with a
+  // debug log line, where there is none).
+  DesktopPlatform(const std::string& storeName, WindowControl window);
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  // What the game receives.
+  Platform& platform() { return platform_; }
+
+  // Once the game has installed its handlers: the launch invocation.
+  void start() { lifecycle_.invoked(); }
+
+  DesktopLifecycle& lifecycle() { return lifecycle_; }
+  SystemNetwork& network() { return network_; }
+  DesktopSound& sound() { return sound_; }
+
+ private:
+  std::unique_ptr<KeyValueStore> store_;
+  DesktopSound sound_;
+  XdgBrowser browser_;
+  SystemNetwork network_;
+  DesktopLifecycle lifecycle_;
+  NoAds ads_;
+  NoVideoAds videoAds_;
+  NoRating rating_;
+  struct LogAnnouncer final : Announcer {
+    void announce(const std::string& line) override;
+  } announcer_;
+  // The window's fit, for this run.
+  struct WindowDisplay final : Display {
+    explicit WindowDisplay(std::function<void(bool)> apply) : apply(std::move(apply)) {}
+    bool keepsProportions() const override { return keep; }
+    void keepProportions(bool on) override {
+      keep = on;
+      if (apply) apply(on);
+    }
+    std::function<void(bool)> apply;
+    bool keep = false;
+  } display_;
+  Platform platform_;
+};
+
+}  // namespace sr::desktop

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The desktop app in a real window under Xvfb: it starts and shows the title (its screenshot
+# agrees with the headless golden title), a click on Play reaches the instructions (they agree
+# with the headless runner's picture of them), a click on Next enters room 1 and its music
+# plays (SDL's disk audio driver writes what the device would play), and closing the window
+# writes the progress store in $XDG_DATA_HOME/sevenrooms.
+#
+# usage: xvfb_scenario.sh SEVENROOMS SEVENROOMS_PLAY GOLDEN_DIR
+set -euo pipefail
+
+app=$1 play=$2 golden=$3
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "desktop scenario: $*" >&2
+  [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
+  if [ -n "${SR_DESKTOP_KEEP:-}" ]; then cp -r "$work" "$SR_DESKTOP_KEEP"; fi
+  exit 1
+}
+
+# The window is 1600 x 960, twice the stage; the screen has just its size, so it fills it.
+readonly scale=2
+# Stage points of the buttons pressed: Play on the title, Next on the instructions.
+readonly play_xy=(400 240) next_xy=(400 410)
+# Screens are compared at 200 x 120, where text drawn at twice the size (its glyphs fall a
+# little differently) looks as at the stage's size: pixels whose channels differ by more than
+# 20% count, and at most 1% of them may. A missing button differs in some 3%, another screen
+# in over 15%.
+readonly compare_size=200x120 fuzz=20% max_differing=240
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x960x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The headless runner's picture of the instructions screen.
+printf 'settle\ntap play_btn\nsettle\nexpect screen instrcutionpage\nshot instructions.png\n' |
+  "$play" --services none --shots "$work" >"$work/play.log" 2>&1 ||
+  fail "the runner did not reach the instructions: $(cat "$work/play.log")"
+
+mkdir -p "$work/data" "$work/home"
+started=$(date +%s%N)
+XDG_DATA_HOME="$work/data" HOME="$work/home" SDL_AUDIODRIVER=disk \
+  SDL_DISKAUDIOFILE="$work/audio.raw" "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+differing() {  # the number of differing pixels between the screen now and a picture
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -resize "$compare_size!" "$work/screen-small.png"
+  convert "$1" -resize "$compare_size!" "$work/expected-small.png"
+  compare -metric AE -fuzz "$fuzz" "$work/screen-small.png" "$work/expected-small.png" null: 2>&1 || true
+}
+
+wait_for() {  # waits up to $2 seconds for the screen to show picture $1
+  local deadline=$(($(date +%s) + $2)) n
+  while :; do
+    kill -0 "$app_pid" 2>/dev/null || fail "the app ended while waiting for $(basename "$1")"
+    n=$(differing "$1")
+    [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -le "$max_differing" ] && return 0
+    [ "$(date +%s)" -ge "$deadline" ] && fail "the screen never showed $(basename "$1") ($n pixels differ)"
+    sleep 0.5
+  done
+}
+
+click() {  # clicks at a stage point
+  xdotool mousemove $(($1 * scale)) $(($2 * scale)) click 1
+}
+
+wait_for "$golden/title.png" 60
+echo "title shown $((($(date +%s%N) - started) / 1000000)) ms after start"
+click "${play_xy[@]}"
+wait_for "$work/instructions.png" 10
+click "${next_xy[@]}"
+sleep 2
+
+window=$(xdotool search --name "^Seven Rooms$" | head -n1)
+[ -n "$window" ] || fail "no window named Seven Rooms"
+python3 "$here/close_window.py" "$window"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the app did not end when its window was closed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the app ended with status $status"
+
+# The device's stream is mono 32-bit float: the last second before the close must not be silent.
+level=$(python3 -c '
+import array, math, sys
+samples = array.array("f", open(sys.argv[1], "rb").read()[-4 * 44100:])
+print(round(math.sqrt(sum(x * x for x in samples) / max(len(samples), 1)), 4))
+' "$work/audio.raw")
+python3 -c "import sys; sys.exit(0 if $level > 0.005 else 1)" ||
+  fail "room 1 is silent (level $level of the audio written)"
+echo "sound level in room 1: $level"
+
+store="$work/data/sevenrooms/qmtvbr83sk27.json"
+[ -f "$store" ] || fail "closing the window wrote no progress store at $store"
+grep -q '"lastFrame":4' "$store" || fail "the store does not hold room 1: $(head -c 300 "$store")"
+grep '^\[debug\] window:' "$work/app.log" || true
+echo "desktop scenario passed"
