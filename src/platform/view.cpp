@@ -14,9 +14,11 @@ ViewRef::ViewRef(View* v) : view_(v) {
 }
 
 View::View(Stage& stage, const Symbol& symbol, std::string name)
-    : stage_(stage), symbol_(symbol), name_(std::move(name)), art_(stage.art().find(symbol.name)) {}
+    : stage_(stage), symbol_(symbol), name_(std::move(name)), art_(stage.art().find(symbol.name)) {
+  ++alive_;
+}
 
-View::~View() = default;
+View::~View() { --alive_; }
 
 View* View::child(std::string_view name) const {
   for (const auto& c : children_) {

@@ -1,5 +1,6 @@
 #pragma once
 // A node of the display tree with its timeline.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,10 @@ class View {
   ~View();
   View(const View&) = delete;
   View& operator=(const View&) = delete;
+
+  // Views alive in this process, in every tree and waiting to be freed (soak checks that a
+  // discarded view, with its handlers, goes).
+  static std::size_t alive() { return alive_; }
 
   // Display properties.
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
@@ -112,6 +117,7 @@ class View {
   void fromParent(double& px, double& py) const;
 
  private:
+  static inline std::size_t alive_ = 0;
   friend class Stage;
   friend class ViewRef;
   void enterFrame(int frame);
