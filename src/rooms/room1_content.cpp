@@ -121,7 +121,7 @@ RoomContent room1Content() {
           .hotspots = {{.number = 1, .area = {305, 52, 84, 100}, .zoom = useItem6()},
                        {.number = 2, .area = {310, 350, 76, 80}, .zoom = openableWithItem1()},
                        {.number = 3, .area = {436, 300, 80, 66}, .zoom = item2()},
-                       {.number = 4, .area = {172, 40, 82, 312}, .zoom = threeStages()},
+                       {.number = 4, .area = {172, 64, 82, 288}, .zoom = threeStages()},
                        {.number = 5, .area = {541, 88, 74, 248}, .zoom = useItem4()},
                        {.number = 6, .area = {624, 196, 112, 146}, .zoom = dialLock()},
                        {.number = 7, .area = {448, 130, 80, 72}, .zoom = useItem23()}},

@@ -21,13 +21,26 @@ namespace fs = std::filesystem;
 struct Screen {
   const char* name;     // tests/golden/<name>.play reaches the screen and shoots <name>.png
   const char* prelude;  // a script of tests/scripts played before it, or nullptr
+  const char* record = nullptr;  // a saved game of tests/records the run starts on, or nullptr
 };
 
 constexpr Screen kScreens[] = {
-    {"title", nullptr},     {"room1", nullptr}, {"zoom", nullptr},
-    {"dial_lock", nullptr}, {"panel", nullptr}, {"final", "walkthrough.play"},
-    {"bar", nullptr},       {"clue_painting", nullptr}, {"clue_stamps", nullptr},
+    {"title", nullptr},
+    {"room1", nullptr},
+    {"zoom", nullptr},
+    {"dial_lock", nullptr},
+    {"panel", nullptr},
+    {"final", "walkthrough.play"},
+    {"bar", nullptr},
+    {"clue_painting", nullptr},
+    {"clue_stamps", nullptr},
     {"doll_lock", nullptr},
+    // A room at the end of the game, every place in it done; a zoom view before its use, in
+    // the middle of its animation and after it.
+    {"room1_end", nullptr, "before_door.json"},
+    {"curio_locked", nullptr},
+    {"curio_opening", nullptr},
+    {"curio_open", nullptr},
 };
 
 // Another machine's anti-aliasing may move a few edge pixels a little; a drawing change
@@ -117,9 +130,16 @@ void checkScreen(const Screen& screen, const fs::path& out) {
   std::ofstream(script) << (screen.prelude ? readFile(fs::path(SR_SCRIPTS_DIR) / screen.prelude)
                                            : std::string())
                         << readFile(kGoldenDir / (name + ".play"));
-  const std::string command = std::string("'") + SR_PLAY_BINARY + "' --services none --shots '" +
-                              out.string() + "' '" + script.string() + "' >'" + log.string() +
-                              "' 2>&1";
+  std::string store;
+  if (screen.record) {
+    const fs::path copy = out / (name + ".json");
+    fs::copy_file(fs::path(SR_RECORDS_DIR) / screen.record, copy,
+                  fs::copy_options::overwrite_existing);
+    store = " --store '" + copy.string() + "'";
+  }
+  const std::string command = std::string("'") + SR_PLAY_BINARY + "' --services none" + store +
+                              " --shots '" + out.string() + "' '" + script.string() + "' >'" +
+                              log.string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "the runner failed on " << script.string() << ":\n"
                                              << readFile(log);
 
