@@ -5,6 +5,7 @@
 #include <deque>
 #include <numbers>
 
+#include "platform/log.h"
 #include "platform/stage.h"
 
 namespace sr {
@@ -25,6 +26,19 @@ View* View::child(std::string_view name) const {
     if (c->name_ == name) return c.get();
   }
   return nullptr;
+}
+
+View* View::expectChild(std::string_view name) const {
+  View* found = child(name);
+  if (!found) reportMissing("child " + std::string(name));
+  return found;
+}
+
+void View::reportMissing(std::string_view what) const {
+  std::string path(name_);
+  for (const View* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+  debugLog("view " + path + " (symbol " + symbol_.name + "): no " + std::string(what) +
+           " where the game expects one; skipped");
 }
 
 namespace {

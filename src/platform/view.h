@@ -65,6 +65,9 @@ class View {
   // Children, bottom of the stacking order first.
   const std::vector<std::unique_ptr<View>>& children() const { return children_; }
   View* child(std::string_view name) const;
+  // A child that the symbols place, looked up by code that relies on it: a missing one (a
+  // renamed placement) is reported in the debug log and gives null, so the caller skips it.
+  View* expectChild(std::string_view name) const;
   // The first descendant (breadth first) with that name, or a `/` path of names.
   View* find(std::string_view path) const;
   // The descendant (or this) reached by a `/` path whose first name may be any ancestor.
@@ -108,6 +111,14 @@ class View {
   T* behaviour() const {
     return dynamic_cast<T*>(behaviour_.get());
   }
+  // The behaviour that code relies on this view having; a missing one is reported in the debug
+  // log and gives null, so the caller skips it.
+  template <class T>
+  T* expectBehaviour() const {
+    T* found = behaviour<T>();
+    if (!found) reportMissing("behaviour");
+    return found;
+  }
 
   // Geometry between the stage and this view's local coordinates.
   void localToGlobal(double& px, double& py) const;
@@ -120,6 +131,7 @@ class View {
   static inline std::size_t alive_ = 0;
   friend class Stage;
   friend class ViewRef;
+  void reportMissing(std::string_view what) const;
   void enterFrame(int frame);
   std::vector<ViewRef> syncChildren(int frame);
   // A placed child with keyframes takes its pose for its parent's frame.
