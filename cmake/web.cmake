@@ -14,9 +14,8 @@ set_target_properties(sevenrooms PROPERTIES SUFFIX ".js")
 target_link_options(sevenrooms PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sFILESYSTEM=0
   -sMALLOC=emmalloc
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
   # The glue minified by Closure (npm google-closure-compiler, the version this Emscripten
   # was made with); the names it shares with the page's scripts are declared in the externs.
   --closure 1
@@ -54,6 +53,32 @@ foreach(file ${WEB_PAGES})
 endforeach()
 add_custom_target(sevenrooms_page ALL DEPENDS ${WEB_PAGE_FILES})
 
+
+# The art: every SVG of art/ minified with svgo into build/web/art, packed with the module
+# (sevenrooms.data, mounted at /art) so the engine reads the files' view boxes and touch areas
+# and the page draws them, all from one cacheable download.
+file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg)
+set(ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
+add_custom_command(OUTPUT ${ART_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/art
+  COMMAND node ${CMAKE_SOURCE_DIR}/web/node_modules/svgo/bin/svgo --quiet
+    --config ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs -rf ${CMAKE_SOURCE_DIR}/art
+    -o ${CMAKE_BINARY_DIR}/art
+  COMMAND ${CMAKE_COMMAND} -E touch ${ART_STAMP}
+  DEPENDS ${ART_FILES} ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs
+  COMMENT "Minifying the art")
+add_custom_target(sevenrooms_art DEPENDS ${ART_STAMP})
+add_dependencies(sevenrooms sevenrooms_art)
+target_link_options(sevenrooms PRIVATE --preload-file ${CMAKE_BINARY_DIR}/art@/art
+  -sFORCE_FILESYSTEM=1)
+set_property(TARGET sevenrooms APPEND PROPERTY LINK_DEPENDS ${ART_STAMP})
+
+# The house font, the face the headless target draws with (Debian's fonts-quicksand).
+foreach(face Regular Bold)
+  configure_file(/usr/share/fonts/truetype/quicksand/Quicksand-${face}.ttf
+    ${CMAKE_BINARY_DIR}/fonts/Quicksand-${face}.ttf COPYONLY)
+endforeach()
+
 # The walkthrough page (walkthrough/index.html, its step pictures and video), played by the
 # headless runner; made again when the game, its art or the walkthrough script changes.
 set(SR_WALKTHROUGH ${CMAKE_BINARY_DIR}/walkthrough)
@@ -82,8 +107,10 @@ add_custom_target(sevenrooms_icons ALL DEPENDS ${SR_ICONS}/icon-192.png ${SR_ICO
 file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
 
 install(FILES
-  ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm ${WEB_PAGE_FILES}
+  ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm
+  ${CMAKE_BINARY_DIR}/sevenrooms.data ${WEB_PAGE_FILES}
   DESTINATION .)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/fonts DESTINATION .)
 install(FILES ${WEB_SIDE_PAGES} DESTINATION pages)
 install(FILES ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest DESTINATION .)
 install(FILES ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png DESTINATION icons)

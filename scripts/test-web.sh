@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
 
-if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/terser ] || [ ! -d web/node_modules/google-closure-compiler ]; then
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] || [ ! -d web/node_modules/terser ] || [ ! -d web/node_modules/google-closure-compiler ]; then
   (cd web && npm ci --no-audit --no-fund)
 fi
 bash scripts/build-web.sh
@@ -20,6 +20,7 @@ node web/tests/smoke.mjs
 node web/tests/services.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
+node web/tests/fit.mjs
 node web/tests/sound_measure.mjs
 node web/tests/touch_ads.mjs
 node web/tests/pages.mjs

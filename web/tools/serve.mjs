@@ -23,6 +23,8 @@ const TYPES = {
   '.webp': 'image/webp',
   '.webm': 'video/webm',
   '.woff2': 'font/woff2',
+  '.ttf': 'font/ttf',
+  '.data': 'application/octet-stream',
   '.txt': 'text/plain; charset=utf-8',
 };
 // Best first.

@@ -11,7 +11,7 @@ import { brotli, compressible, gzip } from './precompress.mjs';
 
 const KINDS = {
   code: ['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.webmanifest'],
-  art: ['.svg', '.png', '.webp', '.woff2'],
+  art: ['.svg', '.png', '.webp', '.woff2', '.ttf', '.data'],
   sound: ['.wav', '.ogg', '.mp3', '.opus'],
 };
 const ORDER = ['code', 'art', 'sound', 'pages', 'walkthrough', 'other'];
