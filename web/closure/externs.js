@@ -65,3 +65,8 @@ SrFileSystem.prototype.stat = function(path) {};
 /** @type {number} */ SrFileSystem.prototype.mode;
 /** @type {string} */ SrFileSystem.prototype.encoding;
 /** @type {string} */ SrFileSystem.prototype.flags;
+
+/** @const */
+var SrFit = {};
+SrFit.keepsProportions = function() {};
+SrFit.keepProportions = function(on) {};
