@@ -111,6 +111,8 @@ install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.data ${WEB_PAGE_FILES}
   DESTINATION .)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/fonts DESTINATION .)
+# The page's own pictures, which it shows by address (the others come packed with the module).
+install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)
 install(FILES ${WEB_SIDE_PAGES} DESTINATION pages)
 install(FILES ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest DESTINATION .)
 install(FILES ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png DESTINATION icons)
