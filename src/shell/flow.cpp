@@ -90,7 +90,7 @@ void Ads::titleScreen() {
   if (!load) return;
   // Continue is offered only for a saved room; a store naming no room screen (damaged or
   // foreign) would leave the player on a screen without a way out.
-  if (platform_.store.size() > 0 && storedRoomScreen(platform_.store)) {
+  if (platform_.store.size() > 0 && storedRoomScreen(platform_.store, steps_->usedUp())) {
     load->gotoAndStop(2);
     load->on(TouchKind::Tap, [this](View&) { loadbtn_fun(); });
   } else {
@@ -108,7 +108,7 @@ void Ads::playNow1() {
 void Ads::loadbtn_fun() {
   clock_.setGametimeStart(true);
   clock_.restartCountdownTimer();
-  loadFun(platform_.store, state_, saved_);
+  loadFun(platform_.store, state_, saved_, steps_->usedUp());
   state_.monopen = true;
   if (isRoomScreen(state_.lastFrame)) showScreen(state_.lastFrame);
 }
