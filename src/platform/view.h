@@ -49,6 +49,7 @@ class View {
 
   // Display properties.
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+  double rotation = 0;  // degrees, clockwise on screen, about the view's origin
   bool visible = true;
   bool mouseEnabled = true;   // the view itself can be the target of a touch
   bool mouseChildren = true;  // its descendants can be targets
@@ -122,6 +123,9 @@ class View {
   // Geometry between the stage and this view's local coordinates.
   void localToGlobal(double& px, double& py) const;
   void globalToLocal(double& px, double& py) const;
+  // A point of this view's coordinates in its parent's, and back.
+  void toParent(double& px, double& py) const;
+  void fromParent(double& px, double& py) const;
 
  private:
   static inline std::size_t alive_ = 0;
@@ -130,6 +134,8 @@ class View {
   void reportMissing(std::string_view what) const;
   void enterFrame(int frame);
   std::vector<ViewRef> syncChildren(int frame);
+  // A placed child with keyframes takes its pose for its parent's frame.
+  void takePose(int parentFrame);
   void finishEntry(std::uint64_t serial, const std::vector<ViewRef>& fresh);
   void initialise();
   void runInitialEntry();

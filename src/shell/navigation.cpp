@@ -57,8 +57,8 @@ void Ads::roomEntry(int screen) {
 }
 
 // The shell's views shared by the room screens are made with the first room shown and live
-// while rooms are shown: the clock and countdown show their values, the menu and its sound
-// switches wait for taps.
+// while rooms are shown: the clock and countdown show their values, the menu, its sound
+// switches and its display switch wait for taps.
 void Ads::armRoomViews() {
   View* tmt = root_.child("tmt");
   if (!tmt || armedTmt_.get() == tmt) return;
@@ -68,6 +68,7 @@ void Ads::armRoomViews() {
   if (View* menubg = root_.child("menubg")) {
     sound_.armMenu(*menubg);
     if (View* switches = menubg->child("switches")) sound_.armSwitches(*switches);
+    if (View* fit = menubg->child("fit_btn")) armFitSwitch(*fit, platform_.display, sound_);
   }
 }
 
