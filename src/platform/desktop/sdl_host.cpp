@@ -61,9 +61,11 @@ void SdlHost::frame() {
   if (frames_.record(stage_)) window_.show(frames_.canvas());
   const double shown = nowMs();
   if (displayFrames_ == 0) {
-    char line[80];
-    std::snprintf(line, sizeof line, "window: first frame shown %.0f ms after the loop began",
-                  shown - startMs_);
+    char line[96];
+    std::snprintf(
+        line, sizeof line,
+        "window: first frame shown %llu ms after SDL started, %.0f ms after the loop began",
+        static_cast<unsigned long long>(SDL_GetTicks64()), shown - startMs_);
     debugLog(line);
   } else {
     longestFrameMs_ = std::max(longestFrameMs_, shown - lastFrameMs_);
