@@ -8,7 +8,7 @@
 // Usage: node tests/fit.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, stage, stageBox, state, tap, tapElement, viewport, waitFor,
+  check, defaultServed, shotsDir, reachScreen, stage, stageBox, state, tap, tapElement, viewport, waitFor,
   waitForEngine, watchErrors, withBrowser,
 } from './browser.mjs';
 
@@ -179,7 +179,7 @@ withBrowser('web fit', served, async (context, url) => {
     const r = document.getElementById('stage').getBoundingClientRect();
     return localStorage.getItem(key) === '1' && Math.abs(r.width / r.height - 800 / 480) < 0.01;
   }, KEEP_KEY);
-  await page.screenshot({ path: path.join(served, 'fit-menu-keep.png') });
+  await page.screenshot({ path: path.join(shotsDir, 'fit-menu-keep.png') });
   await startOnTitle(page, url);
   // The title has no banner: the whole height, with bands beside.
   const after = await stageBox(page);

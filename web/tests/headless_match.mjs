@@ -8,13 +8,14 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import {
-  check, defaultServed, reachScreen, stage, tapElement, waitForEngine, withBrowser,
+  check, defaultServed, reachScreen, shotsDir, stage, tapElement, waitForEngine, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
 const runner = path.resolve(process.argv[3] ||
-  path.join(path.dirname(served), 'ci', 'sevenrooms-play'));
+  path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build/ci/sevenrooms-play'));
 // A pixel differs when a channel is off by more than this; at most this share may differ.
 const channelTolerance = 48;
 const maxDifferingShare = 0.04;
@@ -42,7 +43,7 @@ withBrowser('web headless match', served, async (context, url) => {
   await page.waitForFunction(() => SrPictures.pending() === 0);
   await page.waitForTimeout(300);
   const browser = (await page.screenshot({ scale: 'css' })).toString('base64');
-  await page.screenshot({ path: path.join(served, 'match-chromium.png'), scale: 'css' });
+  await page.screenshot({ path: path.join(shotsDir, 'match-chromium.png'), scale: 'css' });
 
   const share = await page.evaluate(async ({ a, b, tolerance }) => {
     const pixels = async (b64) => {
