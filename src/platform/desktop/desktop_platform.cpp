@@ -10,7 +10,7 @@ namespace sr::desktop {
 namespace {
 
 std::unique_ptr<KeyValueStore> openStore(const std::string& storeName) {
-  if (std::optional<std::string> path = progressStorePath(storeName)) {
+  if (std::optional<std::string> path = dataFilePath(storeName + ".json")) {
     return std::make_unique<FileStore>(*path);
   }
   return std::make_unique<MemoryStore>();
