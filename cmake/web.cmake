@@ -26,7 +26,7 @@ target_link_options(sevenrooms PRIVATE
   -fexceptions
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS)
 
 # The page and its glue beside the module.
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.js)
@@ -41,3 +41,28 @@ foreach(file ${WEB_PAGE_FILES})
 endforeach()
 add_custom_target(sevenrooms_page ALL DEPENDS ${WEB_PAGE_COPIES})
 add_dependencies(sevenrooms sevenrooms_page)
+
+# The art: every SVG of art/ minified with svgo into build/web/art, packed with the module
+# (sevenrooms.data, mounted at /art) so the engine reads the files' view boxes and touch areas
+# and the page draws them, all from one cacheable download.
+file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg)
+set(ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
+add_custom_command(OUTPUT ${ART_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/art
+  COMMAND node ${CMAKE_SOURCE_DIR}/web/node_modules/svgo/bin/svgo --quiet
+    --config ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs -rf ${CMAKE_SOURCE_DIR}/art
+    -o ${CMAKE_BINARY_DIR}/art
+  COMMAND ${CMAKE_COMMAND} -E touch ${ART_STAMP}
+  DEPENDS ${ART_FILES} ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs
+  COMMENT "Minifying the art")
+add_custom_target(sevenrooms_art DEPENDS ${ART_STAMP})
+add_dependencies(sevenrooms sevenrooms_art)
+target_link_options(sevenrooms PRIVATE --preload-file ${CMAKE_BINARY_DIR}/art@/art
+  -sFORCE_FILESYSTEM=1)
+set_property(TARGET sevenrooms APPEND PROPERTY LINK_DEPENDS ${ART_STAMP})
+
+# The house font, the face the headless target draws with (Debian's fonts-quicksand).
+foreach(face Regular Bold)
+  configure_file(/usr/share/fonts/truetype/quicksand/Quicksand-${face}.ttf
+    ${CMAKE_BINARY_DIR}/fonts/Quicksand-${face}.ttf COPYONLY)
+endforeach()

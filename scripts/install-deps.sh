@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev nlohmann-json3-dev
+  libcairo2-dev librsvg2-dev nlohmann-json3-dev
   emscripten node-acorn
-  chromium fonts-dejavu-core python3 sox
+  chromium fonts-dejavu-core fonts-quicksand python3 sox
   libsdl2-dev xvfb xdotool imagemagick
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm
@@ -30,7 +30,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests drive Debian's Chromium through playwright-core (it never downloads a browser).
-if [ ! -d web/node_modules/playwright-core ]; then
+# The browser tests drive Debian's Chromium through playwright-core (it never downloads a
+# browser); the web build minifies the art with svgo.
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ]; then
   (cd web && npm ci --no-audit --no-fund 2>/dev/null || npm install --no-audit --no-fund)
 fi

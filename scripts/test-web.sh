@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
 
-if [ ! -d web/node_modules/playwright-core ]; then
+if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ]; then
   (cd web && npm ci --no-audit --no-fund)
 fi
 cmake --preset web >/dev/null
@@ -16,5 +16,6 @@ node web/tests/smoke.mjs
 node web/tests/services.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
+node web/tests/fit.mjs
 node web/tests/sound_measure.mjs
 node web/tests/touch_ads.mjs

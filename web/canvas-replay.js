@@ -8,7 +8,7 @@
   const OP = {
     Save: 1, Restore: 2, Translate: 3, Scale: 4, Rotate: 5, Alpha: 6, BeginPath: 7,
     MoveTo: 8, LineTo: 9, QuadTo: 10, CubicTo: 11, Arc: 12, Rect: 13, ClosePath: 14,
-    Fill: 15, Stroke: 16, FillLinear: 17, FillRadial: 18, Clip: 19, Text: 20,
+    Fill: 15, Stroke: 16, FillLinear: 17, FillRadial: 18, Clip: 19, Text: 20, Picture: 21,
   };
 
   // Float arguments after each opcode (for the gradients, up to and including the stop count).
@@ -19,11 +19,11 @@
   ARGUMENTS[OP.QuadTo] = 4; ARGUMENTS[OP.CubicTo] = 6; ARGUMENTS[OP.Arc] = 5;
   ARGUMENTS[OP.Rect] = 4; ARGUMENTS[OP.ClosePath] = 0; ARGUMENTS[OP.Fill] = 4;
   ARGUMENTS[OP.Stroke] = 5; ARGUMENTS[OP.FillLinear] = 5; ARGUMENTS[OP.FillRadial] = 4;
-  ARGUMENTS[OP.Clip] = 0; ARGUMENTS[OP.Text] = 10;
+  ARGUMENTS[OP.Clip] = 0; ARGUMENTS[OP.Text] = 10; ARGUMENTS[OP.Picture] = 5;
 
   const ALIGN = ['left', 'center', 'right'];
-  // The headless renderer's face first, then one of like metrics, so text fits alike.
-  const FONT = '"DejaVu Sans", Verdana, sans-serif';
+  // The house font, embedded by the page; the headless renderer draws with the same face.
+  const FONT = 'Quicksand, sans-serif';
 
   function channel(v) {
     return Math.round(Math.min(1, Math.max(0, v)) * 255);
@@ -44,8 +44,9 @@
   // Draws `commands` (a Float32Array or array) with `strings` onto `ctx`, after clearing
   // the whole canvas to black. One stage unit is `sx` by `sy` device pixels. Returns the
   // number of commands read; throws on a malformed buffer (what came before it stays
-  // drawn), after undoing its saves.
-  function replay(ctx, commands, strings, sx, sy) {
+  // drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x, y,
+  // w, h)`; without it they are left out.
+  function replay(ctx, commands, strings, sx, sy, pictures) {
     const c = commands;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -119,6 +120,13 @@
             ctx.textBaseline = 'middle';
             ctx.fillStyle = color(c, a + 4);
             ctx.fillText(text, c[a + 1], c[a + 2]);
+            break;
+          }
+          case OP.Picture: {
+            const file = strings[c[a]];
+            if (file !== undefined && pictures) {
+              pictures.draw(ctx, file, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
+            }
             break;
           }
         }

@@ -34,8 +34,10 @@
     return true;
   }
 
+  // In sight and played: a portrait screen shows the page's "turn your device" picture.
   function visible() {
-    return global.document.visibilityState !== 'hidden';
+    return global.document.visibilityState !== 'hidden' &&
+      !(global.SrFit && global.SrFit.portrait());
   }
 
   // The Screen Wake Lock, held while wanted and the page is in sight; the browser drops it

@@ -20,7 +20,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function draw(frame) {
     try {
       SrCanvasReplay.replay(ctx, frame.commands, frame.strings,
-        canvas.width / STAGE_WIDTH, canvas.height / STAGE_HEIGHT);
+        canvas.width / STAGE_WIDTH, canvas.height / STAGE_HEIGHT, SrPictures);
     } catch (e) {
       fail(e.message);
     }
@@ -33,20 +33,84 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     draw(lastFrame);
   };
 
-  // The stage fills the window above the banner, if one is shown, so the banner never covers
-  // part of the game.
+  // A picture or the font that arrives after its frame was drawn: that frame again, once.
+  let redrawQueued = false;
+  function redraw() {
+    if (redrawQueued || !lastFrame) return;
+    redrawQueued = true;
+    requestAnimationFrame(() => {
+      redrawQueued = false;
+      draw(lastFrame);
+    });
+  }
+  SrPictures.onReady(redraw);
+  SrPictures.onError(fail);
+  // The house font, the same face the headless target draws with.
+  for (const [weight, file] of [['400', 'Quicksand-Regular'], ['700', 'Quicksand-Bold']]) {
+    const face = new FontFace('Quicksand', `url(fonts/${file}.ttf)`, { weight });
+    document.fonts.add(face);
+    face.load().then(redraw, () => fail(`font ${file} did not load`));
+  }
+  // The shell's, the items' and the first room's pictures are decoded while the start-up
+  // sequence plays, so play never waits for them; other rooms load when first shown.
+  Module.postRun = [].concat(Module.postRun || [], () =>
+    SrPictures.preload(['shell/', 'items/', 'rooms/1/']));
+
+  // The fit of the stage. It fills the window above the banner, if one is shown, so the banner
+  // never covers part of the game: stretched over all of it (the default), or, with the
+  // player's "Keep proportions", scaled evenly and centred between bands. The game is played
+  // in landscape; in portrait the page shows the "turn your device" picture instead and the
+  // game waits as if out of sight, going on where it was on turning back.
+  const KEEP_KEY = 'sevenrooms.keepProportions';
+  let keep = false;
+  try {
+    keep = localStorage.getItem(KEEP_KEY) === '1';
+  } catch (e) { /* no storage: the default */ }
+  const turn = document.getElementById('sr-turn');
+  let portrait = false;
+
   function fitToWindow() {
     const ratio = window.devicePixelRatio || 1;
     const banner = document.getElementById('sr-banner');
-    const cssHeight = Math.max(1, window.innerHeight - (banner ? banner.offsetHeight : 0));
+    const areaWidth = Math.max(1, window.innerWidth);
+    const areaHeight = Math.max(1, window.innerHeight - (banner ? banner.offsetHeight : 0));
+    const wasPortrait = portrait;
+    portrait = window.innerHeight > window.innerWidth;
+    turn.hidden = !portrait;
+    canvas.style.visibility = portrait ? 'hidden' : 'visible';
+    if (portrait !== wasPortrait && typeof Module._sr_visibility === 'function' && Module.calledRun) {
+      Module._sr_visibility(SrPage.visible() ? 1 : 0);
+    }
+    let cssWidth = areaWidth;
+    let cssHeight = areaHeight;
+    if (keep) {
+      const scale = Math.min(areaWidth / STAGE_WIDTH, areaHeight / STAGE_HEIGHT);
+      cssWidth = STAGE_WIDTH * scale;
+      cssHeight = STAGE_HEIGHT * scale;
+    }
+    canvas.style.width = `${cssWidth}px`;
     canvas.style.height = `${cssHeight}px`;
-    const width = Math.max(1, Math.round(window.innerWidth * ratio));
+    canvas.style.left = `${(areaWidth - cssWidth) / 2}px`;
+    canvas.style.top = `${(areaHeight - cssHeight) / 2}px`;
+    const width = Math.max(1, Math.round(cssWidth * ratio));
     const height = Math.max(1, Math.round(cssHeight * ratio));
     if (canvas.width === width && canvas.height === height) return;
     canvas.width = width;
     canvas.height = height;
     if (lastFrame) draw(lastFrame);
   }
+
+  window.SrFit = {
+    keepsProportions: () => keep,
+    keepProportions(on) {
+      keep = !!on;
+      try {
+        localStorage.setItem(KEEP_KEY, keep ? '1' : '0');
+      } catch (e) { /* kept for this visit only */ }
+      fitToWindow();
+    },
+    portrait: () => portrait,
+  };
   window.addEventListener('resize', fitToWindow);
   window.addEventListener('sr-layout', fitToWindow);
   window.addEventListener('orientationchange', fitToWindow);
@@ -104,6 +168,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Debug hooks for tests and developers.
   Module.debugState = () => Module.ccall('sr_debug_state', 'string', [], []);
   Module.viewPoint = (path) => Module.ccall('sr_view_point', 'string', ['string'], [path]);
+  Module.viewAt = (x, y) =>
+    JSON.parse(Module.ccall('sr_view_at', 'string', ['number', 'number'], [x, y])).path;
   // Puts the keys of `values` (an object of store values) into the progress store, unwritten.
   Module.debugStorePut = (values) =>
     Module.ccall('sr_debug_store_put', 'string', ['string'], [JSON.stringify(values)]);

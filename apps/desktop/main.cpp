@@ -10,6 +10,7 @@
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_host.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/pictures.h"
 #include "platform/stage.h"
 #include "state/progress.h"
 
@@ -39,9 +40,10 @@ int play() {
     return 1;
   }
   sr::desktop::DesktopPlatform platform(sr::kProgressStoreName,
-                                        {[&window] { window.minimise(); }, keepAwake});
+                                        {[&window] { window.minimise(); }, keepAwake,
+                                         [&window](bool on) { window.setKeepProportions(on); }});
   sr::desktop::SdlAudio audio(platform.sound().mixer());
-  sr::Game game;
+  sr::Game game(sr::ArtSettings{sr::loadPictures(SR_ART_DIR)});
   sr::Stage stage(game.library(), game.art());
   game.start(stage, platform.platform());
   platform.start();

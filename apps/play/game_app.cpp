@@ -40,7 +40,9 @@ constexpr std::array<TapCommand, 4> kTapCommands{{
 
 class GameApp final : public PlayApp {
  public:
-  explicit GameApp(Platform& platform) : platform_(platform) { game_.start(stage_, platform); }
+  GameApp(Platform& platform, const ArtSettings& art) : platform_(platform), game_(art) {
+    game_.start(stage_, platform);
+  }
   Stage& stage() override { return stage_; }
   const MyVar& progress() override { return game_.state(); }
 
@@ -149,8 +151,8 @@ class GameApp final : public PlayApp {
 
 }  // namespace
 
-std::unique_ptr<PlayApp> startApp(Platform& platform) {
-  return std::make_unique<GameApp>(platform);
+std::unique_ptr<PlayApp> startApp(Platform& platform, const ArtSettings& art) {
+  return std::make_unique<GameApp>(platform, art);
 }
 
 }  // namespace sr::play

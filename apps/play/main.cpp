@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: sevenrooms-play [--store FILE] [--arch NAME] [--services house|none]\n"
     "                       [--network on|off] [--shots DIR] [--ads fill|fail|refuse]\n"
-    "                       [--video fill|fail|refuse] [SCRIPT]\n"
+    "                       [--video fill|fail|refuse] [--art DIR] [--debug-labels]\n"
+    "                       [SCRIPT]\n"
     "       sevenrooms-play --sounds DIR    (writes every sound as a WAV file and ends)\n";
 
 int usage(const std::string& problem) {
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--shots") {
       if (!valueOf(v)) return usage("--shots needs a folder");
       options.shotsDir = v;
+    } else if (arg == "--art") {
+      if (!valueOf(v)) return usage("--art needs a folder");
+      options.artDir = v;
+    } else if (arg == "--debug-labels") {
+      options.debugLabels = true;
     } else if (arg == "--sounds") {
       if (!valueOf(soundsDir) || soundsDir.empty()) return usage("--sounds needs a folder");
     } else if (arg.starts_with("-") && arg != "-") {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/game_art.h"
 #include "platform/art.h"
 #include "platform/platform.h"
 #include "platform/stage.h"
@@ -32,7 +33,7 @@ class PlayApp {
                        Driver& driver) = 0;
 };
 
-// Starts the game on a platform.
-std::unique_ptr<PlayApp> startApp(Platform& platform);
+// Starts the game on a platform, with its pictures.
+std::unique_ptr<PlayApp> startApp(Platform& platform, const ArtSettings& art);
 
 }  // namespace sr::play

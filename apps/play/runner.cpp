@@ -66,7 +66,10 @@ std::string text(const nlohmann::json& v) {
 
 }  // namespace
 
-Runner::Runner(Options options) : options_(std::move(options)) {
+Runner::Runner(Options options)
+    : options_(std::move(options)),
+      art_{loadPictures(options_.artDir), options_.debugLabels},
+      pictures_(options_.artDir) {
   if (options_.storePath.empty()) {
     // A folder of its own, new for this run, so no earlier store is ever picked up.
     std::string pattern =
@@ -102,7 +105,7 @@ void Runner::start() {
     if (options_.startupAds) platform_->ads().interstitialScript().push(*options_.startupAds);
     if (options_.startupVideo) platform_->videoAds().script().push(*options_.startupVideo);
   }
-  app_ = startApp(platform_->platform());
+  app_ = startApp(platform_->platform(), art_);
   platform_->attachClock(app_->stage().scheduler());
   platform_->lifecycle().invoke();  // the launch
 }
@@ -202,7 +205,7 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
     app_->stage().render(canvas);
     std::filesystem::path file = options_.shotsDir / w[1];
     if (!writePng(canvas, file.string(), static_cast<int>(Stage::kWidth),
-                  static_cast<int>(Stage::kHeight))) {
+                  static_cast<int>(Stage::kHeight), &pictures_)) {
       throw CommandError("could not write " + file.string());
     }
   } else if (!app_->command(cmd, {w.begin() + 1, w.end()}, driver)) {

@@ -9,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/game_art.h"
 #include "platform/headless/file_store.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/svg_renderer.h"
 #include "play_app.h"
 
 namespace sr::play {
@@ -26,6 +28,8 @@ struct Options {
   std::filesystem::path shotsDir = ".";
   // The outcome of the start-up's interstitial and video requests (default: they fill).
   std::optional<Outcome> startupAds, startupVideo;
+  std::filesystem::path artDir = SR_ART_DIR;  // the SVG pictures
+  bool debugLabels = false;                   // draw views' names and frame counters
 };
 
 class Runner {
@@ -57,6 +61,8 @@ class Runner {
   std::unique_ptr<FileStore> store_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<PlayApp> app_;
+  ArtSettings art_;
+  SvgRenderer pictures_;
   std::optional<RatingMemory> ratingMemory_;  // set once the first run of the app ended
 };
 

@@ -132,7 +132,8 @@ json serviceDump(Platform& platform) {
               {"video", video.playing() ? "playing" : "none"},
               {"rating.launches", rating.launches()},
               {"app.quit", app.quitRequested()},
-              {"app.awake", app.keptAwake()}};
+              {"app.awake", app.keptAwake()},
+              {"display.keepProportions", platform.display.keepsProportions()}};
   for (auto [service, log] : {std::pair<const char*, const CallLog*>{"ads", &ads},
                               {"video", &video},
                               {"rating", &rating}}) {

@@ -5,10 +5,11 @@
 
 #include "demo/demo_scene.h"
 #include "demo_services.h"
+#include "game/game.h"
+#include "platform/pictures.h"
 #include "platform/stage.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_platform.h"
-#include "game/game.h"
 #include "state/progress.h"
 
 EM_JS(int, sr_js_demo_requested, (),
@@ -34,7 +35,8 @@ void startDemo() {
 }
 
 void startGame() {
-  static sr::Game game;
+  // The art folder is packed with the module and mounted at /art.
+  static sr::Game game(sr::ArtSettings{sr::loadPictures("/art")});
   static sr::Stage stage(game.library(), game.art());
   static sr::web::WebHost host(stage);
   static sr::web::WebPlatform platform(host, kStoreName);

@@ -1,22 +1,36 @@
 #include "art/art_kit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/stage.h"
 
 namespace sr::art {
 
+namespace {
+
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+
+}  // namespace
+
+// Lit from the upper left: a lighter top, a darker lower edge, a soft shadow below right.
 void drawButton(Canvas& c, const std::string& label, double w, double h, Color face,
                 double textSize) {
-  c.roundRect(-w / 2 + 2, -h / 2 + 4, w, h, h / 4);  // shadow
-  c.fill({0, 0, 0, 0.35f});
-  c.roundRect(-w / 2, -h / 2, w, h, h / 4);
-  c.fill(face);
-  c.stroke(kOutline, 2);
-  c.text(label, 0, 0, textSize, kInk, TextAlign::Center, true);
+  const double r = h / 4;
+  c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, r);
+  c.fill({0.08f, 0.07f, 0.12f, 0.35f});
+  c.roundRect(-w / 2, -h / 2, w, h, r);
+  c.fillLinear(-w / 4, -h / 2, w / 4, h / 2,
+               {{0, mix(face, kInk, 0.22f)}, {0.55f, face}, {1, mix(face, kOutline, 0.3f)}});
+  c.stroke(kOutline, 2.5);
+  c.text(label, 0, 1, textSize, kInk, TextAlign::Center, true);
 }
 
 std::vector<HitShape> centredBox(double w, double h) {
+  w = std::max(w, kMinTouch);
+  h = std::max(h, kMinTouch);
   return {{HitShape::Kind::Rect, -w / 2, -h / 2, w, h}};
 }
 
@@ -28,7 +42,14 @@ Art buttonArt(std::string label, double w, double h, Color face, double textSize
             drawButton(c, label, w, h, face, textSize);
             c.restore();
           },
-          [w, h](const View&) { return centredBox(w, h); }};
+          [w, h](const View&) { return centredBox(w, h); },
+          // Over a picture of its face: the label.
+          [=](Canvas& c, const View& v) {
+            c.save();
+            if (!v.mouseEnabled) c.alpha(0.55);
+            c.text(label, 0, 0, textSize, kInk, TextAlign::Center, true);
+            c.restore();
+          }};
 }
 
 Art textArt(double size, Color color, bool bold) {

@@ -7,20 +7,23 @@
 
 namespace sr::art {
 
-// The palette.
-inline const Color kInk = rgb("#f3efe6");       // light text
-inline const Color kDarkInk = rgb("#1f1a14");   // text on light faces
-inline const Color kNight = rgb("#141b26");     // background of the screens around the rooms
-inline const Color kAccent = rgb("#e8a33d");    // titles
-inline const Color kGo = rgb("#3e9b5a");        // main actions
-inline const Color kNeutral = rgb("#4a6fa5");   // other buttons
-inline const Color kInactive = rgb("#6b6f76");  // a button that does nothing now
-inline const Color kOutline = rgb("#0b0f16");
+// The house palette (art/STYLE.md).
+inline const Color kInk = rgb("#fff3d2");       // Candle: light text
+inline const Color kDarkInk = rgb("#15131f");   // Ink: text on light faces
+inline const Color kNight = rgb("#232842");     // Night: the screens around the rooms
+inline const Color kAccent = rgb("#f0b04a");    // Amber: titles, glow
+inline const Color kGo = rgb("#3f7a58");        // Moss: main actions
+inline const Color kNeutral = rgb("#2f6d74");   // Teal: other buttons
+inline const Color kInactive = rgb("#5e6a92");  // Slate: a button that does nothing now
+inline const Color kOutline = rgb("#15131f");   // Ink: outlines
+// The smallest touch area, in stage units: 44 CSS px on a 390 px-high phone whose banner
+// leaves the stage 340 px.
+inline constexpr double kMinTouch = 64;
 
 // A rounded face of w x h centred on the origin, with its label.
 void drawButton(Canvas& c, const std::string& label, double w, double h, Color face,
                 double textSize = 22);
-// The hit shape of such a face.
+// The hit shape of such a face, at least kMinTouch across.
 std::vector<HitShape> centredBox(double w, double h);
 // A labelled button that takes touch over its face.
 Art buttonArt(std::string label, double w, double h, Color face, double textSize = 22);

@@ -1,12 +1,32 @@
 #pragma once
 // Every picture of the game, registered by symbol name.
+#include <memory>
+
+#include "art/picture_book.h"
 #include "platform/art.h"
+#include "platform/pictures.h"
 
 namespace sr {
 
-void registerGameArt(ArtRegistry& art);
+struct ArtSettings {
+  Pictures pictures;         // the art folder's files
+  bool debugLabels = false;  // draw views' names and frame counters, for development
+};
+
+// What every area's art is drawn from.
+struct ArtContext {
+  std::shared_ptr<const art::PictureBook> book;
+  bool debugLabels = false;
+};
+
+// The picture of an item, or null when it has no file (or no pictures were given).
+inline const Picture* itemPicture(const ArtContext& context, int id) {
+  return context.book ? context.book->item(id) : nullptr;
+}
+
+void registerGameArt(ArtRegistry& art, const ArtSettings& settings = {});
 
 // One entry per area.
-void registerShellArt(ArtRegistry& art);
+void registerShellArt(ArtRegistry& art, const ArtContext& context);
 
 }  // namespace sr

@@ -41,12 +41,17 @@ Color itemColor(int id) {
   return {channel(0), channel(8), channel(4), 1};
 }
 
-// Item `id` as a tile centred on the origin; `selected` adds the glow.
-void drawItem(Canvas& c, int id, bool selected) {
+// Item `id` centred on the origin, its picture or else a tile; `selected` adds the glow and
+// lifts it.
+void drawItem(Canvas& c, int id, bool selected, const Picture* picture) {
   const double h = kTile / 2;
   if (selected) {
     c.roundRect(-h - 6, -h - 6, kTile + 12, kTile + 12, 14);
     c.fill({1.0f, 0.85f, 0.29f, 0.45f});
+  }
+  if (picture) {
+    drawCentred(c, *picture, selected ? kTile * 1.08 : kTile);
+    return;
   }
   c.roundRect(-h, -h, kTile, kTile, 10);
   c.fill(itemColor(id));
@@ -62,8 +67,10 @@ bool inWindow(const View& v) {
          y <= kWindowTop + kWindowHeight;
 }
 
-Art iconArt(int id) {
-  return {[id](Canvas& c, const View& v) { drawItem(c, id, v.currentFrame() == 2); },
+Art iconArt(int id, const ArtContext& context) {
+  return {[id, context](Canvas& c, const View& v) {
+            drawItem(c, id, v.currentFrame() == 2, itemPicture(context, id));
+          },
           [](const View& v) {
             return inWindow(v) ? centredBox(kIconTouch, kIconTouch) : std::vector<HitShape>{};
           }};
@@ -127,16 +134,21 @@ Art arrowArt(bool up) {
 
 }  // namespace
 
-void registerInventoryArt(ArtRegistry& art) {
+void registerInventoryArt(ArtRegistry& art, const ArtContext& context) {
   art.add("pannals", {drawBar, [](const View&) {
                         return std::vector<HitShape>{
                             {HitShape::Kind::Rect, kWindowLeft, 0, kWindowWidth, Stage::kHeight}};
                       }});
   art.add("bar_strip", {clipStrip, {}});
-  for (int id = 1; id <= MyVar::total; ++id) art.add("md" + std::to_string(id), iconArt(id));
+  for (int id = 1; id <= MyVar::total; ++id) {
+    art.add("md" + std::to_string(id), iconArt(id, context));
+  }
   art.add("gtxt", {drawCount, {}});
   art.add("nn", {drawMarker, {}});
-  art.add("called", {[](Canvas& c, const View& v) { drawItem(c, v.currentFrame(), false); }, {}});
+  art.add("called", {[context](Canvas& c, const View& v) {
+                       drawItem(c, v.currentFrame(), false, itemPicture(context, v.currentFrame()));
+                     },
+                     {}});
   // The strip scrolls back with the arrow at the top and on with the one at the bottom.
   art.add("Down_Arr", arrowArt(true));
   art.add("Up_Arr", arrowArt(false));

@@ -1,6 +1,6 @@
 // The overlays' pictures: both cover the room area (the bar beside it stays free) and take
-// every touch there; a close-up shows its item large, labelled with its id; a clue page shows
-// its number plainly; a clue spot is a small labelled tag.
+// every touch there; a close-up shows its item large; a clue page shows its picture file on a
+// dimmed room (a blank sheet where it has none); a clue spot is a small folded note.
 #include "art/panel_art.h"
 
 #include <string>
@@ -11,8 +11,8 @@
 #include "inventory/panel.h"
 #include "inventory/panel_layout.h"
 #include "platform/view.h"
-#include "rooms/tables.h"
 #include "rooms/looks.h"
+#include "rooms/tables.h"
 
 namespace sr {
 
@@ -44,31 +44,50 @@ Art overlayArt(std::function<void(Canvas&, int frame)> page) {
           coverWhenOpen};
 }
 
-// A clue page: a paper card with its number.
-void drawCluePage(Canvas& c, int frame) {
-  drawCover(c, {0.05f, 0.06f, 0.09f, 0.92f});
-  const double w = 460, h = 300, x = kArea.x + (kArea.w - w) / 2, y = 90;
-  c.roundRect(x, y, w, h, 16);
-  c.fill(kPaper);
-  c.stroke(kOutline, 3);
-  c.text("Clue page " + std::to_string(frame), x + w / 2, y + h / 2 - 20, 44, kDarkInk,
-         TextAlign::Center, true);
-  c.text("clue " + std::to_string(frame), x + w / 2, y + h / 2 + 40, 20, kDarkInk,
-         TextAlign::Center);
+// A clue page: its picture over the dimmed room, or a blank ruled sheet.
+void drawCluePage(Canvas& c, int frame, const ArtContext& context) {
+  drawCover(c, {0.08f, 0.09f, 0.15f, 0.9f});
+  constexpr double w = 480, h = 320, x = 205, y = 96;
+  if (const Picture* p = context.book ? context.book->cluePage(frame) : nullptr) {
+    c.picture(p->file, x, y, w, h);
+  } else {
+    c.roundRect(x + 6, y + 8, w, h, 6);
+    c.fill({0, 0, 0, 0.3f});
+    c.roundRect(x, y, w, h, 6);
+    c.fill(kPaper);
+    c.stroke(kOutline, 2);
+    for (double ly = y + 60; ly < y + h - 30; ly += 34) {
+      c.beginPath();
+      c.moveTo(x + 40, ly);
+      c.lineTo(x + w - 40, ly);
+      c.stroke({0.37f, 0.42f, 0.57f, 0.35f}, 1.5);
+    }
+  }
+  if (context.debugLabels) {
+    c.text("clue " + std::to_string(frame), x + w / 2, y + h + 20, 16, kInk, TextAlign::Center);
+  }
 }
 
-// An item close-up: its face over the room area, the inspected item large, and its frame.
-Art closeupArt(int item, int frames) {
-  return {[item, frames](Canvas& c, const View& v) {
+// An item close-up: its face over the room area and the inspected item large.
+Art closeupArt(int item, int frames, const ArtContext& context) {
+  return {[item, frames, context](Canvas& c, const View& v) {
             drawCover(c, kCloseupFace);
-            c.roundRect(kArea.x + 8, kArea.y + 60, kArea.w - 16, kArea.h - 68, 12);
-            c.stroke(kOutline, 3);
+            c.roundRect(kArea.x + 10, kArea.y + 64, kArea.w - 20, kArea.h - 74, 14);
+            c.stroke(kOutline, 2.5);
             c.ellipse(kItemX, kItemY, kItemRadius, kItemRadius);
-            c.fill(kItemFace);
-            c.stroke(kOutline, 4);
-            c.text(std::to_string(item), kItemX, kItemY - 10, 72, kInk, TextAlign::Center, true);
-            c.text("item " + std::to_string(item), kItemX, kItemY + 58, 20, kInk,
-                   TextAlign::Center);
+            c.fillRadial(kItemX - 30, kItemY - 30, kItemRadius * 1.3,
+                         {{0, rgb("#fff3d2")}, {1, kCloseupFace}});
+            if (const Picture* p = itemPicture(context, item)) {
+              c.save();
+              c.translate(kItemX, kItemY);
+              drawCentred(c, *p, 2 * kItemRadius);
+              c.restore();
+            } else {
+              c.ellipse(kItemX, kItemY, kItemRadius * 0.6, kItemRadius * 0.6);
+              c.fill(kItemFace);
+              c.stroke(kOutline, 4);
+            }
+            if (!context.debugLabels) return;
             c.text("close-up of item " + std::to_string(item) + "  frame " +
                        std::to_string(v.currentFrame()) + "/" + std::to_string(frames),
                    kArea.x + kArea.w / 2, kArea.y + 80, 14, kDarkInk, TextAlign::Center);
@@ -76,31 +95,50 @@ Art closeupArt(int item, int frames) {
           {}};
 }
 
-Art clueTagArt(int page) {
-  return {[page](Canvas& c, const View&) {
-            c.roundRect(-kClueTagW / 2, -kClueTagH / 2, kClueTagW, kClueTagH, 8);
-            c.fill(kClueTag);
-            c.stroke(kInk, 2);
-            c.text("clue " + std::to_string(page), 0, 0, 14, kInk, TextAlign::Center, true);
+// A clue spot: a folded note with a few lines of writing.
+Art clueTagArt(int page, const ArtContext& context) {
+  return {[page, context](Canvas& c, const View&) {
+            const double w = kClueTagW * 0.7, h = kClueTagH * 1.4;
+            c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, 3);
+            c.fill({0, 0, 0, 0.3f});
+            c.beginPath();
+            c.moveTo(-w / 2, -h / 2);
+            c.lineTo(w / 2 - 10, -h / 2);
+            c.lineTo(w / 2, -h / 2 + 10);
+            c.lineTo(w / 2, h / 2);
+            c.lineTo(-w / 2, h / 2);
+            c.closePath();
+            c.fill(kPaper);
+            c.stroke(kOutline, 2);
+            for (double ly = -h / 2 + 12; ly < h / 2 - 4; ly += 7) {
+              c.beginPath();
+              c.moveTo(-w / 2 + 7, ly);
+              c.lineTo(w / 2 - 9, ly);
+              c.stroke(kClueTag, 1.5);
+            }
+            if (context.debugLabels) {
+              c.text(std::to_string(page), 0, h / 2 + 9, 12, kInk, TextAlign::Center, true);
+            }
           },
           {}};
 }
 
 }  // namespace
 
-void registerPanelArt(ArtRegistry& art) {
+void registerPanelArt(ArtRegistry& art, const ArtContext& context) {
   art.add("panel", overlayArt([](Canvas& c, int) { drawCover(c, kPanelFace); }));
-  art.add("panel1", overlayArt(drawCluePage));
+  art.add("panel1",
+          overlayArt([context](Canvas& c, int frame) { drawCluePage(c, frame, context); }));
   art.add("panel_close_btn", buttonArt("Close", kCloseW, kCloseH, kNeutral, 18));
   art.add("panel1_close_btn", buttonArt("Close", kCloseW, kCloseH, kNeutral, 18));
   std::vector<rooms::ZoomContent> table = closeups();
   for (std::size_t i = 0; i < table.size(); ++i) {
     const rooms::ZoomContent& c = table[i];
-    registerLookArt(art, rooms::contentLooks(c));
-    art.add(c.symbol, closeupArt(inspectedItem(static_cast<int>(i) + 2), c.frames));
+    registerLookArt(art, rooms::contentLooks(c), context);
+    art.add(c.symbol, closeupArt(inspectedItem(static_cast<int>(i) + 2), c.frames, context));
   }
   for (int page = kFirstCluePage; page <= kLastCluePage; ++page) {
-    art.add(clueSymbol(page), clueTagArt(page));
+    art.add(clueSymbol(page), clueTagArt(page, context));
   }
   art.add("clue_mc", {{}, [](const View&) { return centredBox(kClueTagW, kClueTagH); }});
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The pictures of the inspection panel, its close-ups, the clue viewer and the clue spots.
+#include "art/game_art.h"
 #include "platform/art.h"
 
 namespace sr {
 
-void registerPanelArt(ArtRegistry& art);
+void registerPanelArt(ArtRegistry& art, const ArtContext& context);
 
 }  // namespace sr

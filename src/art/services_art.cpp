@@ -73,11 +73,11 @@ void drawPrivacyLink(Canvas& c, const View&) {
 
 }  // namespace
 
-void registerServicesArt(ArtRegistry& art) {
+void registerServicesArt(ArtRegistry& art, const ArtContext&) {
   art.add("ins", {drawBreak, {}});
   art.add("popUp", {drawPopup, wholeStage});
   art.add("okBtn", buttonArt("Quit", 160, 52, kQuit, 24));
-  art.add("walk_btn", buttonArt("Hint", 76, 38, kGo, 18));
+  art.add("walk_btn", buttonArt("Hint", 80, 44, kGo, 19));
   art.add("watch_vid", {drawOffer, wholeStage});
   art.add("vid_Btn", buttonArt("Watch video", 190, 54, kGo, 20));
   art.add("vidNo_Btn", buttonArt("No thanks", 190, 54, kNeutral, 20));

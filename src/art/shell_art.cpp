@@ -16,67 +16,84 @@ using namespace art;
 
 constexpr double kW = Stage::kWidth, kH = Stage::kHeight;
 
-void drawStartupScreen(Canvas& c) { drawBackdrop(c, kNight, rgb("#05070b")); }
-
-void drawTitleScreen(Canvas& c) {
-  drawBackdrop(c, rgb("#22324a"), kNight);
-  drawTitle(c, "Seven Rooms", 110, 64);
-  c.text("Find the way out of a locked house", kW / 2, 165, 22, kInk, TextAlign::Center);
+// The screens' words, drawn over their pictures (or over the plain backdrops below).
+void drawTitleWords(Canvas& c) {
+  c.text("Seven Rooms", kW / 2 + 3, 106, 66, {0.08f, 0.07f, 0.12f, 0.6f}, TextAlign::Center, true);
+  drawTitle(c, "Seven Rooms", 102, 66);
+  c.text("Find the way out of a locked house", kW / 2, 160, 22, kInk, TextAlign::Center);
 }
 
-void drawInstructionsScreen(Canvas& c) {
-  drawBackdrop(c, rgb("#22324a"), kNight);
-  drawTitle(c, "How to play", 70, 44);
-  static const std::array<const char*, 6> kLines{
-      "You are locked in a house of seven rooms.",
-      "Tap a place in a room to look at it closely.",
-      "Take items into the bar on the left; tap one to select it,",
-      "then tap where it should be used.",
-      "Read the clues and work the dial locks.",
-      "Walk between the rooms with the arrows.",
+// The instructions: four small pictures of the controls, each with its words.
+void drawInstructionsWords(Canvas& c) {
+  drawTitle(c, "How to play", 56, 40);
+  struct Step {
+    double x;
+    const char* first;
+    const char* second;
   };
-  for (size_t i = 0; i < kLines.size(); ++i) {
-    c.text(kLines[i], kW / 2, 140 + 38 * static_cast<double>(i), 21, kInk, TextAlign::Center);
+  static const std::array<Step, 4> kSteps{{
+      {130, "Tap a place", "to look closer"},
+      {310, "Press an item", "to select it"},
+      {490, "Tap where", "it is used"},
+      {670, "The arrows", "lead on"},
+  }};
+  for (const Step& s : kSteps) {
+    c.text(s.first, s.x, 262, 19, kInk, TextAlign::Center, true);
+    c.text(s.second, s.x, 286, 17, kInk, TextAlign::Center);
+  }
+  c.text("Read the clues, open the six locks, find the door.", kW / 2, 336, 18, kAccent,
+         TextAlign::Center);
+}
+
+void drawFinalWords(Canvas& c) {
+  drawTitle(c, "You escaped!", 70, 54);
+  c.text("Your score", kW / 2, 124, 22, kInk, TextAlign::Center, true);
+}
+
+void drawScreenWords(Canvas& c, const View& shell) {
+  switch (shell.currentFrame()) {
+    case 2:
+      return drawTitleWords(c);
+    case 3:
+      return drawInstructionsWords(c);
+    case 12:
+      return drawFinalWords(c);
+    default:
+      return;
   }
 }
 
-void drawFinalScreen(Canvas& c) {
-  drawBackdrop(c, rgb("#2d4a32"), kNight);
-  drawTitle(c, "You escaped!", 100, 56);
-  c.text("Score", kW / 2, 172, 24, kInk, TextAlign::Center);
-}
-
-// The root: each screen draws its backdrop and heading; rooms are drawn by their room frame.
+// The root: each screen's backdrop and words; rooms are drawn by their room frame. The
+// pictures of art/shell take the backdrops' place.
 void drawScreen(Canvas& c, const View& shell) {
   switch (shell.currentFrame()) {
     case 1:
-      drawStartupScreen(c);
+      drawBackdrop(c, kNight, rgb("#05070b"));
       break;
     case 2:
-      drawTitleScreen(c);
-      break;
     case 3:
-      drawInstructionsScreen(c);
+      drawBackdrop(c, rgb("#22324a"), kNight);
       break;
     case 12:
-      drawFinalScreen(c);
+      drawBackdrop(c, rgb("#2d4a32"), kNight);
       break;
     default:
-      break;
+      return;
   }
+  drawScreenWords(c, shell);
 }
 
 // The start-up sequence: the name, and a bar that fills while its animation plays.
 void drawStartup(Canvas& c, const View& v) {
-  drawTitle(c, "Seven Rooms", 200, 60);
+  drawTitle(c, "Seven Rooms", 62, 56);
   double done = static_cast<double>(v.currentFrame() - 1) / (v.totalFrames() - 1);
-  c.roundRect(250, 280, 300, 16, 8);
-  c.fill(rgb("#2a3342"));
+  c.roundRect(250, 424, 300, 12, 6);
+  c.fill(rgb("#3a4266"));
   if (done > 0) {
-    c.roundRect(250, 280, 300 * done, 16, 8);
+    c.roundRect(250, 424, 300 * done, 12, 6);
     c.fill(kAccent);
   }
-  c.text(done > 0 ? "Opening the house..." : "Loading...", kW / 2, 325, 18, kInk,
+  c.text(done > 0 ? "Opening the house..." : "Loading...", kW / 2, 456, 17, kInk,
          TextAlign::Center);
 }
 
@@ -162,19 +179,36 @@ void drawNotice(Canvas& c, const View& v) {
 // The options menu: a dimmed stage (which takes touch, so nothing under it can be tapped) and
 // its panel.
 void drawMenu(Canvas& c, const View&) {
-  c.fillRect(0, 0, kW, kH, {0, 0, 0, 0.55f});
+  c.fillRect(0, 0, kW, kH, {0.08f, 0.07f, 0.12f, 0.6f});
+  c.roundRect(kW / 2 - 214, 76, 440, 340, 18);
+  c.fill({0.08f, 0.07f, 0.12f, 0.4f});
   c.roundRect(kW / 2 - 220, 70, 440, 340, 18);
-  c.fill(rgb("#263447"));
-  c.stroke(kAccent, 3);
-  drawTitle(c, "Options", 112, 34);
+  c.fillLinear(kW / 2 - 220, 70, kW / 2 + 220, 410, {{0, rgb("#3a4266")}, {1, kNight}});
+  c.stroke(kOutline, 2.5);
+  c.roundRect(kW / 2 - 212, 78, 424, 324, 13);
+  c.stroke(kAccent, 1.5);
+  drawTitle(c, "Options", 106, 32);
 }
 
-Art switchArt(const char* what) {
-  constexpr double kBw = 160, kBh = 56;
-  return {[what](Canvas& c, const View& v) {
-            bool on = v.currentFrame() == 1;
-            drawButton(c, std::string(what) + (on ? ": on" : ": off"), kBw, kBh,
-                       on ? kGo : kInactive, 20);
+// A switch: its words and a pill whose knob sits right (on, Moss) or left (off, Slate).
+// `onFrame` is the frame that shows it on.
+Art switchArt(const char* what, int onFrame) {
+  constexpr double kBw = 320, kBh = 56;
+  return {[what, onFrame](Canvas& c, const View& v) {
+            bool on = v.currentFrame() == onFrame;
+            c.roundRect(-kBw / 2, -kBh / 2 + 4, kBw, kBh - 8, 12);
+            c.fill({0.08f, 0.07f, 0.12f, 0.35f});
+            c.text(what, -kBw / 2 + 18, 0, 20, kInk, TextAlign::Left, true);
+            constexpr double px = kBw / 2 - 52, pw = 64, ph = 32;
+            c.roundRect(px - pw / 2, -ph / 2, pw, ph, ph / 2);
+            c.fill(on ? kGo : kInactive);
+            c.stroke(kOutline, 2.5);
+            const double knob = on ? px + pw / 2 - ph / 2 : px - pw / 2 + ph / 2;
+            c.ellipse(knob + 1.5, 2, 11, 11);
+            c.fill({0.08f, 0.07f, 0.12f, 0.3f});
+            c.ellipse(knob, 0, 11, 11);
+            c.fill(kInk);
+            c.stroke(kOutline, 1.5);
           },
           [](const View&) { return centredBox(kBw, kBh); }};
 }
@@ -183,14 +217,14 @@ void drawCurtain(Canvas& c, const View&) { c.fillRect(0, 0, kW, kH, rgb("#000000
 
 }  // namespace
 
-void registerShellArt(ArtRegistry& art) {
-  art.add("Ads", {drawScreen, {}});
+void registerShellArt(ArtRegistry& art, const ArtContext&) {
+  art.add("Ads", {drawScreen, {}, drawScreenWords});
   art.add("startup", {drawStartup, {}});
   art.add("play_btn", buttonArt("Play", 220, 64, kGo, 30));
   art.add("loadbtn", continueArt());
   art.add("next_btn", buttonArt("Next", 200, 60, kGo, 28));
   art.add("again_btn", buttonArt("Play again", 240, 64, kGo, 28));
-  art.add("rateBtn", buttonArt("Rate", 100, 38, rgb("#b8862b"), 18));
+  art.add("rateBtn", buttonArt("Rate", 116, 46, rgb("#c48a2c"), 20));
   art.add("total_txt", textArt(72, kAccent, true));
   for (size_t i = 0; i < kRoomLooks.size(); ++i) {
     const RoomLook& look = kRoomLooks[i];
@@ -204,14 +238,15 @@ void registerShellArt(ArtRegistry& art) {
   art.add("tmt", {drawClockBadge, {}});
   art.add("timer_txt", textArt(20, kInk, true));
   art.add("txt1", {drawCountdown, {}});
-  art.add("menubtn", buttonArt("Menu", 76, 38, kNeutral, 18));
+  art.add("menubtn", buttonArt("Menu", 88, 44, kNeutral, 19));
   art.add("ntxt", {drawNotice, {}});
   art.add("menubg", {drawMenu, [](const View&) {
                        return std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, kW, kH}};
                      }});
-  art.add("bg_snd", switchArt("Music"));
-  art.add("e_snd", switchArt("Effects"));
-  art.add("menuclose_btn", buttonArt("Close", 150, 48, kNeutral));
+  art.add("bg_snd", switchArt("Music", 1));
+  art.add("e_snd", switchArt("Sound effects", 1));
+  art.add("fit_btn", switchArt("Keep proportions", 2));
+  art.add("menuclose_btn", buttonArt("Close", 160, 56, kNeutral));
 }
 
 }  // namespace sr

@@ -2,6 +2,7 @@
 
 #include "inventory/bar_steps.h"
 #include "inventory/inventory.h"
+#include "rooms/used_up.h"
 #include "services/advertising.h"
 #include "services/app_lifecycle.h"
 #include "services/connectivity.h"
@@ -27,5 +28,7 @@ void GameAreaSteps::layOutBar() { inventory::funloop(bar_); }
 void GameAreaSteps::BtextFun() { inventory::BtextFun(bar_); }
 void GameAreaSteps::inventrys() { inventory::inventrys(bar_); }
 void GameAreaSteps::clearSelection() { inventory::panMdFun(bar_); }
+
+UsedUp GameAreaSteps::usedUp() const { return rooms::usedUp; }
 
 }  // namespace sr::game

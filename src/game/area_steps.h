@@ -29,6 +29,7 @@ class GameAreaSteps : public shell::AreaSteps {
   void BtextFun() override;
   void inventrys() override;
   void clearSelection() override;
+  UsedUp usedUp() const override;
 
  private:
   inventory::Bar& bar_;

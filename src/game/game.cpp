@@ -10,10 +10,10 @@
 
 namespace sr {
 
-Game::Game() {
+Game::Game(const ArtSettings& art) {
   sr::shell::registerScreens(library_, [this](View& root) { makeShell(root); });
   areas_.registerSymbols(library_);
-  registerGameArt(art_);
+  registerGameArt(art_, art);
 }
 
 void Game::makeShell(View& root) {

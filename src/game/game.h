@@ -7,6 +7,7 @@
 //   game.start(stage, platform);   // the shell on its start-up screen
 #include <functional>
 
+#include "art/game_art.h"
 #include "game/areas.h"
 #include "platform/art.h"
 #include "platform/platform.h"
@@ -19,7 +20,7 @@ namespace sr {
 
 class Game {
  public:
-  Game();
+  explicit Game(const ArtSettings& art = {});
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

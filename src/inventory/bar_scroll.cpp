@@ -8,13 +8,12 @@ namespace sr::inventory {
 
 namespace {
 
-View& stripOf(View& pannals) { return *pannals.child("content"); }
+View* stripOf(View& pannals) { return pannals.expectChild("content"); }
 
 // Locks input, clears the selection and moves the strip by `dy`; `endFun` when it arrives.
-void scrollBy(Bar& bar, View& pannals, double dy) {
+void scrollBy(Bar& bar, View& pannals, View& content, double dy) {
   bar.lock().DisabledFunc();
   panMdFun(bar);
-  View& content = stripOf(pannals);
   pannals.stage().tweens().to(content, Prop::Y, content.y + dy, kScrollSeconds,
                               [&bar, ref = pannals.ref()] {
                                 if (View* p = ref.get()) endFun(bar, *p);
@@ -24,24 +23,27 @@ void scrollBy(Bar& bar, View& pannals, double dy) {
 }  // namespace
 
 void arr_Fun(Bar& bar, View& pannals) {
-  const double y = stripOf(pannals).y;
+  View* content = stripOf(pannals);
+  if (!content) return;
+  const double y = content->y;
   if (y > kLastPageY) {
-    pannals.child("Up_Arr")->on(TouchKind::Press,
-                                [&bar](View& arrow) { udown_fun(bar, *arrow.parent()); });
+    if (View* v = pannals.expectChild("Up_Arr"))
+      v->on(TouchKind::Press, [&bar](View& arrow) { udown_fun(bar, *arrow.parent()); });
   }
   if (y <= 0) {
-    pannals.child("Down_Arr")->on(TouchKind::Tap, [&bar](View& arrow) {
-      ddown_fun(bar, *arrow.parent());
-    });
+    if (View* v = pannals.expectChild("Down_Arr"))
+      v->on(TouchKind::Tap, [&bar](View& arrow) { ddown_fun(bar, *arrow.parent()); });
   }
 }
 
 void udown_fun(Bar& bar, View& pannals) {
-  if (stripOf(pannals).y > kLastPageY) scrollBy(bar, pannals, -kPageStep);
+  View* content = stripOf(pannals);
+  if (content && content->y > kLastPageY) scrollBy(bar, pannals, *content, -kPageStep);
 }
 
 void ddown_fun(Bar& bar, View& pannals) {
-  if (stripOf(pannals).y < 0) scrollBy(bar, pannals, kPageStep);
+  View* content = stripOf(pannals);
+  if (content && content->y < 0) scrollBy(bar, pannals, *content, kPageStep);
 }
 
 void endFun(Bar& bar, View& pannals) {

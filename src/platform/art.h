@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -13,16 +14,23 @@ namespace sr {
 class View;
 
 struct HitShape {
-  enum class Kind { Rect, Ellipse } kind = Kind::Rect;
-  double x = 0, y = 0, w = 0, h = 0;  // bounding box in the view's local coordinates
+  enum class Kind { Rect, Ellipse, Polygon } kind = Kind::Rect;
+  double x = 0, y = 0, w = 0, h = 0;              // bounding box in the view's local coordinates
+  std::vector<std::pair<double, double>> points;  // a polygon's corners, in order
   bool contains(double px, double py) const;
 };
+
+// A polygon with its bounding box.
+HitShape polygonShape(std::vector<std::pair<double, double>> points);
 
 struct Art {
   // Draws the view's own picture (not its children) in its local coordinates.
   std::function<void(Canvas&, const View&)> draw;
   // The hit shapes of a frame; an empty list takes no touch.
   std::function<std::vector<HitShape>(const View&)> hit;
+  // Drawn over a picture file bound to the view's frame in place of `draw` (a button's label,
+  // a count): the marks that the picture does not carry.
+  std::function<void(Canvas&, const View&)> over;
 };
 
 class ArtRegistry {

@@ -43,6 +43,8 @@ int argumentCount(Op op) {
     case Op::Rect:
     case Op::Fill:
       return 4;
+    case Op::Picture:
+      return 5;
     case Op::FillLinear:
       return 5;
     case Op::Arc:
@@ -107,6 +109,11 @@ void Canvas::text(std::string_view s, double x, double y, double size, Color c, 
   strings_.emplace_back(s);
   emit(Op::Text, {static_cast<double>(strings_.size() - 1), x, y, size, c.r, c.g, c.b, c.a,
                   static_cast<double>(align), bold ? 1.0 : 0.0});
+}
+
+void Canvas::picture(std::string_view file, double x, double y, double w, double h) {
+  strings_.emplace_back(file);
+  emit(Op::Picture, {static_cast<double>(strings_.size() - 1), x, y, w, h});
 }
 
 void Canvas::roundRect(double x, double y, double w, double h, double r) {

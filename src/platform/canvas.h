@@ -51,6 +51,8 @@ enum class Op : int {
   Clip = 19,        // 0
   Text = 20,        // string-index x y size r g b a align bold
                     // (y is the vertical middle of the text, Canvas2D textBaseline "middle")
+  Picture = 21,     // string-index x y w h: the SVG file named by the string (a path inside
+                    // the art folder), its view box drawn over the rectangle
 };
 
 // Number of float arguments of an opcode; for the gradient fills the last of them is the
@@ -83,6 +85,10 @@ class Canvas {
   void clip();
   void text(std::string_view s, double x, double y, double size, Color c,
             TextAlign align = TextAlign::Left, bool bold = false);
+
+  // An SVG picture of the art folder, e.g. "items/07-brass-key.svg", its view box fitted to
+  // the rectangle x, y, w, h.
+  void picture(std::string_view file, double x, double y, double w, double h);
 
   // Conveniences built from the commands above.
   void roundRect(double x, double y, double w, double h, double r);

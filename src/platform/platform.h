@@ -3,6 +3,7 @@
 #include "platform/ads.h"
 #include "platform/announcer.h"
 #include "platform/browser.h"
+#include "platform/display.h"
 #include "platform/key_value_store.h"
 #include "platform/lifecycle.h"
 #include "platform/network.h"
@@ -23,6 +24,7 @@ struct Platform {
   Ads& ads;
   VideoAds& videoAds;
   Rating& rating;
+  Display& display;
   Announcer& announcer;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace sr {
 
@@ -42,10 +43,7 @@ bool ownShapeHit(const View& v, double lx, double ly) {
   return false;
 }
 
-void toLocal(const View& v, double& px, double& py) {
-  px = (px - v.x) / v.scaleX;
-  py = (py - v.y) / v.scaleY;
-}
+void toLocal(const View& v, double& px, double& py) { v.fromParent(px, py); }
 
 // Whether any visible view of the subtree has a shape at the point (parent coordinates).
 bool subtreeHit(const View& v, double px, double py) {
@@ -84,18 +82,25 @@ bool isWithin(const View* v, const View& ancestor) {
   return false;
 }
 
-// The hit shapes of a subtree, as stage-space boxes.
+// The hit shapes of a subtree, in stage space: a polygon by its corners, the others by the
+// box around their transformed bounding box.
 void collectShapes(const View& v, std::vector<HitShape>& out) {
   if (!v.visible) return;
   if (v.art() && v.art()->hit) {
     for (HitShape s : v.art()->hit(v)) {
-      double x0 = s.x, y0 = s.y, x1 = s.x + s.w, y1 = s.y + s.h;
-      v.localToGlobal(x0, y0);
-      v.localToGlobal(x1, y1);
-      s.x = std::min(x0, x1);
-      s.y = std::min(y0, y1);
-      s.w = std::abs(x1 - x0);
-      s.h = std::abs(y1 - y0);
+      if (s.kind == HitShape::Kind::Polygon) {
+        for (auto& [px, py] : s.points) v.localToGlobal(px, py);
+        out.push_back(polygonShape(std::move(s.points)));
+        continue;
+      }
+      std::vector<std::pair<double, double>> corners{
+          {s.x, s.y}, {s.x + s.w, s.y}, {s.x, s.y + s.h}, {s.x + s.w, s.y + s.h}};
+      for (auto& [px, py] : corners) v.localToGlobal(px, py);
+      HitShape box = polygonShape(std::move(corners));
+      s.x = box.x;
+      s.y = box.y;
+      s.w = box.w;
+      s.h = box.h;
       out.push_back(s);
     }
   }
@@ -158,6 +163,7 @@ void renderView(const View& v, Canvas& c) {
   if (!v.visible || v.alpha <= 0) return;
   c.save();
   c.translate(v.x, v.y);
+  if (v.rotation != 0) c.rotate(v.rotation * std::numbers::pi / 180);
   if (v.scaleX != 1 || v.scaleY != 1) c.scale(v.scaleX, v.scaleY);
   if (v.alpha < 1) c.alpha(v.alpha);
   if (v.art() && v.art()->draw) v.art()->draw(c, v);

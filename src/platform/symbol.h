@@ -18,6 +18,23 @@ class Behaviour {
   virtual ~Behaviour() = default;
 };
 
+// Where a placed child stands, as one keyframe gives it.
+struct Pose {
+  double x = 0, y = 0;
+  double rotation = 0;  // degrees, clockwise on screen
+  double scaleX = 1, scaleY = 1;
+  double alpha = 1;
+};
+
+struct Keyframe {
+  int frame = 1;
+  Pose pose;
+};
+
+// The pose at `frame`: linear between the keyframes around it, the first or last keyframe's
+// pose before or after them. `keys` is in frame order and not empty.
+Pose poseAt(const std::vector<Keyframe>& keys, int frame);
+
 // A child that exists while its parent's current frame lies in [from, to].
 struct Placement {
   std::string name;
@@ -26,6 +43,9 @@ struct Placement {
   int to = 1;
   double x = 0;
   double y = 0;
+  // Motion over the range as data: when given, the child takes the pose of its parent's
+  // frame on every frame entry (x and y above are then unused).
+  std::vector<Keyframe> keyframes;
 };
 
 struct Symbol {

@@ -1,8 +1,11 @@
 #include "platform/view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
+#include <numbers>
 
+#include "platform/log.h"
 #include "platform/stage.h"
 
 namespace sr {
@@ -23,6 +26,19 @@ View* View::child(std::string_view name) const {
     if (c->name_ == name) return c.get();
   }
   return nullptr;
+}
+
+View* View::expectChild(std::string_view name) const {
+  View* found = child(name);
+  if (!found) reportMissing("child " + std::string(name));
+  return found;
+}
+
+void View::reportMissing(std::string_view what) const {
+  std::string path(name_);
+  for (const View* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+  debugLog("view " + path + " (symbol " + symbol_.name + "): no " + std::string(what) +
+           " where the game expects one; skipped");
 }
 
 namespace {
@@ -176,21 +192,38 @@ void View::dispatch(TouchKind kind) {
   if (h) h(*this);
 }
 
-void View::localToGlobal(double& px, double& py) const {
-  for (const View* v = this; v; v = v->parent_) {
-    px = v->x + px * v->scaleX;
-    py = v->y + py * v->scaleY;
+void View::toParent(double& px, double& py) const {
+  double sx = px * scaleX, sy = py * scaleY;
+  if (rotation != 0) {
+    const double r = rotation * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+    const double rx = sx * c - sy * s;
+    sy = sx * s + sy * c;
+    sx = rx;
   }
+  px = x + sx;
+  py = y + sy;
+}
+
+void View::fromParent(double& px, double& py) const {
+  double dx = px - x, dy = py - y;
+  if (rotation != 0) {
+    const double r = rotation * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+    const double rx = dx * c + dy * s;
+    dy = -dx * s + dy * c;
+    dx = rx;
+  }
+  px = dx / (scaleX == 0 ? 1 : scaleX);
+  py = dy / (scaleY == 0 ? 1 : scaleY);
+}
+
+void View::localToGlobal(double& px, double& py) const {
+  for (const View* v = this; v; v = v->parent_) v->toParent(px, py);
 }
 
 void View::globalToLocal(double& px, double& py) const {
   std::vector<const View*> chain;
   for (const View* v = this; v; v = v->parent_) chain.push_back(v);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const View* v = *it;
-    px = (px - v->x) / (v->scaleX == 0 ? 1 : v->scaleX);
-    py = (py - v->y) / (v->scaleY == 0 ? 1 : v->scaleY);
-  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->fromParent(px, py);
 }
 
 // Frame entry: discard, construct, the frame's cue, then frame 1 of each new child.
@@ -214,6 +247,7 @@ std::vector<ViewRef> View::syncChildren(int frame) {
     auto existing = std::find_if(children_.begin(), children_.end(),
                                  [&](const auto& c) { return c->placement_ == &p; });
     if (existing != children_.end()) {
+      (*existing)->takePose(frame);
       // Built by an entry that a cue abandoned: its frame 1 is still to be entered.
       if ((*existing)->initialPending_) fresh.push_back((*existing)->ref());
       continue;
@@ -230,11 +264,23 @@ std::vector<ViewRef> View::syncChildren(int frame) {
     v.placement_ = &p;
     v.x = p.x;
     v.y = p.y;
+    v.takePose(frame);
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
     v.initialise();
     fresh.push_back(v.ref());
   }
   return fresh;
+}
+
+void View::takePose(int parentFrame) {
+  if (!placement_ || placement_->keyframes.empty()) return;
+  const Pose p = poseAt(placement_->keyframes, parentFrame);
+  x = p.x;
+  y = p.y;
+  rotation = p.rotation;
+  scaleX = p.scaleX;
+  scaleY = p.scaleY;
+  alpha = p.alpha;
 }
 
 void View::initialise() {

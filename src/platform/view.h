@@ -49,6 +49,7 @@ class View {
 
   // Display properties.
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+  double rotation = 0;  // degrees, clockwise on screen, about the view's origin
   bool visible = true;
   bool mouseEnabled = true;   // the view itself can be the target of a touch
   bool mouseChildren = true;  // its descendants can be targets
@@ -64,6 +65,9 @@ class View {
   // Children, bottom of the stacking order first.
   const std::vector<std::unique_ptr<View>>& children() const { return children_; }
   View* child(std::string_view name) const;
+  // A child that the symbols place, looked up by code that relies on it: a missing one (a
+  // renamed placement) is reported in the debug log and gives null, so the caller skips it.
+  View* expectChild(std::string_view name) const;
   // The first descendant (breadth first) with that name, or a `/` path of names.
   View* find(std::string_view path) const;
   // The descendant (or this) reached by a `/` path whose first name may be any ancestor.
@@ -107,17 +111,31 @@ class View {
   T* behaviour() const {
     return dynamic_cast<T*>(behaviour_.get());
   }
+  // The behaviour that code relies on this view having; a missing one is reported in the debug
+  // log and gives null, so the caller skips it.
+  template <class T>
+  T* expectBehaviour() const {
+    T* found = behaviour<T>();
+    if (!found) reportMissing("behaviour");
+    return found;
+  }
 
   // Geometry between the stage and this view's local coordinates.
   void localToGlobal(double& px, double& py) const;
   void globalToLocal(double& px, double& py) const;
+  // A point of this view's coordinates in its parent's, and back.
+  void toParent(double& px, double& py) const;
+  void fromParent(double& px, double& py) const;
 
  private:
   static inline std::size_t alive_ = 0;
   friend class Stage;
   friend class ViewRef;
+  void reportMissing(std::string_view what) const;
   void enterFrame(int frame);
   std::vector<ViewRef> syncChildren(int frame);
+  // A placed child with keyframes takes its pose for its parent's frame.
+  void takePose(int parentFrame);
   void finishEntry(std::uint64_t serial, const std::vector<ViewRef>& fresh);
   void initialise();
   void runInitialEntry();

@@ -58,7 +58,8 @@ struct LockState final : Behaviour {
 std::string dialName(std::size_t i) { return "d" + std::to_string(i); }
 
 void setRoomBackButton(View& content, bool enabled) {
-  if (RoomFrame* frame = roomFrameOf(content)) frame->backButton().mouseEnabled = enabled;
+  RoomFrame* frame = roomFrameOf(content);
+  if (View* back = frame ? frame->backButton() : nullptr) back->mouseEnabled = enabled;
 }
 
 bool preconditionsHold(const LockParams& p, Context& ctx) {
@@ -90,15 +91,15 @@ void openLock(View& content, const LockParams& p, Context& ctx) {
 
 // Steps the dial tapped last and tests the answers.
 void DiscountFunDone(View& content, const LockParams& p, Context& ctx) {
-  LockState& st = *content.behaviour<LockState>();
-  View* dial = st.Dclip.get();
+  LockState* st = content.expectBehaviour<LockState>();
+  View* dial = st ? st->Dclip.get() : nullptr;
   if (!dial) return;
   ctx.playSound("click");
   dial->gotoAndStop(dial->currentFrame() % kDialFrames + 1);
   std::size_t right = 0;
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
     View* d = content.child(dialName(i));
-    if (d && d->currentFrame() == num(st.crctArr, i)) ++right;
+    if (d && d->currentFrame() == num(st->crctArr, i)) ++right;
   }
   if (right == p.answers.size() && preconditionsHold(p, ctx)) openLock(content, p, ctx);
 }
@@ -106,7 +107,7 @@ void DiscountFunDone(View& content, const LockParams& p, Context& ctx) {
 // A dial tapped.
 void FunCall(View& dial, const LockParams& p, Context& ctx) {
   View& content = contentOf(dial);
-  content.behaviour<LockState>()->Dclip = dial.ref();
+  if (LockState* st = content.expectBehaviour<LockState>()) st->Dclip = dial.ref();
   DiscountFunDone(content, p, ctx);
 }
 
@@ -202,16 +203,18 @@ void planBlock(Plan& plan, const DialLock& b, Context& ctx) {
       content.gotoAndStop(kLockFrames);
       return;
     }
-    content.child("mc1")->on(TouchKind::Tap, [](View& mc1) { mc1_Fun(contentOf(mc1)); });
+    if (View* v = content.expectChild("mc1"))
+      v->on(TouchKind::Tap, [](View& mc1) { mc1_Fun(contentOf(mc1)); });
   });
   plan.onFrame(2, [&p, &ctx](View& content) {
     content.stop();
-    StoreList& crct = content.behaviour<LockState>()->crctArr;
-    crct = {""};
-    for (int a : p.answers) crct.emplace_back(static_cast<long long>(a));
-    content.child("Down_btn")->on(TouchKind::Tap, [](View& back) { dfun(contentOf(back)); });
-    View& hint = *content.child("hint");
-    hint.visible = preconditionsHold(p, ctx);
+    if (LockState* st = content.expectBehaviour<LockState>()) {
+      st->crctArr = {""};
+      for (int a : p.answers) st->crctArr.emplace_back(static_cast<long long>(a));
+    }
+    if (View* v = content.expectChild("Down_btn"))
+      v->on(TouchKind::Tap, [](View& back) { dfun(contentOf(back)); });
+    if (View* hint = content.expectChild("hint")) hint->visible = preconditionsHold(p, ctx);
     DiscountFun(content, p, ctx);
   });
   plan.onFrame(3, [](View& content) { setRoomBackButton(content, true); });

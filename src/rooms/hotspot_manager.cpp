@@ -13,7 +13,9 @@ namespace {
 
 // A hotspot with a last look shows it (its last frame) while the look's condition holds.
 void showLastLook(View& d, Context& ctx) {
-  const std::optional<LastLook>& last = d.behaviour<HotspotNum>()->lastLook;
+  const HotspotNum* num = d.expectBehaviour<HotspotNum>();
+  if (!num) return;
+  const std::optional<LastLook>& last = num->lastLook;
   const MyVar& s = ctx.state();
   if (last && isDone(s, last->shown) && !isDone(s, last->until)) d.gotoAndStop(d.totalFrames());
 }
@@ -43,7 +45,8 @@ void Manager::MoveFun1() {
   int n = hotspotCount(room_);
   for (int k = 1; k <= n; ++k) {
     View* d = hotspot(k);
-    d->behaviour<HotspotNum>()->num = k;
+    if (!d) continue;
+    if (HotspotNum* num = d->expectBehaviour<HotspotNum>()) num->num = k;
     d->gotoAndStop(2);
   }
   const StoreList& listed = list();
@@ -55,11 +58,15 @@ void Manager::MoveFun1() {
     d->on(TouchKind::Tap, [](View& tapped) {
       if (Manager* m = managerOf(tapped)) m->m_fun1(tapped);
     });
-    d->behaviour<HotspotNum>()->num = k;
+    if (HotspotNum* num = d->expectBehaviour<HotspotNum>()) num->num = k;
     View* m = zoomView(k);
-    m->behaviour<ZoomSlot>()->ind = static_cast<int>(dor_.childIndex(*m));
+    if (ZoomSlot* slot = m ? m->expectBehaviour<ZoomSlot>() : nullptr) {
+      slot->ind = static_cast<int>(dor_.childIndex(*m));
+    }
   }
-  for (int k = 1; k <= n; ++k) showLastLook(*hotspot(k), ctx_);
+  for (int k = 1; k <= n; ++k) {
+    if (View* d = hotspot(k)) showLastLook(*d, ctx_);
+  }
   TopcountFun();
 }
 
@@ -68,10 +75,12 @@ void Manager::TopcountFun() {
   const StoreList& listed = list();
   for (std::size_t i = 1; i < listed.size(); ++i) {
     int k = entry(listed, i);
-    if (s.TopCount < 1 || s.TopCount != k || !hotspot(k)) continue;
-    mclip_ = zoomView(k)->ref();
-    dclip_ = hotspot(k)->ref();
-    dclip_->gotoAndStop(2);
+    View* d = hotspot(k);
+    View* m = zoomView(k);
+    if (s.TopCount < 1 || s.TopCount != k || !d || !m) continue;
+    mclip_ = m->ref();
+    dclip_ = d->ref();
+    d->gotoAndStop(2);
     s.HitClip = true;
     showArrows(false);
     showBackButton(true);
@@ -82,10 +91,14 @@ void Manager::TopcountFun() {
 void Manager::m_fun1(View& d) {
   MyVar& s = state();
   if (s.HitClip) return;
-  int k = d.behaviour<HotspotNum>()->num;
+  const HotspotNum* num = d.expectBehaviour<HotspotNum>();
+  if (!num) return;
+  int k = num->num;
+  View* m = zoomView(k);
+  if (!m) return;
   d.gotoAndStop(2);
   dclip_ = d.ref();
-  mclip_ = zoomView(k)->ref();
+  mclip_ = m->ref();
   s.TopCount = k;
   s.HitClip = true;
   showArrows(false);
@@ -107,9 +120,13 @@ void Manager::endFun() {
   s.down_num = 0;
   showArrows(true);
   showBackButton(false);
-  for (int k = 1; k <= hotspotCount(room_); ++k) zoomView(k)->gotoAndStop(1);
+  for (int k = 1; k <= hotspotCount(room_); ++k) {
+    if (View* m = zoomView(k)) m->gotoAndStop(1);
+  }
   if (View* m = mclip_.get()) {
-    dor_.setChildIndex(*m, static_cast<std::size_t>(m->behaviour<ZoomSlot>()->ind));
+    if (const ZoomSlot* slot = m->expectBehaviour<ZoomSlot>()) {
+      dor_.setChildIndex(*m, static_cast<std::size_t>(slot->ind));
+    }
   }
   s.HitClip = false;
   MoveFun1();
@@ -178,7 +195,7 @@ void registerManager(Library& library, int room, const ManagerLayout& layout, Co
          // opens the saved one again (a record naming no listed hotspot opens none).
          v.setCue(1, [&ctx](View& self) {
            ctx.state().HitClip = false;
-           self.behaviour<Manager>()->MoveFun1();
+           if (Manager* m = self.expectBehaviour<Manager>()) m->MoveFun1();
          });
        }});
 }

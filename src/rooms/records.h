@@ -11,6 +11,8 @@ namespace sr::rooms {
 // The entry is done: 0, or "Done" in `PuzzleArr`. No record (index 0) is never done.
 bool isDone(const MyVar& state, Rec rec);
 bool allDone(const MyVar& state, const std::vector<Rec>& recs);
+// The use record of a use spot: its own, or the item's `HitArr` entry.
+Rec recordOf(const UseSpot& b);
 // Marks the entry done; no record does nothing.
 void setDone(MyVar& state, Rec rec);
 

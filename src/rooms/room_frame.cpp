@@ -10,7 +10,8 @@ namespace sr::rooms {
 void RoomFrame::dfun() {
   ctx_.playSound("Button");
   ctx_.state().down_num = 0;
-  frame_.child("dor")->behaviour<Manager>()->endFun();
+  View* dor = frame_.expectChild("dor");
+  if (Manager* m = dor ? dor->expectBehaviour<Manager>() : nullptr) m->endFun();
 }
 
 RoomFrame* roomFrameOf(View& v) {
@@ -29,9 +30,10 @@ void registerRoomFrame(Library& library, int room, Context& ctx) {
                  v.setBehaviour(std::make_unique<RoomFrame>(v, ctx));
                  v.setCue(1, [](View& self) {
                    self.stop();
-                   View& back = *self.child("Down_btn");
-                   back.visible = false;
-                   back.on(TouchKind::Tap, [](View& b) {
+                   View* back = self.expectChild("Down_btn");
+                   if (!back) return;
+                   back->visible = false;
+                   back->on(TouchKind::Tap, [](View& b) {
                      if (RoomFrame* frame = roomFrameOf(b)) frame->dfun();
                    });
                  });

@@ -11,7 +11,7 @@ class RoomFrame final : public Behaviour {
  public:
   RoomFrame(View& frame, Context& ctx) : frame_(frame), ctx_(ctx) {}
   View& view() { return frame_; }
-  View& backButton() { return *frame_.child("Down_btn"); }
+  View* backButton() { return frame_.expectChild("Down_btn"); }
   // The back button's tap handler.
   void dfun();
 

@@ -8,11 +8,12 @@
 
 namespace sr::rooms {
 
+Rec recordOf(const UseSpot& b) { return b.record.index > 0 ? b.record : hit(b.item); }
+
 namespace {
 
 constexpr double kFadeSeconds = 0.3;
 
-Rec recordOf(const UseSpot& b) { return b.record.index > 0 ? b.record : hit(b.item); }
 bool shared(const UseSpot& b) { return !b.sharedWith.empty(); }
 
 void applyEffect(View& content, const UseEffect& e) {

@@ -13,12 +13,12 @@ namespace {
 // Where the quit button stands on the popup (stage coordinates: the popup is at 0, 0).
 constexpr double kOkX = 400, kOkY = 320;
 
-View& popUp(Services& services) { return *services.view().child("popUp"); }
+View* popUp(Services& services) { return services.view().expectChild("popUp"); }
 
 bool gameStarted(Services& services) { return services.once() || services.state().monopen; }
 
 void online(Services& services) {
-  popUp(services).visible = false;
+  if (View* p = popUp(services)) p->visible = false;
   MyVar& v = services.state();
   if (!gameStarted(services) || !v.monVal) return;
   v.monVal = false;
@@ -36,7 +36,7 @@ void offline(Services& services) {
   services.view().stage().scheduler().after(kOfflinePopupDelayMs, bound(services, [](Services& s) {
                                               if (!s.state().monVal) return;
                                               s.sound().stopAllSounds();
-                                              popUp(s).visible = true;
+                                              if (View* p = popUp(s)) p->visible = true;
                                             }));
 }
 

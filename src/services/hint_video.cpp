@@ -11,13 +11,13 @@ namespace {
 // Where the offer's buttons stand on the dialog (stage coordinates: the dialog is at 0, 0).
 constexpr double kAcceptX = 290, kDeclineX = 510, kButtonsY = 310;
 
-View& offer(Services& services) { return *services.view().child("watch_vid"); }
+View* offer(Services& services) { return services.view().expectChild("watch_vid"); }
 
 // The offer closes: both answers forgotten, the dialog hidden, play no longer held.
 void closeOffer(Services& services) {
   MyVar& v = services.state();
   v.yes_Clicked = v.no_Clicked = false;
-  offer(services).visible = false;
+  if (View* o = offer(services)) o->visible = false;
   v.Hint_clicked = false;
 }
 
@@ -75,14 +75,14 @@ void requestVideo(Services& services) {
 }
 
 void armHintButton(Services& services) {
-  offer(services).visible = false;
+  if (View* o = offer(services)) o->visible = false;
   if (View* button = services.view().child("walk_btn")) {
     button->on(TouchKind::Tap, [&services](View&) { walk_fun(services); });
   }
 }
 
 void walk_fun(Services& services) {
-  offer(services).visible = true;
+  if (View* o = offer(services)) o->visible = true;
   services.state().Hint_clicked = true;
   services.sound().stopAllSounds(Stop::AtOnce);
 }

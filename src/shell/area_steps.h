@@ -2,6 +2,8 @@
 // What the shell's flow asks of the areas beyond it (services and the inventory bar) at its
 // moments. The shell knows no area: the game gives each new shell the areas' own steps; a
 // step an area does not give does nothing.
+#include "state/record_checks.h"
+
 namespace sr::shell {
 
 class AreaSteps {
@@ -39,6 +41,11 @@ class AreaSteps {
   virtual void inventrys() {}
   // The right arrow, before it plays its sound: no item selected.
   virtual void clearSelection() {}
+
+  // --- The rooms ---
+  // Continue: whether a taken item has been used up, for the check of the loaded record;
+  // empty when no rooms are given.
+  virtual UsedUp usedUp() const { return {}; }
 };
 
 }  // namespace sr::shell

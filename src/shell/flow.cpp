@@ -84,21 +84,23 @@ void Ads::armRateButton() {
 void Ads::titleScreen() {
   root_.stop();
   armRateButton();
-  root_.child("play_btn")->on(TouchKind::Press, [this](View&) { playNow1(); });
-  View& load = *root_.child("loadbtn");
+  if (View* v = root_.expectChild("play_btn"))
+    v->on(TouchKind::Press, [this](View&) { playNow1(); });
+  View* load = root_.expectChild("loadbtn");
+  if (!load) return;
   // Continue is offered only for a saved room; a store naming no room screen (damaged or
   // foreign) would leave the player on a screen without a way out.
-  if (platform_.store.size() > 0 && storedRoomScreen(platform_.store)) {
-    load.gotoAndStop(2);
-    load.on(TouchKind::Tap, [this](View&) { loadbtn_fun(); });
+  if (platform_.store.size() > 0 && storedRoomScreen(platform_.store, steps_->usedUp())) {
+    load->gotoAndStop(2);
+    load->on(TouchKind::Tap, [this](View&) { loadbtn_fun(); });
   } else {
-    load.gotoAndStop(1);
+    load->gotoAndStop(1);
   }
 }
 
 void Ads::playNow1() {
   clearProgress(platform_.store);
-  root_.child("play_btn")->off(TouchKind::Press);
+  if (View* v = root_.expectChild("play_btn")) v->off(TouchKind::Press);
   lock_.DisabledFunc();
   showScreen("instrcutionpage");
 }
@@ -106,7 +108,7 @@ void Ads::playNow1() {
 void Ads::loadbtn_fun() {
   clock_.setGametimeStart(true);
   clock_.restartCountdownTimer();
-  loadFun(platform_.store, state_, saved_);
+  loadFun(platform_.store, state_, saved_, steps_->usedUp());
   state_.monopen = true;
   if (isRoomScreen(state_.lastFrame)) showScreen(state_.lastFrame);
 }
@@ -115,7 +117,8 @@ void Ads::instructionsScreen() {
   root_.stop();
   armRateButton();
   lock_.EnabledFunc();
-  root_.child("next_btn")->on(TouchKind::Press, [this](View&) { nxtpage(); });
+  if (View* v = root_.expectChild("next_btn"))
+    v->on(TouchKind::Press, [this](View&) { nxtpage(); });
 }
 
 void Ads::nxtpage() {
@@ -135,8 +138,9 @@ void Ads::finalScreen() {
   sound_.stopAllSounds();
   steps_->destroyAd();
   clock_.stopCountdown();
-  root_.child("total_txt")->text = std::to_string(saved_.score);
-  root_.child("again_btn")->on(TouchKind::Press, [this](View&) { playNow(); });
+  if (View* v = root_.expectChild("total_txt")) v->text = std::to_string(saved_.score);
+  if (View* v = root_.expectChild("again_btn"))
+    v->on(TouchKind::Press, [this](View&) { playNow(); });
 }
 
 void Ads::playNow() {

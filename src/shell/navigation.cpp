@@ -34,13 +34,15 @@ void Ads::roomEntry(int screen) {
   const Room& room = kRooms[static_cast<size_t>(screen - kFirstRoomScreen)];
   root_.stop();
   armRoomViews();
-  View& right = *root_.child("Right_btn");
-  right.visible = true;
-  right.on(TouchKind::Press, [this](View&) { Right_btnFun(); });
+  if (View* right = root_.expectChild("Right_btn")) {
+    right->visible = true;
+    right->on(TouchKind::Press, [this](View&) { Right_btnFun(); });
+  }
   if (screen != kFirstRoomScreen) {
-    View& left = *root_.child("Left_btn");
-    left.visible = true;
-    left.on(TouchKind::Press, [this](View&) { Left_btnFun(); });
+    if (View* left = root_.expectChild("Left_btn")) {
+      left->visible = true;
+      left->on(TouchKind::Press, [this](View&) { Left_btnFun(); });
+    }
   }
   Rstr_ = room.right;
   Tstr_ = room.left;
@@ -55,8 +57,8 @@ void Ads::roomEntry(int screen) {
 }
 
 // The shell's views shared by the room screens are made with the first room shown and live
-// while rooms are shown: the clock and countdown show their values, the menu and its sound
-// switches wait for taps.
+// while rooms are shown: the clock and countdown show their values, the menu, its sound
+// switches and its display switch wait for taps.
 void Ads::armRoomViews() {
   View* tmt = root_.child("tmt");
   if (!tmt || armedTmt_.get() == tmt) return;
@@ -66,6 +68,7 @@ void Ads::armRoomViews() {
   if (View* menubg = root_.child("menubg")) {
     sound_.armMenu(*menubg);
     if (View* switches = menubg->child("switches")) sound_.armSwitches(*switches);
+    if (View* fit = menubg->child("fit_btn")) armFitSwitch(*fit, platform_.display, sound_);
   }
 }
 
@@ -85,17 +88,22 @@ void Ads::Down_btnFun() { sound_.playSound("Button"); }
 void Ads::coomonfunscalls() {
   if (once_) return;
   lock_.EnabledFunc();
-  root_.child("BlackTween")->visible = false;
-  root_.child("BlackTween1")->visible = false;
+  if (View* v = root_.expectChild("BlackTween")) v->visible = false;
+  if (View* v = root_.expectChild("BlackTween1")) v->visible = false;
   once_ = true;
   if (!sound_.bg_mut()) sound_.startMusic();
   clock_.startClock();
-  root_.child("Right_btn")->on(TouchKind::Press, [this](View&) { Right_btnFun(); });
-  root_.child("Left_btn")->on(TouchKind::Press, [this](View&) { Left_btnFun(); });
-  root_.child("Down_btn")->on(TouchKind::Press, [this](View&) { Down_btnFun(); });
-  root_.child("menubtn")->on(TouchKind::Press, [this](View&) { sound_.menubtnFun(); });
-  root_.child("menubg")->child("rateBtn")->on(TouchKind::Press,
-                                              [this](View&) { steps_->showRatingsPageNow(); });
+  if (View* v = root_.expectChild("Right_btn"))
+    v->on(TouchKind::Press, [this](View&) { Right_btnFun(); });
+  if (View* v = root_.expectChild("Left_btn"))
+    v->on(TouchKind::Press, [this](View&) { Left_btnFun(); });
+  if (View* v = root_.expectChild("Down_btn"))
+    v->on(TouchKind::Press, [this](View&) { Down_btnFun(); });
+  if (View* v = root_.expectChild("menubtn"))
+    v->on(TouchKind::Press, [this](View&) { sound_.menubtnFun(); });
+  if (View* menu = root_.expectChild("menubg"))
+    if (View* v = menu->expectChild("rateBtn"))
+      v->on(TouchKind::Press, [this](View&) { steps_->showRatingsPageNow(); });
   steps_->layOutBar();
   steps_->showSmartBanner();
   steps_->BtextFun();

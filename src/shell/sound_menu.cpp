@@ -1,3 +1,5 @@
+// Sound (the music and the effects by name) and the options menu with its sound switches and
+// the display's "Keep proportions" switch.
 #include "shell/sound_menu.h"
 
 #include "shell/screens.h"
@@ -70,6 +72,15 @@ void SoundMenu::armSwitches(View& switches) {
   effects->gotoAndStop(ef_mut_ ? 2 : 1);
   music->on(TouchKind::Tap, [this](View& t) { bg_sndFun(t); });
   effects->on(TouchKind::Tap, [this](View& t) { e_sndFun(t); });
+}
+
+void armFitSwitch(View& toggle, Display& display, SoundMenu& sound) {
+  toggle.gotoAndStop(display.keepsProportions() ? 2 : 1);
+  toggle.on(TouchKind::Tap, [&display, &sound](View& t) {
+    sound.playSound("Button");
+    display.keepProportions(!display.keepsProportions());
+    t.gotoAndStop(display.keepsProportions() ? 2 : 1);
+  });
 }
 
 }  // namespace sr::shell

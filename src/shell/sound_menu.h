@@ -49,4 +49,8 @@ class SoundMenu {
   bool ef_mut_ = false;
 };
 
+// The options menu's display switch `fit_btn`: frame 1 off (the stage stretched), frame 2 on
+// ("Keep proportions"); a tap toggles the platform's setting, which the platform keeps.
+void armFitSwitch(View& toggle, Display& display, SoundMenu& sound);
+
 }  // namespace sr::shell

@@ -195,11 +195,12 @@ struct Loader {
 
 // Loads the record over copies of the fields and checks it as a whole; the fields take the
 // result only when the record is not refused. Returns whether it was.
-bool loadChecked(const KeyValueStore& so, MyVar& state, ShellRecord& shell, bool report) {
+bool loadChecked(const KeyValueStore& so, MyVar& state, ShellRecord& shell, const UsedUp& usedUp,
+                 bool report) {
   MyVar loaded = state;
   ShellRecord loadedShell = shell;
   eachKey(loaded, loadedShell, Loader{so, report});
-  WholeRecordCheck check = reconcileRecord(loaded);
+  WholeRecordCheck check = reconcileRecord(loaded, usedUp);
   for (const std::string& note : check.notes) {
     if (report)
       debugLog(std::string("progress: ") + (check.refused ? "record refused: " : "") + note);
@@ -218,8 +219,8 @@ void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bo
   so.flush();
 }
 
-void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell) {
-  loadChecked(so, state, shell, true);
+void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell, const UsedUp& usedUp) {
+  loadChecked(so, state, shell, usedUp, true);
 }
 
 std::vector<std::string> shellRecordKeys() {
@@ -233,11 +234,11 @@ void clearProgress(KeyValueStore& so) { so.clear(); }
 
 void putLastFrame(KeyValueStore& so, int screen) { so.put("lastFrame", toValue(screen)); }
 
-std::optional<int> storedRoomScreen(const KeyValueStore& so) {
+std::optional<int> storedRoomScreen(const KeyValueStore& so, const UsedUp& usedUp) {
   auto screen = readKey(so, "lastFrame", Rule<int>(checkRoomScreen));
   MyVar state;
   ShellRecord shell;
-  if (!screen || !loadChecked(so, state, shell, false)) return std::nullopt;
+  if (!screen || !loadChecked(so, state, shell, usedUp, false)) return std::nullopt;
   return screen;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/key_value_store.h"
 #include "state/my_var.h"
+#include "state/record_checks.h"
 
 namespace sr {
 
@@ -44,7 +45,8 @@ void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bo
 // reported in the debug log. Then the record is checked as a whole (`reconcileRecord`): keys
 // that disagree are repaired and reported; a record refused as a whole leaves every field as
 // it was.
-void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell);
+// `usedUp` (from the rules' tables) lets the check put back items taken and not used up.
+void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell, const UsedUp& usedUp = {});
 
 // The keys of the record that hold the shell's values (those of `ShellRecord`).
 std::vector<std::string> shellRecordKeys();
@@ -59,6 +61,6 @@ void putLastFrame(KeyValueStore& so, int screen);
 // The room screen (4 to 10) that Continue would show, or nothing when the store holds no such
 // "lastFrame" or a record refused as a whole (empty store, or a damaged or foreign record):
 // then Continue is not offered.
-std::optional<int> storedRoomScreen(const KeyValueStore& so);
+std::optional<int> storedRoomScreen(const KeyValueStore& so, const UsedUp& usedUp = {});
 
 }  // namespace sr

@@ -118,7 +118,14 @@ void reconcilePieces(MyVar& s, int held, WholeRecordCheck& check) {
   }
 }
 
-void reconcileHeldItems(MyVar& s, WholeRecordCheck& check) {
+void reconcileHeldItems(MyVar& s, const UsedUp& usedUp, WholeRecordCheck& check) {
+  for (long long id = MyVar::total; id >= 1 && usedUp; --id) {
+    if (id == kCountedItem || !isDone(s.ObjArr, static_cast<std::size_t>(id))) continue;
+    if (contains(s.array, id) || usedUp(s, static_cast<int>(id))) continue;
+    s.array.insert(s.array.begin(), ListElement(id));
+    check.notes.push_back("item " + std::to_string(id) +
+                          " is taken and not used up: put back into the bar");
+  }
   for (const ListElement& e : s.array) {
     const long long id = std::get<long long>(e);
     auto k = static_cast<std::size_t>(id);
@@ -150,7 +157,7 @@ void reconcileZoomView(MyVar& s, WholeRecordCheck& check) {
 
 }  // namespace
 
-WholeRecordCheck reconcileRecord(MyVar& state) {
+WholeRecordCheck reconcileRecord(MyVar& state, const UsedUp& usedUp) {
   WholeRecordCheck check;
   std::string why;
   std::optional<int> held = piecesHeld(state.BlackArr, why);
@@ -160,7 +167,7 @@ WholeRecordCheck reconcileRecord(MyVar& state) {
     return check;
   }
   reconcilePieces(state, *held, check);
-  reconcileHeldItems(state, check);
+  reconcileHeldItems(state, usedUp, check);
   reconcileZoomView(state, check);
   return check;
 }

@@ -3,6 +3,7 @@
 // on its own (each check returns an empty text when the value is fit, else the reason it is
 // not), then the record as a whole.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ std::string checkInventory(const StoreList& list, long long items);
 // A whole number from `lo` to `hi`.
 std::string checkRange(long long n, long long lo, long long hi);
 
+// Whether a taken item has been used up (it left the bar for good); the rules' tables know.
+using UsedUp = std::function<bool(const MyVar& state, int item)>;
+
 // What checking a record as a whole found.
 struct WholeRecordCheck {
   bool refused = false;            // the keys contradict each other beyond repair
@@ -42,9 +46,11 @@ struct WholeRecordCheck {
 // - `BlackCount` is set to the pieces taken less the pieces put, and item 3 is in the bar
 //   (at the front, as a new take) exactly while that count is above 0;
 // - every other item in the bar is marked taken in `ObjArr`;
+// - given `usedUp`, every item marked taken that is neither in the bar nor used up is put back
+//   into the bar (at the front, as a new take): taken, it was held until used;
 // - the bar holds no more items than it has slots; otherwise the record is refused;
 // - with `lastFrame` a room screen, `TopCount` names a hotspot listed in that room, else it is
 //   0 (no zoom view open), and `HitClip` is set exactly when it is not 0.
-WholeRecordCheck reconcileRecord(MyVar& state);
+WholeRecordCheck reconcileRecord(MyVar& state, const UsedUp& usedUp = {});
 
 }  // namespace sr

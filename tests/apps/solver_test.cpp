@@ -61,11 +61,21 @@ std::string changedSave(const test::ScratchDir& dir,
   return path;
 }
 
+TEST(Solver, AnItemTakenAndGoneFromTheBarIsPutBackByContinue) {
+  test::ScratchDir dir;
+  solve::Solution back = solve::solve(
+      changedSave(dir, [](nlohmann::json& r) { r["array"] = nlohmann::json::array(); }));
+  EXPECT_TRUE(back.escaped) << back.reason;
+}
+
 TEST(Solver, ReportsNoWayOutWhereThereIsNone) {
   test::ScratchDir dir;
-  // The door's item, taken and never used, is gone from the bar: nothing else opens the door.
-  solve::Solution lost = solve::solve(
-      changedSave(dir, [](nlohmann::json& r) { r["array"] = nlohmann::json::array(); }));
+  // The door's item lies again where the lock of room 7 gave it, but that zoom view is retired
+  // and every hotspot of room 7 with it: nothing else opens the door.
+  solve::Solution lost = solve::solve(changedSave(dir, [](nlohmann::json& r) {
+    r["array"] = nlohmann::json::array();
+    r["ObjArr"][41] = 1;
+  }));
   EXPECT_FALSE(lost.escaped);
   EXPECT_NE(lost.reason.find("no move"), std::string::npos) << lost.reason;
   EXPECT_GT(lost.trials, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "test_support.h"
 
 namespace sr {
 namespace {
@@ -184,6 +185,21 @@ TEST(ViewFind, PathsNameSomeAncestorsInOrder) {
   EXPECT_EQ(root.findAll("root/panel/closeup/mc1").size(), 1u);
   EXPECT_TRUE(root.findAll("closeup/panel/mc1").empty());
   EXPECT_TRUE(root.findAll("nothing").empty());
+}
+
+// Code that relies on a placement or a behaviour gets null and a line in the debug log when it
+// is missing (a renamed placement), never a view it could dereference blindly.
+TEST_F(TimelineTest, AnExpectedChildOrBehaviourThatIsMissingIsLoggedAndNull) {
+  View& root = stage.setRoot("screen", "root");
+  test::LogCapture log;
+  EXPECT_EQ(root.expectChild("kid"), root.child("kid"));
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(root.expectChild("renamed"), nullptr);
+  EXPECT_EQ(root.child("kid")->expectBehaviour<Behaviour>(), nullptr);
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_NE(log.lines[0].find("root"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find("child renamed"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[1].find("root/kid"), std::string::npos) << log.lines[1];
 }
 
 }  // namespace

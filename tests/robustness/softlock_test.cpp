@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/memory_store.h"
 #include "platform/store_codec.h"
 #include "platform/test_support.h"
 #include "random_player.h"
+#include "rooms/used_up.h"
 #include "solver.h"
+#include "state/progress.h"
 
 namespace sr {
 namespace {
@@ -30,11 +34,22 @@ TEST(Softlock, EveryRecordRandomPlaySavesCanStillEscape) {
   ASSERT_EQ(player.play(), "");
   ASSERT_EQ(records.size(), kRecords);
   test::ScratchDir dir;
+  std::string error;
   for (const std::string& bytes : records) {
     const std::string file = dir.file("record.json");
     std::ofstream(file, std::ios::trunc) << bytes;
     solve::Solution way = solve::solve(file);
     EXPECT_TRUE(way.escaped) << way.reason << " from " << bytes;
+    // A record play saved needs no repair when it is loaded.
+    MemoryStore store;
+    const std::optional<StoreRecord> decoded = decodeRecord(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    for (const auto& [key, value] : *decoded) store.put(key, value);
+    MyVar state;
+    ShellRecord shell;
+    test::LogCapture log;
+    loadFun(store, state, shell, rooms::usedUp);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   }
 }
 

@@ -65,7 +65,7 @@ class RoomTest : public ShellTest {
     if (!c) ADD_FAILURE() << "no " << child << " in zoom view " << k;
     return *c;
   }
-  View& back() { return frame().behaviour<rooms::RoomFrame>()->backButton(); }
+  View& back() { return *frame().behaviour<rooms::RoomFrame>()->backButton(); }
 
   // A finger down and up on a view; false if no point of it can be reached now.
   bool tapOn(View& v) {

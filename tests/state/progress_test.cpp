@@ -269,8 +269,10 @@ TEST_P(DamagedRecord, IsIgnoredAndLoggedWhileTheRestLoads) {
   // view gives `HitClip`.
   using Values = std::map<std::string, StoreValue>;
   const std::map<std::string, Values> repairs = {
-      {"array", {{"array", StoreList{3LL}}}}, {"ObjArr", {{"ObjArr", game.state.ObjArr}}},
-      {"BlackCount", {{"BlackCount", 1LL}}},  {"HitClip", {{"HitClip", true}}},
+      {"array", {{"array", StoreList{3LL}}}},
+      {"ObjArr", {{"ObjArr", game.state.ObjArr}}},
+      {"BlackCount", {{"BlackCount", 1LL}}},
+      {"HitClip", {{"HitClip", true}}},
       {"TopCount", {{"HitClip", false}}},
       {"BlackArr", {{"BlackCount", 0LL}, {"array", StoreList{2LL, 9LL, 5LL}}}},
   };
@@ -465,6 +467,26 @@ TEST(Progress, KeysThatDisagreeAreRepairedOrTheRecordIsRefused) {
       EXPECT_EQ(shell.score, 0);
     }
   }
+}
+
+TEST(Progress, AnItemTakenAndNotUsedUpGoesBackIntoTheBar) {
+  PlayedGame game;
+  game.state.ObjArr[20] = 0LL;  // taken, not in the bar
+  game.state.ObjArr[21] = 0LL;  // taken and used up
+  MemoryStore store;
+  saveFun(store, game.state, game.shell, true);
+  const UsedUp usedUp = [](const MyVar&, int item) { return item == 21; };
+  MyVar state;
+  ShellRecord shell;
+  LogCapture log;
+  loadFun(store, state, shell, usedUp);
+  EXPECT_EQ(state.array, (StoreList{20LL, 3LL, 2LL, 9LL, 5LL}));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("item 20"), std::string::npos) << log.lines[0];
+  // Without the rules' word nothing is put back.
+  MyVar plain;
+  loadFun(store, plain, shell);
+  EXPECT_EQ(plain.array, game.state.array);
 }
 
 TEST(Progress, TheLongestPlayNeitherOverflowsTheRecordNorIsRefused) {

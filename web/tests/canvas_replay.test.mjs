@@ -53,7 +53,7 @@ test('stretches the stage over the canvas and draws each command with its argume
   assert.deepEqual(drawn(ctx, 'bezierCurveTo'), [['bezierCurveTo', 1, 2, 3, 4, 5, 6]]);
   assert.deepEqual(drawn(ctx, 'fill'), [['fill', 'rgba(255,128,0,1)', 1]]);
   assert.deepEqual(drawn(ctx, 'fillText'),
-    [['fillText', 'TAP', 400, 240, 'bold 28px "DejaVu Sans", Verdana, sans-serif', 'center', 'middle', 'rgba(255,255,255,1)']]);
+    [['fillText', 'TAP', 400, 240, 'bold 28px Quicksand, sans-serif', 'center', 'middle', 'rgba(255,255,255,1)']]);
 });
 
 test('gradient fills read their stops and the commands after them', () => {
@@ -99,7 +99,18 @@ test('text naming no string or of no size is skipped, the rest of the frame draw
   const text = (index, size) => [OP.Text, index, 0, 0, size, 1, 1, 1, 1, 0, 0];
   replay(ctx, [...text(3, 10), ...text(0, 0), ...text(0, -4), ...text(0, 12)], ['ok'], 1, 1);
   assert.deepEqual(drawn(ctx, 'fillText').map((c) => [c[1], c[4]]),
-    [['ok', '12px "DejaVu Sans", Verdana, sans-serif']]);
+    [['ok', '12px Quicksand, sans-serif']]);
+});
+
+test('pictures go to the picture drawer with their file and rectangle, or are left out', () => {
+  const ctx = recordingContext();
+  const asked = [];
+  const pictures = { draw: (c, ...args) => asked.push([c === ctx, ...args]) };
+  const frame = [OP.Picture, 1, 90, 0, 710, 480, OP.Picture, 7, 0, 0, 1, 1, OP.Rect, 0, 0, 1, 1];
+  assert.equal(replay(ctx, frame, ['', 'rooms/1/room-study.svg'], 1, 1, pictures), 3);
+  assert.deepEqual(asked, [[true, 'rooms/1/room-study.svg', 90, 0, 710, 480]]);
+  assert.equal(replay(ctx, frame, ['', 'rooms/1/room-study.svg'], 1, 1), 3);
+  assert.equal(drawn(ctx, 'rect').length, 2);
 });
 
 test('saves a frame leaves open are undone, extra restores are ignored', () => {

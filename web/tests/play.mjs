@@ -2,10 +2,10 @@
 // zoom view, its lid, item 1 taken into the bar, the zoom view closed by the room's back
 // button, a walk to room 2 and back, the options menu opened and closed; then the tab goes to
 // the background, the page is reloaded, and Continue on the title brings back room 1 with
-// item 1 in the bar. On the way: one tap on a portrait screen (the stage is stretched over it),
-// and the pace of animation frames during the start-up sequence, logged (not checked).
-// Leaves screenshots of the zoom view and of the portrait title in build/web/play.png and
-// play-portrait.png.
+// item 1 in the bar. On the way: a turn to portrait and back (the page shows its "turn your
+// device" picture meanwhile), and the pace of animation frames during the start-up sequence,
+// logged (not checked). Leaves screenshots of the zoom view and of the portrait screen in
+// build/web/play.png and play-portrait.png.
 //
 // Usage: node tests/play.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
@@ -118,17 +118,20 @@ withBrowser('web play', served, async (context, url) => {
   await logStartupPace(context, page);
   await reachScreen(page, 'playpage', startupMs);
 
-  // Portrait: the stage is stretched over the tall screen, and a finger still reaches Play.
+  // Portrait: the page shows the "turn your device" picture in place of the game; turned back,
+  // the title is there as it was and a finger reaches Play.
   await page.setViewportSize(portrait);
   await page.waitForTimeout(200);
-  const box = await stageBox(page);
-  check(box.width === portrait.width && box.height === portrait.height,
-    `the stage does not cover the portrait screen: ${JSON.stringify(box)}`);
+  check(await page.isVisible('#sr-turn'), 'no "turn your device" picture on a portrait screen');
+  check(await page.evaluate(() => document.getElementById('stage').style.visibility === 'hidden'),
+    'the game is still shown on a portrait screen');
   await page.screenshot({ path: path.join(served, 'play-portrait.png') });
-  await tap(page, 'play_btn');
-  await reachScreen(page, 'instrcutionpage');
   await page.setViewportSize(viewport);
   await page.waitForTimeout(200);
+  check(!(await page.isVisible('#sr-turn')), 'the turn picture stays after turning back');
+  check(root(await state(page)).label === 'playpage', 'the title is gone after turning back');
+  await tap(page, 'play_btn');
+  await reachScreen(page, 'instrcutionpage');
 
   await tap(page, 'next_btn');
   let s = await reachScreen(page, 'main');
@@ -183,6 +186,6 @@ withBrowser('web play', served, async (context, url) => {
   check(await reachable(page, 'md1'), `item 1 is not in the bar after Continue: ${JSON.stringify(view(s, 'md1'))}`);
 
   await checkErrors();
-  return `portrait tap, room 1 hotspot 2 lid and item 1, back, room 2 and back, menu, ` +
+  return `portrait and back, room 1 hotspot 2 lid and item 1, back, room 2 and back, menu, ` +
     `background, reload, Continue with item 1; screenshot ${path.join(served, 'play.png')}`;
 });

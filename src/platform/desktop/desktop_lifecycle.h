@@ -15,6 +15,7 @@ namespace sr::desktop {
 struct WindowControl {
   std::function<void()> minimise;
   std::function<void(bool on)> keepAwake;
+  std::function<void(bool on)> keepProportions;
 };
 
 class DesktopLifecycle final : public LifecycleEvents {

@@ -20,9 +20,10 @@ std::unique_ptr<KeyValueStore> openStore(const std::string& storeName) {
 
 DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window)
     : store_(openStore(storeName)),
-      lifecycle_(std::move(window), machineArchitecture()),
-      platform_{sound_, *store_,   browser_, network_,  lifecycle_,
-                ads_,   videoAds_, rating_,  announcer_} {}
+      lifecycle_(window, machineArchitecture()),
+      display_(window.keepProportions),
+      platform_{sound_, *store_,   browser_, network_, lifecycle_,
+                ads_,   videoAds_, rating_,  display_, announcer_} {}
 
 void DesktopPlatform::LogAnnouncer::announce(const std::string& line) {
   debugLog("announce: " + line);

@@ -3,8 +3,10 @@
 // sound through SDL audio, the browser through xdg-open, the system's network interfaces, the
 // window's lifecycle, no ad, video or rating service, and the announcer's lines in the debug
 // log (the window offers a screen reader nothing to read them from).
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/announcer.h"
 #include "platform/desktop/desktop_lifecycle.h"
@@ -47,6 +49,17 @@ class DesktopPlatform {
   struct LogAnnouncer final : Announcer {
     void announce(const std::string& line) override;
   } announcer_;
+  // The window's fit, for this run.
+  struct WindowDisplay final : Display {
+    explicit WindowDisplay(std::function<void(bool)> apply) : apply(std::move(apply)) {}
+    bool keepsProportions() const override { return keep; }
+    void keepProportions(bool on) override {
+      keep = on;
+      if (apply) apply(on);
+    }
+    std::function<void(bool)> apply;
+    bool keep = false;
+  } display_;
   Platform platform_;
 };
 

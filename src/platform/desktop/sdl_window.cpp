@@ -68,7 +68,7 @@ void SdlWindow::show(const Canvas& picture) {
   cairo_clip(cr);
   cairo_translate(cr, fit.x, fit.y);
   cairo_scale(cr, fit.width / Stage::kWidth, fit.height / Stage::kHeight);
-  replayCairo(picture, cr);
+  replayCairo(picture, cr, &pictures_);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),

@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/desktop/stage_fit.h"
+#include "platform/headless/svg_renderer.h"
 
 namespace sr::desktop {
 
@@ -54,6 +55,7 @@ class SdlWindow {
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool keepProportions_ = false;
   std::string error_;
+  SvgRenderer pictures_{SR_ART_DIR};
 };
 
 }  // namespace sr::desktop

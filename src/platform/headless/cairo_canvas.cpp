@@ -19,6 +19,8 @@ namespace sr {
 namespace {
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
+// The house font (Debian's fonts-quicksand), the same face the web page embeds.
+constexpr char kFont[] = "Quicksand";
 
 // Cairo and fontconfig keep font caches for the whole process; they are released at exit so
 // that leak checkers report only our own memory. Fontconfig comes with cairo and is looked up
@@ -39,8 +41,9 @@ bool allFinite(std::span<const float> values) {
 // until the restore that leaves that level.
 class Replay {
  public:
-  Replay(std::span<const float> buffer, const std::vector<std::string>& strings, cairo_t* cr)
-      : buffer_(buffer), strings_(strings), cr_(cr) {}
+  Replay(std::span<const float> buffer, const std::vector<std::string>& strings, cairo_t* cr,
+         SvgRenderer* pictures)
+      : buffer_(buffer), strings_(strings), cr_(cr), pictures_(pictures) {}
 
   void run() {
     while (pos_ < buffer_.size() && step()) {
@@ -61,7 +64,7 @@ class Replay {
   bool step() {
     const std::size_t at = pos_;
     const float code = buffer_[at];
-    if (!(code >= static_cast<float>(Op::Save) && code <= static_cast<float>(Op::Text)) ||
+    if (!(code >= static_cast<float>(Op::Save) && code <= static_cast<float>(Op::Picture)) ||
         code != std::floor(code)) {
       debugLog("cairo replay: unknown opcode " + std::to_string(code) + " at " +
                std::to_string(at));
@@ -156,6 +159,8 @@ class Replay {
         return cairo_clip_preserve(cr_);
       case Op::Text:
         return text(a);
+      case Op::Picture:
+        return picture(a);
       default:
         return;
     }
@@ -209,14 +214,10 @@ class Replay {
 
   // Text: string index, x, y (vertical middle of the text), size, colour, align, bold.
   void text(std::span<const float> a) {
-    const float index = a[0];
-    if (!(index >= 0) || index != std::floor(index) ||
-        index >= static_cast<float>(strings_.size()) || a[3] <= 0) {
-      debugLog("cairo replay: skipping text with bad string index or size");
-      return;
-    }
-    const std::string& s = strings_[static_cast<std::size_t>(index)];
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+    const std::string* text = stringAt(a[0]);
+    if (!text || a[3] <= 0) return;
+    const std::string& s = *text;
+    cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL,
                            a[9] != 0 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, a[3]);
     cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
@@ -248,9 +249,32 @@ class Replay {
     cairo_glyph_free(glyphs);
   }
 
+  // Picture: string index, x, y, w, h. Drawn through a group so the level's alpha applies.
+  void picture(std::span<const float> a) {
+    const std::string* file = stringAt(a[0]);
+    if (!file || !pictures_) return;
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_push_group(cr_);
+    pictures_->draw(cr_, *file, a[1], a[2], a[3], a[4]);
+    cairo_pop_group_to_source(cr_);
+    cairo_paint_with_alpha(cr_, level().alpha);
+    cairo_restore(cr_);
+  }
+
+  const std::string* stringAt(float index) const {
+    if (!(index >= 0) || index != std::floor(index) ||
+        index >= static_cast<float>(strings_.size())) {
+      debugLog("cairo replay: skipping a command with a bad string index");
+      return nullptr;
+    }
+    return &strings_[static_cast<std::size_t>(index)];
+  }
+
   std::span<const float> buffer_;
   const std::vector<std::string>& strings_;
   cairo_t* cr_;
+  SvgRenderer* pictures_;
   std::size_t pos_ = 0;
   std::vector<Level> levels_{Level{}};
 };
@@ -263,16 +287,17 @@ cairo_status_t appendBytes(void* out, const unsigned char* data, unsigned int le
 }  // namespace
 
 void replayCairo(std::span<const float> buffer, const std::vector<std::string>& strings,
-                 cairo_t* cr) {
+                 cairo_t* cr, SvgRenderer* pictures) {
   releaseFontCachesAtExit();
-  Replay(buffer, strings, cr).run();
+  Replay(buffer, strings, cr, pictures).run();
 }
 
-void replayCairo(const Canvas& commands, cairo_t* cr) {
-  replayCairo(commands.buffer(), commands.strings(), cr);
+void replayCairo(const Canvas& commands, cairo_t* cr, SvgRenderer* pictures) {
+  replayCairo(commands.buffer(), commands.strings(), cr, pictures);
 }
 
-bool writePng(const Canvas& commands, const std::string& path, int width, int height) {
+bool writePng(const Canvas& commands, const std::string& path, int width, int height,
+              SvgRenderer* pictures) {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 0), std::max(height, 0)),
       cairo_surface_destroy);
@@ -285,7 +310,7 @@ bool writePng(const Canvas& commands, const std::string& path, int width, int he
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   cairo_scale(cr, width / Stage::kWidth, height / Stage::kHeight);
-  replayCairo(commands, cr);
+  replayCairo(commands, cr, pictures);
   cairo_destroy(cr);
   std::string png;
   cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), appendBytes, &png);

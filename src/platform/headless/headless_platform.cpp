@@ -8,6 +8,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options, KeyValueStore
       ads_(answers_, options.servicesOffered),
       videoAds_(answers_, options.servicesOffered),
       rating_(answers_, network_, options.servicesOffered),
-      platform_{sound_, store, browser_, network_, lifecycle_, ads_, videoAds_, rating_, announcer_} {}
+      platform_{sound_, store,     browser_, network_, lifecycle_,
+                ads_,   videoAds_, rating_,  display_, announcer_} {}
 
 }  // namespace sr

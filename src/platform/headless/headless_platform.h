@@ -6,6 +6,7 @@
 #include "platform/headless/fake_ads.h"
 #include "platform/headless/fake_announcer.h"
 #include "platform/headless/fake_browser.h"
+#include "platform/headless/fake_display.h"
 #include "platform/headless/fake_lifecycle.h"
 #include "platform/headless/fake_network.h"
 #include "platform/headless/fake_rating.h"
@@ -43,6 +44,7 @@ class HeadlessPlatform {
   FakeAds& ads() { return ads_; }
   FakeVideoAds& videoAds() { return videoAds_; }
   FakeRating& rating() { return rating_; }
+  FakeDisplay& display() { return display_; }
   FakeAnnouncer& announcer() { return announcer_; }
 
   // Whether an interstitial or a video is on screen, and closing it as the player would.
@@ -58,6 +60,7 @@ class HeadlessPlatform {
   FakeAds ads_;
   FakeVideoAds videoAds_;
   FakeRating rating_;
+  FakeDisplay display_;
   FakeAnnouncer announcer_;
   Platform platform_;
 };

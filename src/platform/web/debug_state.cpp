@@ -59,6 +59,13 @@ std::string viewPoint(WebHost& host, std::string_view path) {
   return nlohmann::json{{"x", x}, {"y", y}}.dump();
 }
 
+std::string viewAt(WebHost& host, double x, double y) {
+  const View* v = host.stage().hitTest(x, y);
+  std::string path;
+  for (; v; v = v->parent()) path = v->name() + (path.empty() ? "" : "/" + path);
+  return nlohmann::json{{"path", path}}.dump();
+}
+
 std::string debugStorePut(std::string_view record) {
   WebPlatform* platform = currentPlatform();
   if (!platform) return "not started";

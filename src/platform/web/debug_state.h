@@ -16,6 +16,8 @@ std::string debugState(WebHost& host);
 
 // {"x", "y"} in stage coordinates for the one view that the path names, or {"error"}.
 std::string viewPoint(WebHost& host, std::string_view path);
+// {"path": "Ads/menubg/fit_btn"}: the view a touch at stage point x, y would reach ("" none).
+std::string viewAt(WebHost& host, double x, double y);
 
 // Puts each key of `record` (a store record's JSON) into the started platform's store, as the
 // game would; returns "" or why nothing was put.

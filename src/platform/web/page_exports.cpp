@@ -43,6 +43,11 @@ EMSCRIPTEN_KEEPALIVE const char* sr_view_point(const char* path) {
   return hold(host ? sr::web::viewPoint(*host, path) : R"({"error":"not started"})");
 }
 
+EMSCRIPTEN_KEEPALIVE const char* sr_view_at(double x, double y) {
+  auto* host = currentHost();
+  return hold(host ? sr::web::viewAt(*host, x, y) : R"({"error":"not started"})");
+}
+
 // Runs the clock ahead by `ms` milliseconds of page time.
 EMSCRIPTEN_KEEPALIVE void sr_debug_skip(double ms) {
   if (auto* host = currentHost()) {

@@ -10,6 +10,7 @@
 #include "platform/web/house_rating.h"
 #include "platform/web/house_video_ads.h"
 #include "platform/web/web_browser.h"
+#include "platform/web/web_display.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_lifecycle.h"
 #include "platform/web/web_network.h"
@@ -65,6 +66,7 @@ class WebPlatform {
   HouseAds ads_;
   HouseVideoAds videoAds_;
   HouseRating rating_;
+  WebDisplay display_;
   WebAnnouncer announcer_;
   Platform platform_;
 };

@@ -1,0 +1,136 @@
+// The art for the canvas. Each SVG file comes from the files packed with the module (/art),
+// is decoded once as an image and rasterised once for each pixel size it is drawn at (its
+// drawn size times the device pixel ratio), so pictures are sharp on any screen and a frame
+// only copies bitmaps. Both caches are bounded; a picture drawn before it is decoded is left
+// out of that frame and the page redraws when it is ready.
+(function (global) {
+  'use strict';
+  const ROOT = '/art/';
+  const MAX_IMAGES = 200;
+  const MAX_BITMAP_PIXELS = 24e6;
+
+  const images = new Map();   // file -> { image, ready, failed }, oldest use first
+  const bitmaps = new Map();  // "file@WxH" -> canvas, oldest use first
+  let bitmapPixels = 0;
+  let onReady = () => {};
+  let onError = (message) => console.error(message);
+
+  function touch(map, key, value) {
+    map.delete(key);
+    map.set(key, value);
+  }
+
+  // The file as an image source: sized to its view box, stretched to whatever it is drawn at,
+  // its touch area hidden.
+  function imageSource(file, fs) {
+    const text = fs.readFile(ROOT + file, { encoding: 'utf8' });
+    const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
+    const svg = doc.documentElement;
+    if (svg.nodeName !== 'svg' || doc.getElementsByTagName('parsererror').length) {
+      throw new Error('not an SVG file');
+    }
+    const box = (svg.getAttribute('viewBox') || '').trim().split(/[\s,]+/).map(Number);
+    if (box.length === 4) {
+      svg.setAttribute('width', box[2]);
+      svg.setAttribute('height', box[3]);
+    }
+    svg.setAttribute('preserveAspectRatio', 'none');
+    const style = doc.createElementNS('http://www.w3.org/2000/svg', 'style');
+    style.textContent = '#hit{display:none}';
+    svg.insertBefore(style, svg.firstChild);
+    const blob = new Blob([new XMLSerializer().serializeToString(doc)], { type: 'image/svg+xml' });
+    return URL.createObjectURL(blob);
+  }
+
+  function load(file) {
+    const known = images.get(file);
+    if (known) {
+      touch(images, file, known);
+      return known;
+    }
+    const entry = { image: new Image(), ready: false, failed: false };
+    images.set(file, entry);
+    try {
+      const url = imageSource(file, global.Module.FS);
+      entry.image.onload = () => {
+        URL.revokeObjectURL(url);
+        entry.ready = true;
+        onReady();
+      };
+      entry.image.onerror = () => {
+        URL.revokeObjectURL(url);
+        entry.failed = true;
+        onError(`art: cannot decode ${file}`);
+      };
+      entry.image.src = url;
+    } catch (e) {
+      entry.failed = true;
+      onError(`art: cannot read ${file}: ${e.message}`);
+    }
+    while (images.size > MAX_IMAGES) images.delete(images.keys().next().value);
+    return entry;
+  }
+
+  function bitmap(file, entry, width, height) {
+    const key = `${file}@${width}x${height}`;
+    let b = bitmaps.get(key);
+    if (b) {
+      touch(bitmaps, key, b);
+      return b;
+    }
+    b = document.createElement('canvas');
+    b.width = width;
+    b.height = height;
+    b.getContext('2d').drawImage(entry.image, 0, 0, width, height);
+    bitmaps.set(key, b);
+    bitmapPixels += width * height;
+    for (const [k, old] of bitmaps) {
+      if (bitmapPixels <= MAX_BITMAP_PIXELS || k === key) break;
+      bitmaps.delete(k);
+      bitmapPixels -= old.width * old.height;
+    }
+    return b;
+  }
+
+  // Draws `file` with its view box over x, y, w, h of the context's current transform.
+  function draw(ctx, file, x, y, w, h) {
+    const entry = load(file);
+    if (!entry.ready || !(w > 0 && h > 0)) return;
+    const m = ctx.getTransform();
+    const width = Math.max(1, Math.round(Math.hypot(m.a, m.b) * w));
+    const height = Math.max(1, Math.round(Math.hypot(m.c, m.d) * h));
+    ctx.drawImage(bitmap(file, entry, width, height), x, y, w, h);
+  }
+
+  // Starts decoding every packed file whose path begins with one of `prefixes`.
+  function preload(prefixes) {
+    const fs = global.Module.FS;
+    const walk = (dir) => {
+      for (const name of fs.readdir(ROOT + dir)) {
+        if (name === '.' || name === '..') continue;
+        const path = dir + name;
+        if (fs.isDir(fs.stat(ROOT + path).mode)) {
+          walk(path + '/');
+        } else if (prefixes.some((p) => path.startsWith(p) || p.startsWith(path + '/'))) {
+          load(path);
+        }
+      }
+    };
+    walk('');
+  }
+
+  function pending() {
+    let n = 0;
+    for (const e of images.values()) if (!e.ready && !e.failed) ++n;
+    return n;
+  }
+
+  const api = {
+    draw,
+    preload,
+    pending,
+    onReady: (f) => { onReady = f; },
+    onError: (f) => { onError = f; },
+  };
+  global.SrPictures = api;
+})(typeof globalThis !== 'undefined' ? globalThis : this);
