@@ -159,16 +159,19 @@ export function view(s, name) {
   return s.views.find((e) => e.path.endsWith(`/${name}`));
 }
 
-// Waits for the screen `label` with input unlocked, closing any house interstitial or video
-// that comes on screen meanwhile.
+// Waits for the screen `label` with input unlocked and no house ad over it, closing any house
+// interstitial or video that comes on screen meanwhile.
 export async function reachScreen(page, label, ms = timeout) {
   const until = Date.now() + ms;
   for (;;) {
-    const s = await state(page);
-    if (root(s).label === label && !s.locked) return s;
-    for (const close of ['#sr-interstitial .sr-close', '#sr-video .sr-close']) {
-      if (await page.isVisible(close)) await tapElement(page, close);
+    let covered = false;
+    for (const overlay of ['#sr-interstitial', '#sr-video']) {
+      if (!(await page.isVisible(overlay))) continue;
+      covered = true;
+      if (await page.isVisible(`${overlay} .sr-close`)) await tapElement(page, `${overlay} .sr-close`);
     }
+    const s = await state(page);
+    if (!covered && root(s).label === label && !s.locked) return s;
     check(Date.now() < until, `screen "${label}" not reached; on "${root(s).label}" (locked ${s.locked})`);
     await page.waitForTimeout(100);
   }
