@@ -27,7 +27,7 @@ awk '
   { print }
   {
     line = $0; sub(/#.*/, "", line); split(line, word, " ")
-    if (word[1] ~ /^(right|left|back|hotspot|settle|tap|take|clue|close)$/) {
+    if (word[1] ~ /^(right|left|back|hotspot|item|settle|tap|take|clue|close)$/) {
       name = word[1] (word[2] == "" ? "" : "-" word[2])
       gsub(/[^A-Za-z0-9_-]/, "_", name)
       printf "shot %04d-line%d-%s.png\n", ++n, NR, name

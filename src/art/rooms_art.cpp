@@ -65,23 +65,27 @@ void drawGlint(Canvas& c, double x, double y) {
 }
 
 // A hotspot: frame 1 active (a lit place with its glint), frame 2 used up (nothing drawn, no
-// touch), frame 3 its special look.
+// touch), frame 3 its special look, active too. The glint is the game's mark of an active
+// place: it is drawn over a hotspot's picture as well.
 Art hotspotArt(const Look& look, const ArtContext& context) {
   double w = look.box.w, h = look.box.h;
-  return {[look, w, h, context](Canvas& c, const View& v) {
-            int f = v.currentFrame();
-            if (f == 2 && !context.debugLabels) return;
-            c.roundRect(0, 0, w, h, 12);
-            c.fill(f == 1 ? Color{0.94f, 0.69f, 0.29f, 0.16f} : Color{0.25f, 0.48f, 0.35f, 0.3f});
-            c.stroke(f == 1 ? Color{0.94f, 0.69f, 0.29f, 0.7f} : kFaint, 2);
-            if (f == 1) drawGlint(c, w - 8, 8);
-            if (context.debugLabels) {
-              c.text(look.label, w / 2, h / 2, 24, f == 2 ? kFaint : kInk, TextAlign::Center, true);
-            }
-          },
-          [w, h](const View& v) {
-            return v.currentFrame() == 2 ? std::vector<HitShape>{} : box(w, h);
-          }};
+  auto glint = [w](Canvas& c, const View& v) {
+    if (v.currentFrame() != 2) drawGlint(c, w - 8, 8);
+  };
+  return {
+      [look, w, h, context, glint](Canvas& c, const View& v) {
+        int f = v.currentFrame();
+        if (f == 2 && !context.debugLabels) return;
+        c.roundRect(0, 0, w, h, 12);
+        c.fill(f == 1 ? Color{0.94f, 0.69f, 0.29f, 0.16f} : Color{0.25f, 0.48f, 0.35f, 0.3f});
+        c.stroke(f == 1 ? Color{0.94f, 0.69f, 0.29f, 0.7f} : kFaint, 2);
+        glint(c, v);
+        if (context.debugLabels) {
+          c.text(look.label, w / 2, h / 2, 24, f == 2 ? kFaint : kInk, TextAlign::Center, true);
+        }
+      },
+      [w, h](const View& v) { return v.currentFrame() == 2 ? std::vector<HitShape>{} : box(w, h); },
+      glint};
 }
 
 // A room twin: what was done, shown in the room; takes no touch.

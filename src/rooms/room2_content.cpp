@@ -30,26 +30,33 @@ ZoomContent forgetfulWithItem11() {
 // Hotspot 3: item 2 used in stage 1 animates into stage 2 ("a2"); item 12 there plays at once,
 // without a fade, from "a3" into the result with item 13.
 ZoomContent twoStages() {
-  return {.frames = 65,
-          .labels = {{"a2", 44}, {"a3", 45}},
-          .children =
-              {{.name = "mc1", .from = 1, .to = 1, .x = 366, .y = 151},
-               {.name = "d2", .from = 1, .to = 43, .x = 366, .y = 151},
-               {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
-               {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
-               {.name = "clue5", .symbol = "clue5", .from = 1, .to = 65, .x = kClueX, .y = kClueY},
-               {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}},
-          .blocks = {UseSpot{.child = "mc1", .item = 2, .release = 43, .done = "a2"},
-                     UseSpot{.child = "mc2",
-                             .item = 12,
-                             .frame = "a2",
-                             .form = UseForm::Unfaded,
-                             .overlay = "",
-                             .start = "a3",
-                             .release = 64,
-                             .result = 65,
-                             .done = 65},
-                     PickupSpot{.child = "pt2", .item = 13, .retires = 3, .guarded = true}}};
+  return {
+      .frames = 65,
+      .labels = {{"a2", 44}, {"a3", 45}},
+      .children =
+          {{.name = "mc1", .from = 1, .to = 1, .x = 366, .y = 151},
+           {.name = "d2",
+            .from = 1,
+            .to = 43,
+            .x = 366,
+            .y = 151,
+            .keyframes = {{2, {.x = 366, .y = 151}},
+                          {12, {.x = 366, .y = 151, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0}}}},
+           {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
+           {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
+           {.name = "clue5", .symbol = "clue5", .from = 1, .to = 65, .x = kClueX, .y = kClueY},
+           {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}},
+      .blocks = {UseSpot{.child = "mc1", .item = 2, .release = 43, .done = "a2"},
+                 UseSpot{.child = "mc2",
+                         .item = 12,
+                         .frame = "a2",
+                         .form = UseForm::Unfaded,
+                         .overlay = "",
+                         .start = "a3",
+                         .release = 64,
+                         .result = 65,
+                         .done = 65},
+                 PickupSpot{.child = "pt2", .item = 13, .retires = 3, .guarded = true}}};
 }
 
 // Hotspot 4: the four-dial lock; its reward is item 17. Its clue lies beside it.

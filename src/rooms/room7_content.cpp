@@ -29,12 +29,18 @@ std::vector<Placement> clue(int page, const std::vector<int>& starts, int last, 
 }
 
 // The children of a content with one use on `mc1`: its overlay `d2` up to the frame before the
-// last, the hint, the pickup `left` on the last frame and, for a page other than 0, a clue spot
-// on every frame.
-std::vector<Placement> oneUse(int frames, const std::string& left, int page) {
+// last, moving by the keyframes `motion` while the use plays, the hint, the pickup `left` on the
+// last frame and, for a page other than 0, a clue spot on every frame.
+std::vector<Placement> oneUse(int frames, const std::string& left, int page,
+                              std::vector<Keyframe> motion) {
   std::vector<Placement> children{
       {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
-      {.name = "d2", .from = 1, .to = frames - 1, .x = kCx, .y = kCy},
+      {.name = "d2",
+       .from = 1,
+       .to = frames - 1,
+       .x = kCx,
+       .y = kCy,
+       .keyframes = std::move(motion)},
       {.name = "hint", .from = 1, .to = frames, .x = kHintX, .y = kHintY},
       {.name = left, .from = frames, .to = frames, .x = kCx, .y = kCy}};
   if (page > 0) {
@@ -46,7 +52,10 @@ std::vector<Placement> oneUse(int frames, const std::string& left, int page) {
 // Hotspot 1: item 37 used on `mc1`; item 38 is left behind.
 ZoomContent useItem37() {
   return {.frames = 46,
-          .children = oneUse(46, "pt1", 16),
+          .children = oneUse(46, "pt1", 16,
+                             {{2, {.x = kCx, .y = kCy}},
+                              {20, {.x = kCx, .y = kCy - 50}},
+                              {40, {.x = kCx, .y = kCy + 40, .alpha = 0}}}),
           .blocks = {UseSpot{.child = "mc1", .item = 37, .release = 45, .result = 46, .done = 46},
                      PickupSpot{.child = "pt1", .item = 38, .retires = 1}}};
 }
@@ -59,7 +68,11 @@ ZoomContent dialLock() {
 // Hotspot 3: the shared item 21 (also used in rooms 3 and 6); piece 3 of item 3 is left behind.
 ZoomContent useItem21() {
   return {.frames = 21,
-          .children = oneUse(21, "pt2", 25),
+          .children = oneUse(21, "pt2", 25,
+                             {{2, {.x = kCx, .y = kCy}},
+                              {8, {.x = kCx, .y = kCy, .rotation = -25}},
+                              {14, {.x = kCx, .y = kCy, .rotation = -25}},
+                              {18, {.x = kCx, .y = kCy, .alpha = 0}}}),
           .blocks = {UseSpot{.child = "mc1",
                              .item = 21,
                              .record = open(10),
@@ -74,7 +87,13 @@ ZoomContent useItem21() {
 // left behind.
 ZoomContent useItem14() {
   return {.frames = 15,
-          .children = oneUse(15, "pt1", 30),
+          .children = oneUse(15, "pt1", 30,
+                             {{2, {.x = kCx, .y = kCy}},
+                              {4, {.x = kCx, .y = kCy, .rotation = -40}},
+                              {6, {.x = kCx, .y = kCy}},
+                              {8, {.x = kCx, .y = kCy, .rotation = -40}},
+                              {10, {.x = kCx, .y = kCy}},
+                              {12, {.x = kCx, .y = kCy, .rotation = -40}}}),
           .blocks = {UseSpot{.child = "mc1",
                              .item = 14,
                              .sharedWith = {open(18)},
@@ -112,7 +131,7 @@ ZoomContent twoStages() {
 // Hotspot 6: item 13 used at once; item 6 is left behind.
 ZoomContent useItem13() {
   return {.frames = 2,
-          .children = oneUse(2, "pt1", 0),
+          .children = oneUse(2, "pt1", 0, {}),
           .blocks = {UseSpot{.child = "mc1", .item = 13, .form = UseForm::Instant, .done = 2},
                      PickupSpot{.child = "pt1", .item = 6, .retires = 6}}};
 }

@@ -204,3 +204,74 @@ TEST_F(TimelineTest, AnExpectedChildOrBehaviourThatIsMissingIsLoggedAndNull) {
 
 }  // namespace
 }  // namespace sr
+
+namespace sr {
+namespace {
+
+// A lid that rises over frames 2..6 and a key that turns and fades over 4..8, as data.
+TEST(Keyframes, APlacedChildTakesItsPoseAtTheEndsAndInTheMiddleOfItsRange) {
+  testing::EngineFixture f;
+  f.symbol(
+      {.name = "scene",
+       .frames = 10,
+       .children = {{.name = "lid",
+                     .symbol = "box",
+                     .from = 1,
+                     .to = 10,
+                     .keyframes = {{2, {.x = 100, .y = 200}}, {6, {.x = 100, .y = 120}}}},
+                    {.name = "key",
+                     .symbol = "box",
+                     .from = 4,
+                     .to = 8,
+                     .keyframes = {{4, {.x = 50, .rotation = 0, .scaleX = 1, .alpha = 1}},
+                                   {8, {.x = 90, .rotation = 90, .scaleX = 2, .alpha = 0}}}}}});
+  View& root = f.stage.setRoot("scene", "root");
+  View* lid = root.child("lid");
+  ASSERT_TRUE(lid);
+  EXPECT_EQ(lid->y, 200);  // before the first keyframe: its pose
+  struct Expect {
+    int frame;
+    double lidY, keyX, keyRotation, keyScale, keyAlpha;
+  } table[] = {
+      {4, 160, 50, 0, 1, 1},       // the key's first frame; the lid half way
+      {6, 120, 70, 45, 1.5, 0.5},  // the lid's last keyframe; the key in the middle
+      {8, 120, 90, 90, 2, 0},      // the key's last frame; the lid stays at its end
+  };
+  for (const Expect& e : table) {
+    root.gotoAndStop(e.frame);
+    View* key = root.child("key");
+    ASSERT_TRUE(key) << e.frame;
+    EXPECT_DOUBLE_EQ(lid->y, e.lidY) << e.frame;
+    EXPECT_DOUBLE_EQ(key->x, e.keyX) << e.frame;
+    EXPECT_DOUBLE_EQ(key->rotation, e.keyRotation) << e.frame;
+    EXPECT_DOUBLE_EQ(key->scaleX, e.keyScale) << e.frame;
+    EXPECT_DOUBLE_EQ(key->alpha, e.keyAlpha) << e.frame;
+  }
+  root.gotoAndStop(9);
+  EXPECT_FALSE(root.child("key"));
+}
+
+// A rotated child is touched where it is drawn: a box turned a quarter about its origin.
+TEST(Keyframes, ARotatedChildIsHitWhereItIsDrawn) {
+  testing::EngineFixture f;
+  f.symbol({.name = "scene",
+            .children = {{.name = "arm",
+                          .symbol = "box",
+                          .keyframes = {{1, {.x = 200, .y = 200, .rotation = 90}}}}}});
+  View& root = f.stage.setRoot("scene", "root");
+  View* arm = root.child("arm");
+  ASSERT_TRUE(arm);
+  double x = 10, y = 0;
+  arm->localToGlobal(x, y);
+  EXPECT_NEAR(x, 200, 1e-9);
+  EXPECT_NEAR(y, 210, 1e-9);
+  arm->globalToLocal(x, y);
+  EXPECT_NEAR(x, 10, 1e-9);
+  EXPECT_NEAR(y, 0, 1e-9);
+  // Turned a quarter clockwise, the box lies left of its origin, not right of it.
+  EXPECT_EQ(f.stage.hitTest(150, 210), arm);
+  EXPECT_EQ(f.stage.hitTest(250, 210), nullptr);
+}
+
+}  // namespace
+}  // namespace sr
