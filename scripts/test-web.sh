@@ -17,5 +17,6 @@ node web/tests/services.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
 node web/tests/fit.mjs
+node web/tests/headless_match.mjs
 node web/tests/sound_measure.mjs
 node web/tests/touch_ads.mjs
