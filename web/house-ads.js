@@ -7,9 +7,10 @@
 (function (global) {
   'use strict';
 
-  // Events of banners and interstitials, as the engine numbers them.
+  // The answers, as the engine numbers them (the page checks them against the engine).
   const AD = { Received: 0, Failed: 1, Presented: 2, Dismissed: 3 };
   const VIDEO = { Filled: 0, NotFilled: 1, Opened: 2, Closed: 3 };
+  const RATING = { Rate: 0, Later: 1, Never: 2 };
   const ANSWER_MS = 300;
   const TEXT = {
     banner: 'Seven Rooms \u2014 every door has a way out',
@@ -131,7 +132,7 @@
     setTimeout(() => video(id, VIDEO.Opened), 0);
   }
 
-  // texts: {title, message, rate, later, never}; the answer is 0 rate, 1 later, 2 never.
+  // texts: {title, message, rate, later, never}.
   function showRating(texts) {
     remove('sr-rating');
     const dialog = element('div', 'sr-overlay sr-rating');
@@ -142,14 +143,15 @@
       rating(n);
     };
     box.append(element('div', 'sr-title', texts.title), element('div', 'sr-line', texts.message),
-      button('sr-rate', texts.rate, answer(0)), button('sr-later', texts.later, answer(1)),
-      button('sr-never', texts.never, answer(2)));
+      button('sr-rate', texts.rate, answer(RATING.Rate)),
+      button('sr-later', texts.later, answer(RATING.Later)),
+      button('sr-never', texts.never, answer(RATING.Never)));
     dialog.appendChild(box);
     global.document.body.appendChild(dialog);
   }
 
   global.SrHouseAds = {
     showBanner, destroyBanner, loadInterstitial, showInterstitial, requestVideo, showVideo,
-    showRating,
+    showRating, ANSWERS: { AdAnswer: AD, VideoAnswer: VIDEO, RatingAnswer: RATING },
   };
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -179,6 +179,19 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Module.ccall('sr_demo_service', 'number', ['string'], [command]) === 1;
   Module.replayerMatchesEngine = () => SrCanvasReplay.ARGUMENTS.every(
     (n, op) => n === undefined || Module._sr_argument_count(op) === n);
+  // The names of the house services' answers that the page numbers otherwise than the engine.
+  Module.answersDifferingFromEngine = () => Object.entries(SrHouseAds.ANSWERS).flatMap(
+    ([type, values]) => Object.entries(values)
+      .filter(([name, n]) => Module.ccall('sr_answer_code', 'number', ['string'],
+        [`${type}.${name}`]) !== n)
+      .map(([name]) => `${type}.${name}`));
+  // At start-up the page and the engine must number those answers alike.
+  Module.postRun = [].concat(Module.postRun || [], () => {
+    const differing = Module.answersDifferingFromEngine();
+    if (differing.length) {
+      fail(`the page numbers these answers otherwise than the engine: ${differing.join(', ')}`);
+    }
+  });
 
   Module.onAbort = (what) => fail(`engine stopped: ${what}`);
   window.addEventListener('error', (event) => fail(event.message));

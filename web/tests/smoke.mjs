@@ -68,6 +68,9 @@ async function run(browserContext, url) {
   await waitForEngine(page);
   check(await page.evaluate(() => Module.replayerMatchesEngine()),
         'the JavaScript replayer reads drawing commands with other argument counts than the engine');
+  const differing = await page.evaluate(() => Module.answersDifferingFromEngine());
+  check(differing.length === 0,
+        `the page numbers these service answers otherwise than the engine: ${differing}`);
 
   let s = await state(page);
   check(view(s, 'lamp').frame === 1 && view(s, 'counter').text === 'taps: 0',

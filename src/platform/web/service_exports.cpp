@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "platform/web/answer_codes.h"
 #include "platform/web/web_platform.h"
 
 using sr::web::WebPlatform;
@@ -65,6 +66,11 @@ EMSCRIPTEN_KEEPALIVE void sr_video_event(int request, int answer) {
   deliver([&](WebPlatform& p) {
     return p.videoAds().answer(request, static_cast<sr::web::VideoAnswer>(answer));
   });
+}
+
+// Lets the page check that it numbers its answers as the engine does (see answer_codes.h).
+EMSCRIPTEN_KEEPALIVE int sr_answer_code(const char* qualified) {
+  return sr::web::answerCode(qualified);
 }
 
 EMSCRIPTEN_KEEPALIVE void sr_rating_answer(int answer) {
