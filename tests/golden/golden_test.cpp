@@ -41,6 +41,10 @@ constexpr Screen kScreens[] = {
     {"curio_locked", nullptr},
     {"curio_opening", nullptr},
     {"curio_open", nullptr},
+    // The shell's screens and overlays.
+    {"instructions", nullptr},
+    {"menu", nullptr},
+    {"popup", nullptr},
 };
 
 // Another machine's anti-aliasing may move a few edge pixels a little; a drawing change

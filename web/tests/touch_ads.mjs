@@ -70,6 +70,8 @@ withBrowser('web touch and ads', served, async (context, url) => {
   await reachScreen(page, 'instrcutionpage');
   await tap(page, 'next_btn');
   await reachScreen(page, 'main');
+  // The banner comes a moment later and takes its strip, moving the stage: tap after that.
+  await page.waitForSelector('#sr-banner', { timeout: 20000 });
   await tap(page, 'dor/d2');
   await waitForView(page, 'the zoom view of hotspot 2', 'zoom', (v) => v && v.visible);
   await tap(page, 'zoom/mc1');

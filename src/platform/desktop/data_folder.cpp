@@ -22,10 +22,10 @@ std::optional<std::string> dataFolder(const char* xdgDataHome, const char* home)
   return std::nullopt;
 }
 
-std::optional<std::string> progressStorePath(const std::string& storeName) {
+std::optional<std::string> dataFilePath(const std::string& fileName) {
   std::optional<std::string> folder = dataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!folder) {
-    debugLog("progress store: neither XDG_DATA_HOME nor HOME names a folder; nothing is kept");
+    debugLog(fileName + ": neither XDG_DATA_HOME nor HOME names a folder; nothing is kept");
     return std::nullopt;
   }
   std::error_code ec;
@@ -34,9 +34,9 @@ std::optional<std::string> progressStorePath(const std::string& storeName) {
     fs::permissions(*folder, fs::perms::owner_all, fs::perm_options::replace, ec);
   }
   if (!ec && fs::is_directory(*folder, ec)) {
-    return (fs::path(*folder) / (storeName + ".json")).string();
+    return (fs::path(*folder) / fileName).string();
   }
-  debugLog("progress store: cannot make the folder " + *folder +
+  debugLog(fileName + ": cannot make the folder " + *folder +
            (ec ? " (" + ec.message() + ")" : std::string(" (not a folder)")) + "; nothing is kept");
   return std::nullopt;
 }

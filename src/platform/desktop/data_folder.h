@@ -1,6 +1,7 @@
 #pragma once
-// The user's data folder of the game, where the progress store lives: $XDG_DATA_HOME/sevenrooms
-// or, where that is unset, empty or not an absolute path, ~/.local/share/sevenrooms.
+// The user's data folder of the game, where the progress store and the display settings live:
+// $XDG_DATA_HOME/sevenrooms or, where that is unset, empty or not an absolute path,
+// ~/.local/share/sevenrooms.
 #include <optional>
 #include <string>
 
@@ -10,9 +11,9 @@ namespace sr::desktop {
 // neither gives an absolute path.
 std::optional<std::string> dataFolder(const char* xdgDataHome, const char* home);
 
-// The progress store's file in the folder of this user's environment, its folder made (private
-// to the user) if missing; nothing, with the reason in the debug log, when there is no such
+// The file `fileName` in the folder of this user's environment, the folder made (private to
+// the user) if missing; nothing, with the reason in the debug log, when there is no such
 // folder or it cannot be made.
-std::optional<std::string> progressStorePath(const std::string& storeName);
+std::optional<std::string> dataFilePath(const std::string& fileName);
 
 }  // namespace sr::desktop

@@ -9,8 +9,9 @@ namespace sr::desktop {
 
 namespace {
 
-std::unique_ptr<KeyValueStore> openStore(const std::string& storeName) {
-  if (std::optional<std::string> path = progressStorePath(storeName)) {
+// A JSON file of the data folder, or memory only where there is none.
+std::unique_ptr<KeyValueStore> openStore(const std::string& fileName) {
+  if (std::optional<std::string> path = dataFilePath(fileName)) {
     return std::make_unique<FileStore>(*path);
   }
   return std::make_unique<MemoryStore>();
@@ -19,9 +20,9 @@ std::unique_ptr<KeyValueStore> openStore(const std::string& storeName) {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window)
-    : store_(openStore(storeName)),
+    : store_(openStore(storeName + ".json")),
       lifecycle_(window, machineArchitecture()),
-      display_(window.keepProportions),
+      display_(openStore("display.json"), window.keepProportions),
       platform_{sound_, *store_,   browser_, network_, lifecycle_,
                 ads_,   videoAds_, rating_,  display_, announcer_} {}
 

@@ -1,14 +1,14 @@
 #pragma once
 // The desktop target's platform: the progress store as a JSON file in the user's data folder,
 // sound through SDL audio, the browser through xdg-open, the system's network interfaces, the
-// window's lifecycle, no ad, video or rating service, and the announcer's lines in the debug
-// log (the window offers a screen reader nothing to read them from).
-#include <functional>
+// window's lifecycle and its fit of the stage (the player's choice kept in the data folder's
+// display.json), no ad, video or rating service, and the announcer's lines in the debug log
+// (the window offers a screen reader nothing to read them from).
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "platform/announcer.h"
+#include "platform/desktop/desktop_display.h"
 #include "platform/desktop/desktop_lifecycle.h"
 #include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/system_network.h"
@@ -49,17 +49,7 @@ class DesktopPlatform {
   struct LogAnnouncer final : Announcer {
     void announce(const std::string& line) override;
   } announcer_;
-  // The window's fit, for this run.
-  struct WindowDisplay final : Display {
-    explicit WindowDisplay(std::function<void(bool)> apply) : apply(std::move(apply)) {}
-    bool keepsProportions() const override { return keep; }
-    void keepProportions(bool on) override {
-      keep = on;
-      if (apply) apply(on);
-    }
-    std::function<void(bool)> apply;
-    bool keep = false;
-  } display_;
+  DesktopDisplay display_;
   Platform platform_;
 };
 

@@ -56,7 +56,7 @@ void SdlHost::frame() {
     network_.poll();
   }
   stage_.collect();
-  if (window_.resized()) frames_.forget();
+  if (window_.stale()) frames_.forget();
   // An unchanged picture stays in the window as it is: nothing is drawn or shown again.
   if (frames_.record(stage_)) window_.show(frames_.canvas());
   const double shown = nowMs();

@@ -32,10 +32,10 @@ SdlWindow::~SdlWindow() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::resized() const {
+bool SdlWindow::stale() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return w != pixelWidth_ || h != pixelHeight_;
+  return stale_ || w != pixelWidth_ || h != pixelHeight_;
 }
 
 // A texture and a cairo picture of the window's pixel size, made again when it changed.
@@ -60,6 +60,7 @@ void SdlWindow::show(const Canvas& picture) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   if (width <= 0 || height <= 0 || !prepare(width, height)) return;
+  stale_ = false;
   const StageFit fit = fitStage(width, height, keepProportions_);
   cairo_t* cr = cairo_create(surface_);
   cairo_set_source_rgb(cr, 0, 0, 0);

@@ -32,15 +32,19 @@ class SdlWindow {
   void show(const Canvas& picture);
   // Shows the picture drawn last once more (the window's content was lost, e.g. uncovered).
   void present();
-  // Whether the pixel size changed since the last draw (the picture must be drawn again).
-  bool resized() const;
+  // Whether the picture must be drawn again though it did not change: the window's pixel size
+  // or its fit of the stage changed since the last draw.
+  bool stale() const;
 
   // The stage point under a point of the window (in SDL's window coordinates), if any.
   std::optional<StagePoint> stagePoint(double x, double y) const;
   // The window's size in its own coordinates (touches arrive as fractions of it).
   void size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
-  void setKeepProportions(bool on) { keepProportions_ = on; }
+  void setKeepProportions(bool on) {
+    stale_ = stale_ || on != keepProportions_;
+    keepProportions_ = on;
+  }
   bool keepProportions() const { return keepProportions_; }
   void toggleFullscreen();
   void minimise() { SDL_MinimizeWindow(window_); }
@@ -54,6 +58,7 @@ class SdlWindow {
   cairo_surface_t* surface_ = nullptr;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool keepProportions_ = false;
+  bool stale_ = false;
   std::string error_;
   SvgRenderer pictures_{SR_ART_DIR};
 };

@@ -69,7 +69,7 @@ class ScopedEnv {
 TEST(DataFolder, MakesTheFolderPrivateToTheUser) {
   test::ScratchDir dir;
   ScopedEnv xdg("XDG_DATA_HOME", dir.file("data").c_str());
-  std::optional<std::string> path = progressStorePath("qmtvbr83sk27");
+  std::optional<std::string> path = dataFilePath("qmtvbr83sk27.json");
   ASSERT_TRUE(path);
   EXPECT_EQ(*path, dir.file("data/sevenrooms/qmtvbr83sk27.json"));
   EXPECT_TRUE(fs::is_directory(dir.file("data/sevenrooms")));
@@ -82,7 +82,7 @@ TEST(DataFolder, LeavesTheRightsOfAFolderThatExists) {
   fs::permissions(dir.file("sevenrooms"),
                   fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-  ASSERT_TRUE(progressStorePath("qmtvbr83sk27"));
+  ASSERT_TRUE(dataFilePath("qmtvbr83sk27.json"));
   EXPECT_EQ(fs::status(dir.file("sevenrooms")).permissions(),
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
@@ -92,7 +92,7 @@ TEST(DataFolder, AFileWhereTheFolderShouldBeKeepsNothing) {
   test::writeFile(dir.file("sevenrooms"), "not a folder");
   ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
   test::LogCapture log;
-  EXPECT_FALSE(progressStorePath("qmtvbr83sk27"));
+  EXPECT_FALSE(dataFilePath("qmtvbr83sk27.json"));
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("sevenrooms"), std::string::npos);
 }
@@ -101,7 +101,7 @@ TEST(DataFolder, NoFolderAtAllKeepsNothing) {
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   ScopedEnv home("HOME", nullptr);
   test::LogCapture log;
-  EXPECT_FALSE(progressStorePath("qmtvbr83sk27"));
+  EXPECT_FALSE(dataFilePath("qmtvbr83sk27.json"));
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
