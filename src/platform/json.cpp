@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace sr::json {
 
@@ -126,7 +127,7 @@ class Reader {
       ++i_;
       Value member;
       if (!value(member, depth)) return false;
-      v.members.emplace_back(std::move(key), std::move(member));
+      v.members.push_back(Member{std::move(key), std::move(member)});
       space();
       if (at('}')) {
         ++i_;

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace sr::json {
+
+struct Member;
 
 struct Value {
   enum class Type { Null, Flag, Number, Text, List, Object };
@@ -18,7 +19,14 @@ struct Value {
   std::string text;
   std::vector<Value> list;
   // Members in the order written; a key may repeat, and readers take the last.
-  std::vector<std::pair<std::string, Value>> members;
+  std::vector<Member> members;
+};
+
+// One member of an object. A type of its own (not a pair) so that Value may hold a list of
+// them while it is still being defined.
+struct Member {
+  std::string key;
+  Value value;
 };
 
 // Deepest nesting of lists and objects that parse() accepts.

@@ -50,16 +50,16 @@ TEST(Json, ReadsEachKindOfValue) {
   ASSERT_TRUE(v);
   ASSERT_EQ(v->type, Value::Type::Object);
   ASSERT_EQ(v->members.size(), 8u);
-  EXPECT_EQ(v->members[0].second.whole, -12);
-  EXPECT_EQ(v->members[1].second.type, Value::Type::Flag);
-  EXPECT_FALSE(v->members[1].second.flag);
-  EXPECT_TRUE(v->members[2].second.flag);
-  EXPECT_EQ(v->members[3].second.type, Value::Type::Null);
-  EXPECT_EQ(v->members[4].second.text, "a\"\\/\n\xc3\xa9\xf0\x9f\x98\x80");
-  EXPECT_EQ(v->members[5].second.list.size(), 3u);
-  EXPECT_EQ(v->members[6].second.type, Value::Type::Object);
-  EXPECT_EQ(v->members[7].second.type, Value::Type::Number);
-  EXPECT_FALSE(v->members[7].second.whole);  // a fraction or exponent is no whole number
+  EXPECT_EQ(v->members[0].value.whole, -12);
+  EXPECT_EQ(v->members[1].value.type, Value::Type::Flag);
+  EXPECT_FALSE(v->members[1].value.flag);
+  EXPECT_TRUE(v->members[2].value.flag);
+  EXPECT_EQ(v->members[3].value.type, Value::Type::Null);
+  EXPECT_EQ(v->members[4].value.text, "a\"\\/\n\xc3\xa9\xf0\x9f\x98\x80");
+  EXPECT_EQ(v->members[5].value.list.size(), 3u);
+  EXPECT_EQ(v->members[6].value.type, Value::Type::Object);
+  EXPECT_EQ(v->members[7].value.type, Value::Type::Number);
+  EXPECT_FALSE(v->members[7].value.whole);  // a fraction or exponent is no whole number
 }
 
 TEST(Json, WholeNumbersAreExactToTheLimitsOfLongLong) {
