@@ -37,7 +37,7 @@ std::vector<HitShape> coverWhenOpen(const View& v) {
 
 void drawCover(Canvas& c, Color face) { c.fillRect(kArea.x, kArea.y, kArea.w, kArea.h, face); }
 
-Art overlayArt(std::function<void(Canvas&, int frame)> page) {
+Art overlayArt(SharedFn<void(Canvas&, int frame)> page) {
   return {[page](Canvas& c, const View& v) {
             if (v.currentFrame() > 1) page(c, v.currentFrame());
           },

@@ -2,13 +2,13 @@
 // How a content table becomes a symbol: each block adds its actions to a plan (per-frame cue
 // actions, set-ups of children when they are created, the roles of its children), and the
 // builder turns the plan into the content's symbol and the symbols of its children.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/content.h"
+#include "platform/shared_fn.h"
 #include "platform/symbol.h"
 #include "platform/view.h"
 
@@ -24,8 +24,8 @@ struct ChildRole {
 
 class Plan {
  public:
-  using Action = std::function<void(View& content)>;
-  using ChildAction = std::function<void(View& child)>;
+  using Action = SharedFn<void(View& content)>;
+  using ChildAction = SharedFn<void(View& child)>;
 
   explicit Plan(ZoomContent content) : content_(std::move(content)) {}
   ZoomContent& content() { return content_; }
@@ -77,7 +77,7 @@ inline View& contentOf(View& child) { return *child.parent(); }
 
 // Adds one block's actions to a plan. The format holds no behaviour: whoever registers a
 // content gives the planner of every block kind (the rooms' `planBlock`).
-using BlockPlanner = std::function<void(Plan& plan, const Block& block)>;
+using BlockPlanner = SharedFn<void(Plan& plan, const Block& block)>;
 
 // Plans every block of a content (a dial lock first, so the other blocks can use the frames
 // and children it sets): afterwards every child the blocks need is placed and every placement

@@ -5,12 +5,12 @@
 //   Stage stage(game.library(), game.art());
 //   ... make the platform on stage.scheduler() ...
 //   game.start(stage, platform);   // the shell on its start-up screen
-#include <functional>
 
 #include "art/game_art.h"
 #include "game/areas.h"
 #include "platform/art.h"
 #include "platform/platform.h"
+#include "platform/shared_fn.h"
 #include "platform/stage.h"
 #include "platform/symbol.h"
 #include "shell/ads.h"
@@ -34,7 +34,7 @@ class Game {
 
   // Steps plugged into each new shell after the areas' (tests give the shell steps of their own
   // with it).
-  std::function<void(sr::shell::Ads&)> extraPlugIn;
+  SharedFn<void(sr::shell::Ads&)> extraPlugIn;
 
   // The run started last.
   MyVar& state() { return state_; }

@@ -1,13 +1,13 @@
 #pragma once
 // Art registry: how each symbol looks and where it takes touch, looked up by symbol name,
 // so pictures and logic can change independently.
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -25,12 +25,12 @@ HitShape polygonShape(std::vector<std::pair<double, double>> points);
 
 struct Art {
   // Draws the view's own picture (not its children) in its local coordinates.
-  std::function<void(Canvas&, const View&)> draw;
+  SharedFn<void(Canvas&, const View&)> draw;
   // The hit shapes of a frame; an empty list takes no touch.
-  std::function<std::vector<HitShape>(const View&)> hit;
+  SharedFn<std::vector<HitShape>(const View&)> hit;
   // Drawn over a picture file bound to the view's frame in place of `draw` (a button's label,
   // a count): the marks that the picture does not carry.
-  std::function<void(Canvas&, const View&)> over;
+  SharedFn<void(Canvas&, const View&)> over;
 };
 
 class ArtRegistry {

@@ -4,7 +4,7 @@
 
 namespace sr {
 
-RepeatingTimer::RepeatingTimer(Scheduler& scheduler, double periodMs, std::function<void()> onFire)
+RepeatingTimer::RepeatingTimer(Scheduler& scheduler, double periodMs, SharedFn<void()> onFire)
     : scheduler_(scheduler), period_(millis(periodMs)), onFire_(std::move(onFire)) {}
 
 RepeatingTimer::~RepeatingTimer() { stop(); }
@@ -28,7 +28,7 @@ void RepeatingTimer::fire() {
   onFire_();
 }
 
-std::uint64_t Scheduler::schedule(Micros due, std::function<void()> fn, bool delay) {
+std::uint64_t Scheduler::schedule(Micros due, SharedFn<void()> fn, bool delay) {
   std::uint64_t id = nextId_++;
   events_.emplace(id, Event{due, std::move(fn), delay});
   queue_.emplace(due, id);
@@ -36,7 +36,7 @@ std::uint64_t Scheduler::schedule(Micros due, std::function<void()> fn, bool del
   return id;
 }
 
-std::uint64_t Scheduler::after(double ms, std::function<void()> fn) {
+std::uint64_t Scheduler::after(double ms, SharedFn<void()> fn) {
   return schedule(now_ + millis(ms), std::move(fn), true);
 }
 

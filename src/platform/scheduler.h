@@ -7,11 +7,12 @@
 // the order is fixed here: tick listeners in the order they were added (the stage adds
 // tweens, then timelines, then drawing).
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -25,7 +26,7 @@ class Scheduler;
 // before the first fire. It stops itself when destroyed.
 class RepeatingTimer {
  public:
-  RepeatingTimer(Scheduler& scheduler, double periodMs, std::function<void()> onFire);
+  RepeatingTimer(Scheduler& scheduler, double periodMs, SharedFn<void()> onFire);
   ~RepeatingTimer();
   RepeatingTimer(const RepeatingTimer&) = delete;
   RepeatingTimer& operator=(const RepeatingTimer&) = delete;
@@ -38,7 +39,7 @@ class RepeatingTimer {
   void fire();
   Scheduler& scheduler_;
   Micros period_;
-  std::function<void()> onFire_;
+  SharedFn<void()> onFire_;
   std::uint64_t eventId_ = 0;
 };
 
@@ -50,7 +51,7 @@ class Scheduler {
   double nowMs() const { return static_cast<double>(now_) / 1000.0; }
 
   // One-shot delay; returns an id for cancel(). The callback runs once, at now + ms.
-  std::uint64_t after(double ms, std::function<void()> fn);
+  std::uint64_t after(double ms, SharedFn<void()> fn);
   void cancel(std::uint64_t id);
   bool pending(std::uint64_t id) const { return events_.count(id) != 0; }
   // One-shot delays that have not run yet (repeating timers do not count).
@@ -62,16 +63,16 @@ class Scheduler {
   Micros nextTickTime() const;
 
   // Called at each display tick, in the order added.
-  void onTick(std::function<void()> fn) { tickListeners_.push_back(std::move(fn)); }
+  void onTick(SharedFn<void()> fn) { tickListeners_.push_back(std::move(fn)); }
 
  private:
   friend class RepeatingTimer;
   struct Event {
     Micros due;
-    std::function<void()> fn;
+    SharedFn<void()> fn;
     bool delay;
   };
-  std::uint64_t schedule(Micros due, std::function<void()> fn, bool delay);
+  std::uint64_t schedule(Micros due, SharedFn<void()> fn, bool delay);
   void runTick();
 
   Micros now_ = 0;
@@ -80,7 +81,7 @@ class Scheduler {
   int delays_ = 0;
   std::map<std::uint64_t, Event> events_;  // by id: ids grow, so id order is schedule order
   std::set<std::pair<Micros, std::uint64_t>> queue_;  // (due, id): the next event first
-  std::vector<std::function<void()>> tickListeners_;
+  std::vector<SharedFn<void()>> tickListeners_;
 };
 
 }  // namespace sr

@@ -1,8 +1,9 @@
 #pragma once
 // Sound: sounds registered under a name, played once or as an endless loop, all stopped at once.
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -16,7 +17,7 @@ struct Pcm {
 // not sound the same each time), each rendered by `render(take)`, take from 0, when first needed.
 struct SoundSource {
   int takes = 1;
-  std::function<Pcm(int take)> render;
+  SharedFn<Pcm(int take)> render;
 };
 
 // How sounds end on a stop: faded out over a short time (music fades in when it starts), or at

@@ -2,11 +2,12 @@
 // Symbols: the data that describes a kind of view. A symbol names its frames, labels and the
 // child placements of its timeline; the optional `construct` hook is the code behind the
 // symbol (it attaches cues, handlers and a behaviour to each new instance).
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -65,7 +66,7 @@ struct Symbol {
   std::map<std::string, int> labels;
   std::vector<Placement> children;  // in stacking order, bottom first
   // Runs once per instance, after its frame-1 children exist and before its frame-1 cue.
-  std::function<void(View&)> construct;
+  SharedFn<void(View&)> construct;
 };
 
 // All symbols of a program, by name.

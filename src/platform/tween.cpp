@@ -23,8 +23,8 @@ double& property(View& v, Prop p) {
   return v.x;
 }
 
-void Tweens::to(View& view, Prop prop, double target, double seconds,
-                std::function<void()> onComplete, Easing easing) {
+void Tweens::to(View& view, Prop prop, double target, double seconds, SharedFn<void()> onComplete,
+                Easing easing) {
   std::erase_if(tweens_, [&](const Tween& t) { return t.view.get() == &view && t.prop == prop; });
   tweens_.push_back(Tween{view.ref(), prop, property(view, prop), target, scheduler_.now(),
                           std::max<Micros>(1, millis(seconds * 1000.0)), easing,

@@ -1,9 +1,9 @@
 #pragma once
 // Property tweens: a step in time feeds an eased value of t in 0..1.
-#include <functional>
 #include <vector>
 
 #include "platform/scheduler.h"
+#include "platform/shared_fn.h"
 #include "platform/view.h"
 
 namespace sr {
@@ -23,8 +23,8 @@ class Tweens {
   // Tweens a property of `view` from its value now to `target` over `seconds`. A tween of the
   // same property on the same view is replaced (its callback never runs). The callback runs
   // once, after the final value is set; the tween dies with its view, callback unrun.
-  void to(View& view, Prop prop, double target, double seconds,
-          std::function<void()> onComplete = {}, Easing easing = easeOutQuad);
+  void to(View& view, Prop prop, double target, double seconds, SharedFn<void()> onComplete = {},
+          Easing easing = easeOutQuad);
   void cancel(View& view);  // every tween of that view
   // Sets every tween to its value at the scheduler's time; completes the finished ones in
   // the order they were started.
@@ -38,7 +38,7 @@ class Tweens {
     double from, target;
     Micros start, duration;
     Easing easing;
-    std::function<void()> onComplete;
+    SharedFn<void()> onComplete;
   };
   Scheduler& scheduler_;
   std::vector<Tween> tweens_;

@@ -1,7 +1,6 @@
 #pragma once
 // A node of the display tree with its timeline.
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/shared_fn.h"
 #include "platform/symbol.h"
 
 namespace sr {
@@ -35,8 +35,8 @@ enum class TouchKind { Press, Tap };
 
 class View {
  public:
-  using Handler = std::function<void(View&)>;
-  using Cue = std::function<void(View&)>;
+  using Handler = SharedFn<void(View&)>;
+  using Cue = SharedFn<void(View&)>;
 
   View(Stage& stage, const Symbol& symbol, std::string name);
   ~View();

@@ -65,7 +65,7 @@ bool preconditionsHold(const LockParams& p, Context& ctx) {
   return allDone(ctx.state(), p.preconditions);
 }
 
-void forEachDial(View& content, const LockParams& p, const std::function<void(View&)>& fn) {
+void forEachDial(View& content, const LockParams& p, const SharedFn<void(View&)>& fn) {
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
     if (View* d = content.child(dialName(i))) fn(*d);
   }
@@ -142,7 +142,7 @@ void placeChildren(Plan& plan, const LockParams& p) {
   }
   plan.place({.name = "Down_btn", .from = 2, .to = 2, .x = 700, .y = 80});
   plan.place({.name = "hint", .from = 2, .to = 2, .x = 200, .y = 80});
-  std::string reward = std::visit([](const auto& r) { return r.child; }, p.reward);
+  std::string reward(std::visit([](const auto& r) { return r.child; }, p.reward));
   plan.place({.name = reward, .from = 5, .to = 5, .x = kCx, .y = kCy});
 }
 

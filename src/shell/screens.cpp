@@ -60,7 +60,7 @@ std::vector<Placement> placements() {
 
 }  // namespace
 
-void registerScreens(Library& library, std::function<void(View&)> makeShell) {
+void registerScreens(Library& library, SharedFn<void(View&)> makeShell) {
   library.add({.name = "Ads",
                .frames = kScreens,
                .labels = {{"playpage", kTitleScreen},

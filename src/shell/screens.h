@@ -1,7 +1,7 @@
 #pragma once
 // The shell's twelve screens and the symbols of its own views.
-#include <functional>
 
+#include "platform/shared_fn.h"
 #include "platform/symbol.h"
 #include "platform/view.h"
 
@@ -30,6 +30,6 @@ constexpr bool isRoomScreen(long long screen) {
 
 // Registers the symbol "Ads" (the screens and the placements of every shell view) and the
 // symbols of the shell's own views. `makeShell` is the root's construct hook.
-void registerScreens(Library& library, std::function<void(View&)> makeShell);
+void registerScreens(Library& library, SharedFn<void(View&)> makeShell);
 
 }  // namespace sr::shell

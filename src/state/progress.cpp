@@ -1,11 +1,11 @@
 #include "state/progress.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <type_traits>
 
 #include "platform/log.h"
+#include "platform/shared_fn.h"
 #include "state/record_checks.h"
 
 namespace sr {
@@ -14,7 +14,7 @@ namespace {
 
 // A further condition on a value of the right type: empty text when it holds.
 template <class T>
-using Rule = std::function<std::string(const T&)>;
+using Rule = SharedFn<std::string(const T&)>;
 
 const MyVar& defaults() {
   static const MyVar fresh;

@@ -3,11 +3,11 @@
 // on its own (each check returns an empty text when the value is fit, else the reason it is
 // not), then the record as a whole.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/key_value_store.h"
+#include "platform/shared_fn.h"
 #include "state/my_var.h"
 
 namespace sr {
@@ -31,7 +31,7 @@ std::string checkInventory(const StoreList& list, long long items);
 std::string checkRange(long long n, long long lo, long long hi);
 
 // Whether a taken item has been used up (it left the bar for good); the rules' tables know.
-using UsedUp = std::function<bool(const MyVar& state, int item)>;
+using UsedUp = SharedFn<bool(const MyVar& state, int item)>;
 
 // What checking a record as a whole found.
 struct WholeRecordCheck {
