@@ -19,9 +19,9 @@ ChildUses usesOf(const content::ZoomContent& zoom) {
   ChildUses uses;
   for (const content::Block& block : zoom.blocks) {
     if (const auto* use = std::get_if<content::UseSpot>(&block)) {
-      uses[use->child].push_back(use->item);
+      uses[std::string(use->child)].push_back(use->item);
     } else if (const auto* holder = std::get_if<content::Holder>(&block)) {
-      uses[holder->child].push_back(inventory::kCountedItem);
+      uses[std::string(holder->child)].push_back(inventory::kCountedItem);
     }
   }
   return uses;

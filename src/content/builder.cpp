@@ -25,9 +25,9 @@ void runActions(View& v, int frame, const std::vector<Plan::Action>& actions) {
 
 int Plan::frame(const FrameRef& ref) const {
   int f = 0;
-  if (const auto* label = std::get_if<std::string>(&ref)) {
-    auto it = content_.labels.find(*label);
-    if (it == content_.labels.end()) tableError(content_, "no label " + *label);
+  if (const auto* label = std::get_if<std::string_view>(&ref)) {
+    auto it = content_.labels.find(std::string(*label));
+    if (it == content_.labels.end()) tableError(content_, "no label " + std::string(*label));
     f = it->second;
   } else {
     f = std::get<int>(ref);
@@ -48,15 +48,15 @@ void Plan::onFrame(const FrameRef& ref, Action action) {
   cues_[frame(ref)].push_back(std::move(action));
 }
 
-void Plan::onChild(const std::string& child, ChildAction action) {
-  childSetups_[child].push_back(std::move(action));
+void Plan::onChild(std::string_view child, ChildAction action) {
+  childSetups_[std::string(child)].push_back(std::move(action));
 }
 
-void Plan::role(const std::string& child, ChildRole role) {
+void Plan::role(std::string_view child, ChildRole role) {
   bool placed = false;
   for (const Placement& p : content_.children) placed = placed || p.name == child;
-  if (!placed) tableError(content_, "child " + child + " is not placed");
-  roles_[child] = std::move(role);
+  if (!placed) tableError(content_, "child " + std::string(child) + " is not placed");
+  roles_[std::string(child)] = std::move(role);
 }
 
 void Plan::place(Placement p) {
@@ -66,11 +66,12 @@ void Plan::place(Placement p) {
   content_.children.push_back(std::move(p));
 }
 
-void Plan::requireOn(const std::string& child, int frame) const {
+void Plan::requireOn(std::string_view child, int frame) const {
   for (const Placement& p : content_.children) {
     if (p.name == child && p.from <= frame && frame <= p.to) return;
   }
-  tableError(content_, "child " + child + " is not placed on frame " + std::to_string(frame));
+  tableError(content_,
+             "child " + std::string(child) + " is not placed on frame " + std::to_string(frame));
 }
 
 std::string ownSymbol(const ZoomContent& content, const std::string& child) {

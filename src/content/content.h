@@ -64,12 +64,16 @@
 //   RoomSpot{.name = "spot36", .content = {.frames = 3, .children = {...}, .blocks = {...}}}
 //   Hotspot{.number = 3, .area = {...}, .zoom = {...},
 //           .lastLook = LastLook{.shown = black(9), .until = obj(44)}}
+#include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "platform/fault.h"
 #include "platform/symbol.h"
 
 namespace sr::content {
@@ -95,25 +99,49 @@ constexpr Rec open(int k) { return {Field::openArr, k}; }
 constexpr Rec puzzle(int k) { return {Field::PuzzleArr, k}; }
 constexpr Rec black(int place) { return {Field::BlackArr, place}; }
 
+// A short list of records, held in place: a block stays plain data that a table builds
+// without code (names are views of the table's literals for the same reason).
+class Recs {
+ public:
+  static constexpr std::size_t kMax = 4;
+  constexpr Recs() = default;
+  constexpr Recs(std::initializer_list<Rec> list) {  // NOLINT: a table writes {hit(7), hit(5)}
+    if (list.size() > kMax) fault<std::invalid_argument>("a list of more than 4 records");
+    for (const Rec& r : list) recs_[size_++] = r;
+  }
+  constexpr const Rec* data() const { return recs_; }
+  constexpr const Rec* begin() const { return recs_; }
+  constexpr const Rec* end() const { return recs_ + size_; }
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr const Rec& front() const { return recs_[0]; }
+  constexpr const Rec& operator[](std::size_t i) const { return recs_[i]; }
+  operator std::vector<Rec>() const { return {begin(), end()}; }  // NOLINT: as a list of records
+
+ private:
+  Rec recs_[kMax]{};
+  std::size_t size_ = 0;
+};
+
 // A frame of a content's timeline, by number or by label.
-using FrameRef = std::variant<int, std::string>;
+using FrameRef = std::variant<int, std::string_view>;
 
 // --- Blocks of zoom content ---
 
 // An item lying in place; a press takes it into the bar. Its spot is set up when the child is
 // created (hidden if taken, else waiting for a press).
 struct PickupSpot {
-  std::string child = "pt1";
+  std::string_view child = "pt1";
   int item = 0;
-  int retires = 0;            // hotspot of this room retired when taken; 0 for none
-  std::vector<Rec> retireIf;  // conditional retire: only when all of these are done then
-  bool guarded = false;       // tests the bar's capacity first
-  int inspected = 0;          // in an item close-up: the inspected item, which leaves the bar
+  int retires = 0;       // hotspot of this room retired when taken; 0 for none
+  Recs retireIf;         // conditional retire: only when all of these are done then
+  bool guarded = false;  // tests the bar's capacity first
+  int inspected = 0;     // in an item close-up: the inspected item, which leaves the bar
 };
 
 // A piece of the counted item 3, found at place `place` of `BlackArr`.
 struct PiecePickup {
-  std::string child = "pt2";
+  std::string_view child = "pt2";
   int place = 0;
   int retires = 0;
 };
@@ -128,14 +156,14 @@ struct UseEffect {
 // A place where the selected item is used. Its stage frame's cue shows `done` when the record
 // is done, else waits for a tap with the item selected.
 struct UseSpot {
-  std::string child = "mc1";
+  std::string_view child = "mc1";
   int item = 0;
-  Rec record;                   // the use record; none: `hit(item)`
-  std::vector<Rec> sharedWith;  // a shared item: its other places' records
-  FrameRef frame = 1;           // the stage frame
+  Rec record;          // the use record; none: `hit(item)`
+  Recs sharedWith;     // a shared item: its other places' records
+  FrameRef frame = 1;  // the stage frame
   UseForm form = UseForm::Animated;
-  std::string overlay = "d2";  // faded in over 0.3 s; "" for none
-  FrameRef start = 2;          // animated/unfaded: plays from here; instant: the next frame
+  std::string_view overlay = "d2";  // faded in over 0.3 s; "" for none
+  FrameRef start = 2;               // animated/unfaded: plays from here; instant: the next frame
   bool playOn = false;    // instant: play from `start` (input already free) instead of showing it
   bool hideIcon = false;  // the item's icon turns transparent instead of showing frame 1
   UseEffect effect;
@@ -147,7 +175,7 @@ struct UseSpot {
 enum class OpenForm { Instant, Animated, Forgetful };
 // A part of the close-up that opens once (or, forgetful, on every visit).
 struct Openable {
-  std::string child = "mc1";
+  std::string_view child = "mc1";
   int flag = 0;  // `openArr` entry; none for a forgetful openable
   OpenForm form = OpenForm::Instant;
   FrameRef frame = 1;  // the stage frame
@@ -160,7 +188,7 @@ struct Openable {
 
 // A stage that waits for a plain tap, with no record of its own.
 struct TapStage {
-  std::string child = "mc2";
+  std::string_view child = "mc2";
   FrameRef frame = 1;  // the stage frame: stops and waits
   FrameRef play = 2;   // a tap plays from here
   bool show = false;   // a tap shows `play` instead of playing from it
@@ -171,7 +199,7 @@ struct TapStage {
 // A cue of its own on a frame: set records, stop, lock or release input (in that order).
 struct FrameCue {
   FrameRef frame = 1;
-  std::vector<Rec> sets;
+  Recs sets;
   bool stop = false;
   bool lock = false;
   bool release = false;
@@ -179,7 +207,7 @@ struct FrameCue {
 
 // The holder of the counted item: places 7, 8, 9 (children s7, s8, s9), tap target mc1.
 struct Holder {
-  std::string child = "mc1";
+  std::string_view child = "mc1";
   int closing = 2;  // played once place 9 is filled; its cue locks input
   int release = 0;
   FrameRef done = 0;  // shown at creation once place 9 is filled
@@ -195,7 +223,7 @@ struct DialLock {
 // otherwise a two-frame child whose frame 2 sets the flag.
 struct SeenMarker {
   int flag = 0;
-  std::string child;
+  std::string_view child;
 };
 
 // Ends the game on a frame: stop, input released, play ended, the final screen.
@@ -221,12 +249,12 @@ enum class TwinForm { Done, Item, DoneWithItem, Chained, Finishing };
 // A view of the room picture that mirrors what was done inside a zoom view. It never takes
 // touch and reads the state when the room is shown.
 struct Twin {
-  std::string name;
+  std::string_view name;
   TwinForm form = TwinForm::Done;
-  std::vector<Rec> mirrors;  // done forms: one record; chained: one per stage, in order
-  std::string child;         // the item lying in it ("pt1", "pt2"); "" for none
+  Recs mirrors;              // done forms: one record; chained: one per stage, in order
+  std::string_view child;    // the item lying in it ("pt1", "pt2"); "" for none
   Rec item;                  // hides the child when done: obj(id) or black(place)
-  std::string between;       // a child shown while `betweenIf` is done and the twin not yet done
+  std::string_view between;  // a child shown while `betweenIf` is done and the twin not yet done
   Rec betweenIf;
   Box area;
 };
@@ -235,7 +263,7 @@ struct Twin {
 struct FreePickup {
   int item = 0;
   double x = 0, y = 0;
-  std::string name = "pt2";
+  std::string_view name = "pt2";
 };
 
 // A use spot in the room picture, a direct child of the room's hotspot manager.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content.h"
@@ -41,15 +42,15 @@ class Plan {
   // one leaves the frame.
   void onFrame(const FrameRef& ref, Action action);
   // A set-up run on a child each time it is created (from its symbol's construct hook).
-  void onChild(const std::string& child, ChildAction action);
+  void onChild(std::string_view child, ChildAction action);
   // Runs once per instance of the content, before the cue of its frame 1.
   void onCreate(Action action) { create_.push_back(std::move(action)); }
   // Declares what a child is; the child must be placed.
-  void role(const std::string& child, ChildRole role);
+  void role(std::string_view child, ChildRole role);
   // Places a child unless the table placed it already.
   void place(Placement p);
   // A cue of `frame` reaches the child: some placement of it must span that frame.
-  void requireOn(const std::string& child, int frame) const;
+  void requireOn(std::string_view child, int frame) const;
 
   const std::map<int, std::vector<Action>>& cues() const { return cues_; }
   const std::map<std::string, std::vector<ChildAction>>& childSetups() const {

@@ -53,7 +53,7 @@ void layPiece(View& content, int closing, Context& ctx) {
 }  // namespace
 
 void planBlock(Plan& plan, const Holder& b, Context& ctx) {
-  plan.role(b.child, {Role::Target, b.child + ": lay a piece of item 3"});
+  plan.role(b.child, {Role::Target, std::string(b.child) + ": lay a piece of item 3"});
   for (int p : kPlaces) plan.role(placeName(p), {Role::Place, "place " + std::to_string(p)});
   int closing = plan.frame(b.closing);
   int done = plan.frame(b.done);

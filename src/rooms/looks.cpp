@@ -56,20 +56,20 @@ std::vector<Look> roomLooks(const RoomContent& table) {
     add(std::move(spot));
   }
   for (const Twin& t : b.twins) {
-    std::string symbol = prefix + t.name;
+    std::string symbol = prefix + std::string(t.name);
     looks.push_back({.kind = Look::Kind::Twin,
                      .symbol = symbol,
-                     .label = t.name,
+                     .label = std::string(t.name),
                      .box = t.area,
                      .frames = twinFrames(t.form, t.mirrors.size())});
-    for (const std::string& child : {t.between, t.child}) {
+    for (std::string_view child : {t.between, t.child}) {
       if (child.empty()) continue;
       bool piece = t.item.field == Field::BlackArr;
       Role role = child != t.child ? Role::Plain : piece ? Role::Piece : Role::Pickup;
-      std::string label = child != t.child ? child
+      std::string label = child != t.child ? std::string(child)
                           : piece          ? "piece of item 3"
                                            : "item " + std::to_string(t.item.index);
-      looks.push_back({.symbol = symbol + "." + child, .label = label, .role = role});
+      looks.push_back({.symbol = symbol + "." + std::string(child), .label = label, .role = role});
     }
   }
   for (const FreePickup& p : b.pickups) {

@@ -22,7 +22,7 @@ void mc1_Fun(View& spot, const Openable& b, int open, Context& ctx) {
 }  // namespace
 
 void planBlock(Plan& plan, const Openable& b, Context& ctx) {
-  plan.role(b.child, {Role::Target, b.child + ": open"});
+  plan.role(b.child, {Role::Target, std::string(b.child) + ": open"});
   int open = plan.frame(b.open);
   int done = b.form == OpenForm::Animated ? plan.frame(b.done) : open;
   plan.onFrame(b.frame, [b, open, done, &ctx](View& content) {

@@ -33,7 +33,7 @@ bool isDone(const MyVar& state, Rec rec) {
   return k < list.size() && sr::isDone(list, k);
 }
 
-bool allDone(const MyVar& state, const std::vector<Rec>& recs) {
+bool allDone(const MyVar& state, std::span<const Rec> recs) {
   for (Rec r : recs) {
     if (!isDone(state, r)) return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 // Reading and writing the state entries that blocks name, and the views blocks reach.
+#include <span>
 #include <string>
 
 #include "platform/view.h"
@@ -10,7 +11,7 @@ namespace sr::rooms {
 
 // The entry is done: 0, or "Done" in `PuzzleArr`. No record (index 0) is never done.
 bool isDone(const MyVar& state, Rec rec);
-bool allDone(const MyVar& state, const std::vector<Rec>& recs);
+bool allDone(const MyVar& state, std::span<const Rec> recs);
 // The use record of a use spot: its own, or the item's `HitArr` entry.
 Rec recordOf(const UseSpot& b);
 // Marks the entry done; no record does nothing.

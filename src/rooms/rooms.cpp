@@ -15,7 +15,7 @@ void registerRoom(Library& library, RoomContent table, Context& ctx) {
   std::string prefix = roomPrefix(b.room);
   ManagerLayout layout{.hotspots = b.areas, .lastLooks = b.lastLooks};
   for (const Twin& t : b.twins)
-    layout.below.push_back(registerTwin(library, prefix + t.name, t, ctx));
+    layout.below.push_back(registerTwin(library, prefix + std::string(t.name), t, ctx));
   for (const auto& plan : b.spots) {
     registerPlanned(library, plan);
     std::string name = plan->content().symbol.substr(prefix.size());
@@ -26,7 +26,7 @@ void registerRoom(Library& library, RoomContent table, Context& ctx) {
     library.add({.name = symbol, .construct = [p, &ctx](View& v) {
                    setUpPickup(v, PickupSpot{.child = p.name, .item = p.item}, ctx);
                  }});
-    layout.above.push_back({p.name, symbol, 1, 1, p.x, p.y});
+    layout.above.push_back({std::string(p.name), symbol, 1, 1, p.x, p.y});
   }
   for (const auto& plan : b.zooms) {
     registerPlanned(library, plan);

@@ -5,7 +5,7 @@
 namespace sr::rooms {
 
 void planBlock(Plan& plan, const TapStage& b, Context& ctx) {
-  plan.role(b.child, {Role::Target, b.child + ": tap"});
+  plan.role(b.child, {Role::Target, std::string(b.child) + ": tap"});
   int to = plan.frame(b.play);
   plan.onFrame(b.frame, [b, to](View& content) {
     content.stop();

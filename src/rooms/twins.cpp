@@ -102,10 +102,12 @@ Placement registerTwin(Library& library, const std::string& symbol, const Twin& 
   std::vector<Placement> children;
   double cx = t.area.w / 2, cy = t.area.h / 2;
   if (!t.between.empty()) {
-    children.push_back({t.between, symbol + "." + t.between, 1, 1, cx, cy});
+    children.push_back(
+        {std::string(t.between), symbol + "." + std::string(t.between), 1, 1, cx, cy});
   }
   if (!t.child.empty()) {
-    children.push_back({t.child, symbol + "." + t.child, itemFrom, frames, cx, cy});
+    children.push_back(
+        {std::string(t.child), symbol + "." + std::string(t.child), itemFrom, frames, cx, cy});
   }
   for (const Placement& p : children) library.add({.name = p.symbol});
   library.add({.name = symbol,
@@ -117,7 +119,7 @@ Placement registerTwin(Library& library, const std::string& symbol, const Twin& 
                  v.setBehaviour(std::make_unique<TwinLook>(t, ctx));
                  attachCues(v, t, ctx);
                }});
-  return {t.name, symbol, 1, 1, t.area.x, t.area.y};
+  return {std::string(t.name), symbol, 1, 1, t.area.x, t.area.y};
 }
 
 void refreshTwin(View& twin) {

@@ -69,9 +69,9 @@ void mc1_fun1(View& spot, const UseSpot& b, int start, Context& ctx) {
 }  // namespace
 
 void planBlock(Plan& plan, const UseSpot& b, Context& ctx) {
-  plan.role(b.child, {Role::Target, b.child + ": item " + std::to_string(b.item)});
+  plan.role(b.child, {Role::Target, std::string(b.child) + ": item " + std::to_string(b.item)});
   if (!b.overlay.empty() && b.form != UseForm::Unfaded) {
-    plan.role(b.overlay, {Role::Overlay, b.overlay});
+    plan.role(b.overlay, {Role::Overlay, std::string(b.overlay)});
   }
   int start = plan.frame(b.start);
   int done = plan.given(b.done) ? plan.frame(b.done) : 0;

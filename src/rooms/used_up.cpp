@@ -19,7 +19,7 @@ using Ways = std::map<int, std::vector<std::vector<Rec>>>;
 void addWays(const ZoomContent& content, Ways& ways) {
   for (const Block& block : content.blocks) {
     if (const auto* use = std::get_if<UseSpot>(&block)) {
-      std::vector<Rec> done = use->sharedWith;
+      std::vector<Rec> done(use->sharedWith.begin(), use->sharedWith.end());
       done.push_back(recordOf(*use));
       ways[use->item].push_back(done);
     } else if (const auto* pickup = std::get_if<PickupSpot>(&block); pickup && pickup->inspected) {
