@@ -1,6 +1,7 @@
 #include "art/rooms_art.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -144,11 +145,20 @@ Art dialArt(const std::string& label, const ArtContext& context) {
           [](const View&) { return art::centredBox(50, 72); }};
 }
 
+// The item of a pickup's label, "item <id>" (read without std::stoi, whose failure report
+// brings printf into the web build).
+int itemOf(const std::string& label) {
+  int item = 0;
+  const char* digits = label.data() + label.find(' ') + 1;
+  std::from_chars(digits, label.data() + label.size(), item);
+  return item;
+}
+
 Art childArt(const Look& look, const ArtContext& context) {
   const std::string label = context.debugLabels ? look.label : "";
   switch (look.role) {
     case Role::Pickup:
-      return itemArt(std::stoi(look.label.substr(look.label.find(' ') + 1)), 28, context);
+      return itemArt(itemOf(look.label), 28, context);
     case Role::Piece:
       return itemArt(3, 22, context);
     case Role::Target:

@@ -15,6 +15,10 @@
 // a symbol (a clue spot) keeps it and no block acts on it. A child named "hint" is the hint
 // view: drawn, with no behaviour (a dial lock shows it only while its preconditions hold).
 //
+// Blocks, twins and free pickups are plain data, so a table holds them without building
+// anything at start-up: their names are views of the table's literals and their lists of
+// records (`Recs`, at most four) are held in place.
+//
 // One example of each block (fields left out keep their defaults):
 //
 //   PickupSpot{.child = "pt2", .item = 9, .retires = 4, .guarded = true}
