@@ -15,6 +15,9 @@
 // a symbol (a clue spot) keeps it and no block acts on it. A child named "hint" is the hint
 // view: drawn, with no behaviour (a dial lock shows it only while its preconditions hold).
 //
+// The game's own tables are written as constant data (content/table.h), read into these types
+// when they are registered.
+//
 // Blocks, twins and free pickups are plain data, so a table holds them without building
 // anything at start-up: their names are views of the table's literals and their lists of
 // records (`Recs`, at most four) are held in place.

@@ -1,6 +1,7 @@
 // The content of room 1: its hotspots' zoom views, room twins, free pickups and spots. Room 1
 // holds the first dial lock (hotspot 6), whose opening retires the places of the shared item 6
 // here and in room 4.
+#include "content/table.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
@@ -15,175 +16,163 @@ constexpr double kClockX = 440;  // the clock stands upright: its places one abo
 
 // Hotspot 1: the first place of the shared item 6; nothing is left behind. The hotspot stays
 // until the dial lock of hotspot 6 retires it, so the lock's clues lie here.
-ZoomContent useItem6() {
-  return {
-      .frames = 50,
-      .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
-                   {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
-                   {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
-                   {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = 243, .y = 190},
-                   {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = 637, .y = 190}},
-      .blocks = {UseSpot{.child = "mc1",
-                         .item = 6,
-                         .sharedWith = {open(2)},
-                         .release = 49,
-                         .result = 50,
-                         .done = 50}}};
-}
+constexpr PlacementData kUseItem6Children[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+    {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
+    {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
+    {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = 243, .y = 190},
+    {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = 637, .y = 190}};
+constexpr Block kUseItem6Blocks[] = {UseSpot{
+    .child = "mc1", .item = 6, .sharedWith = {open(2)}, .release = 49, .result = 50, .done = 50}};
+constexpr ZoomData kUseItem6{
+    .frames = 50, .children = kUseItem6Children, .blocks = kUseItem6Blocks};
 
 // Hotspot 2: a lid that opens once, with item 1 inside.
-ZoomContent openableWithItem1() {
-  return {.frames = 2,
-          .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
-                       {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}},
-          .blocks = {Openable{.child = "mc1", .flag = 1},
-                     PickupSpot{.child = "pt2", .item = 1, .retires = 2}}};
-}
+constexpr PlacementData kOpenableWithItem1Children[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+    {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}};
+constexpr Block kOpenableWithItem1Blocks[] = {Openable{.child = "mc1", .flag = 1},
+                                              PickupSpot{.child = "pt2", .item = 1, .retires = 2}};
+constexpr ZoomData kOpenableWithItem1{
+    .frames = 2, .children = kOpenableWithItem1Children, .blocks = kOpenableWithItem1Blocks};
 
 // Hotspot 3: item 2 lying there.
-ZoomContent item2() {
-  return {.children = {{.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}},
-          .blocks = {PickupSpot{.child = "pt2", .item = 2, .retires = 3}}};
-}
+constexpr PlacementData kItem2Children[] = {
+    {.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}};
+constexpr Block kItem2Blocks[] = {PickupSpot{.child = "pt2", .item = 2, .retires = 3}};
+constexpr ZoomData kItem2{.children = kItem2Children, .blocks = kItem2Blocks};
 
 // Hotspot 4: items 7 (shared), 5 and 8 used in turn, then item 9 is left behind. Stage 1
 // animates into stage 2 ("a2"); stage 2 is instant and shows stage 3 ("a3"); stage 3
 // animates from "a4" into the result.
-ZoomContent threeStages() {
-  return {
-      .frames = 46,
-      .labels = {{"a2", 24}, {"a3", 25}, {"a4", 26}},
-      .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = kClockX, .y = 160},
-           {.name = "d2",
-            .from = 1,
-            .to = 23,
-            .x = kClockX,
-            .y = 160,
-            .keyframes = {{2, {.x = kClockX, .y = 160}},
-                          {11, {.x = kClockX, .y = 160, .rotation = 180}},
-                          {20, {.x = kClockX, .y = 160, .rotation = 360}}}},
-           {.name = "mc2", .from = 24, .to = 24, .x = kClockX, .y = 108},
-           {.name = "d1", .from = 24, .to = 24, .x = kClockX, .y = 108},
-           {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
-           {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
-           {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
-           {.name = "clue36", .symbol = "clue36", .from = 1, .to = 46, .x = kClueX, .y = kClueY},
-           {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}},
-      .blocks = {
-          UseSpot{.child = "mc1", .item = 7, .sharedWith = {open(4)}, .release = 23, .done = "a2"},
-          UseSpot{.child = "mc2",
-                  .item = 5,
-                  .frame = "a2",
-                  .form = UseForm::Instant,
-                  .overlay = "d1",
-                  .start = "a3",
-                  .done = "a3"},
-          UseSpot{.child = "mc3",
-                  .item = 8,
-                  .frame = "a3",
-                  .overlay = "d3",
-                  .start = "a4",
-                  .release = 45,
-                  .result = 46,
-                  .done = 46},
-          PickupSpot{.child = "pt2", .item = 9, .retires = 4, .guarded = true}}};
-}
+constexpr LabelData kThreeStagesLabels[] = {{"a2", 24}, {"a3", 25}, {"a4", 26}};
+constexpr Keyframe kThreeStagesMotion[] = {{2, {.x = kClockX, .y = 160}},
+                                           {11, {.x = kClockX, .y = 160, .rotation = 180}},
+                                           {20, {.x = kClockX, .y = 160, .rotation = 360}}};
+constexpr PlacementData kThreeStagesChildren[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = kClockX, .y = 160},
+    {.name = "d2", .from = 1, .to = 23, .x = kClockX, .y = 160, .keyframes = kThreeStagesMotion},
+    {.name = "mc2", .from = 24, .to = 24, .x = kClockX, .y = 108},
+    {.name = "d1", .from = 24, .to = 24, .x = kClockX, .y = 108},
+    {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
+    {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
+    {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
+    {.name = "clue36", .symbol = "clue36", .from = 1, .to = 46, .x = kClueX, .y = kClueY},
+    {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}};
+constexpr Block kThreeStagesBlocks[] = {
+    UseSpot{.child = "mc1", .item = 7, .sharedWith = {open(4)}, .release = 23, .done = "a2"},
+    UseSpot{.child = "mc2",
+            .item = 5,
+            .frame = "a2",
+            .form = UseForm::Instant,
+            .overlay = "d1",
+            .start = "a3",
+            .done = "a3"},
+    UseSpot{.child = "mc3",
+            .item = 8,
+            .frame = "a3",
+            .overlay = "d3",
+            .start = "a4",
+            .release = 45,
+            .result = 46,
+            .done = 46},
+    PickupSpot{.child = "pt2", .item = 9, .retires = 4, .guarded = true}};
+constexpr ZoomData kThreeStages{.frames = 46,
+                                .labels = kThreeStagesLabels,
+                                .children = kThreeStagesChildren,
+                                .blocks = kThreeStagesBlocks};
 
 // Hotspot 5: item 4 used on `mc1`; item 5 is left behind.
-ZoomContent useItem4() {
-  return {.frames = 26,
-          .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
-                       {.name = "d2",
-                        .from = 1,
-                        .to = 25,
-                        .x = kTargetX,
-                        .y = kTargetY,
-                        .keyframes = {{2, {.x = kTargetX, .y = kTargetY}},
-                                      {10, {.x = kTargetX, .y = kTargetY, .rotation = 90}}}},
-                       {.name = "hint", .from = 1, .to = 26, .x = kHintX, .y = kHintY},
-                       {.name = "pt2", .from = 26, .to = 26, .x = kTargetX, .y = kTargetY}},
-          .blocks = {UseSpot{.child = "mc1", .item = 4, .release = 25, .result = 26, .done = 26},
-                     PickupSpot{.child = "pt2", .item = 5, .retires = 5, .guarded = true}}};
-}
+constexpr Keyframe kUseItem4Motion[] = {{2, {.x = kTargetX, .y = kTargetY}},
+                                        {10, {.x = kTargetX, .y = kTargetY, .rotation = 90}}};
+constexpr PlacementData kUseItem4Children[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+    {.name = "d2", .from = 1, .to = 25, .x = kTargetX, .y = kTargetY, .keyframes = kUseItem4Motion},
+    {.name = "hint", .from = 1, .to = 26, .x = kHintX, .y = kHintY},
+    {.name = "pt2", .from = 26, .to = 26, .x = kTargetX, .y = kTargetY}};
+constexpr Block kUseItem4Blocks[] = {
+    UseSpot{.child = "mc1", .item = 4, .release = 25, .result = 26, .done = 26},
+    PickupSpot{.child = "pt2", .item = 5, .retires = 5, .guarded = true}};
+constexpr ZoomData kUseItem4{
+    .frames = 26, .children = kUseItem4Children, .blocks = kUseItem4Blocks};
 
 // Hotspot 6: the six-dial lock; its reward is piece 1 of the counted item.
-ZoomContent dialLock() { return {.frames = 5, .blocks = {DialLock{.lock = 1}}}; }
+constexpr Block kDialLockBlocks[] = {DialLock{.lock = 1}};
+constexpr ZoomData kDialLock{.frames = 5, .blocks = kDialLockBlocks};
 
 // Hotspot 7: item 23 used on `mc1`; item 33 is left behind.
-ZoomContent useItem23() {
-  return {
-      .frames = 32,
-      .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
-           {.name = "d2",
-            .from = 1,
-            .to = 31,
-            .x = kTargetX,
-            .y = kTargetY,
-            .keyframes = {{2, {.x = kTargetX, .y = kTargetY}},
-                          {8, {.x = kTargetX, .y = kTargetY + 24, .alpha = 0}}}},
-           {.name = "hint", .from = 1, .to = 32, .x = kHintX, .y = kHintY},
-           {.name = "clue37", .symbol = "clue37", .from = 1, .to = 32, .x = kClueX, .y = kClueY},
-           {.name = "pt2", .from = 32, .to = 32, .x = kTargetX, .y = kTargetY}},
-      .blocks = {UseSpot{.child = "mc1", .item = 23, .release = 31, .result = 32, .done = 32},
-                 PickupSpot{.child = "pt2", .item = 33, .retires = 7}}};
-}
+constexpr Keyframe kUseItem23Motion[] = {{2, {.x = kTargetX, .y = kTargetY}},
+                                         {8, {.x = kTargetX, .y = kTargetY + 24, .alpha = 0}}};
+constexpr PlacementData kUseItem23Children[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+    {.name = "d2",
+     .from = 1,
+     .to = 31,
+     .x = kTargetX,
+     .y = kTargetY,
+     .keyframes = kUseItem23Motion},
+    {.name = "hint", .from = 1, .to = 32, .x = kHintX, .y = kHintY},
+    {.name = "clue37", .symbol = "clue37", .from = 1, .to = 32, .x = kClueX, .y = kClueY},
+    {.name = "pt2", .from = 32, .to = 32, .x = kTargetX, .y = kTargetY}};
+constexpr Block kUseItem23Blocks[] = {
+    UseSpot{.child = "mc1", .item = 23, .release = 31, .result = 32, .done = 32},
+    PickupSpot{.child = "pt2", .item = 33, .retires = 7}};
+constexpr ZoomData kUseItem23{
+    .frames = 32, .children = kUseItem23Children, .blocks = kUseItem23Blocks};
 
 }  // namespace
 
 // The room picture, the parlour: each twin lies under its hotspot and draws the place (the
 // clock's twin reaches below the floor, so that the item it shows sits in the clock's base),
 // and item 58 lies on the rug.
-RoomContent room1Content() {
-  return {.room = 1,
-          .hotspots = {{.number = 1, .area = {305, 52, 84, 100}, .zoom = useItem6()},
-                       {.number = 2, .area = {310, 350, 76, 80}, .zoom = openableWithItem1()},
-                       {.number = 3, .area = {436, 300, 80, 66}, .zoom = item2()},
-                       {.number = 4, .area = {172, 64, 82, 288}, .zoom = threeStages()},
-                       {.number = 5, .area = {541, 88, 74, 248}, .zoom = useItem4()},
-                       {.number = 6, .area = {624, 196, 112, 146}, .zoom = dialLock()},
-                       {.number = 7, .area = {448, 130, 80, 72}, .zoom = useItem23()}},
-          .twins = {{.name = "t1",
-                     .form = TwinForm::Done,
-                     .mirrors = {hit(6)},
-                     .area = {305, 52, 84, 100}},
-                    {.name = "t2",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {open(1)},
-                     .child = "pt2",
-                     .item = obj(1),
-                     .area = {310, 350, 76, 80}},
-                    {.name = "t3",
-                     .form = TwinForm::Item,
-                     .child = "pt2",
-                     .item = obj(2),
-                     .area = {440, 306, 72, 60}},
-                    {.name = "t4",
-                     .form = TwinForm::Chained,
-                     .mirrors = {hit(7), hit(5), hit(8)},
-                     .child = "pt2",
-                     .item = obj(9),
-                     .area = {176, 60, 74, 516}},
-                    {.name = "t5",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {hit(4)},
-                     .child = "pt2",
-                     .item = obj(5),
-                     .area = {545, 92, 66, 240}},
-                    {.name = "t6",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {puzzle(1)},
-                     .child = "pt2",
-                     .item = black(1),
-                     .area = {628, 192, 104, 150}},
-                    {.name = "t7",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {hit(23)},
-                     .child = "pt2",
-                     .item = obj(33),
-                     .area = {452, 134, 72, 68}}},
-          .pickups = {{.item = 58, .x = 560, .y = 418}}};
-}
+constexpr HotspotData kHotspots[] = {
+    {.number = 1, .area = {305, 52, 84, 100}, .zoom = &kUseItem6},
+    {.number = 2, .area = {310, 350, 76, 80}, .zoom = &kOpenableWithItem1},
+    {.number = 3, .area = {436, 300, 80, 66}, .zoom = &kItem2},
+    {.number = 4, .area = {172, 64, 82, 288}, .zoom = &kThreeStages},
+    {.number = 5, .area = {541, 88, 74, 248}, .zoom = &kUseItem4},
+    {.number = 6, .area = {624, 196, 112, 146}, .zoom = &kDialLock},
+    {.number = 7, .area = {448, 130, 80, 72}, .zoom = &kUseItem23}};
+constexpr Twin kTwins[] = {
+    {.name = "t1", .form = TwinForm::Done, .mirrors = {hit(6)}, .area = {305, 52, 84, 100}},
+    {.name = "t2",
+     .form = TwinForm::DoneWithItem,
+     .mirrors = {open(1)},
+     .child = "pt2",
+     .item = obj(1),
+     .area = {310, 350, 76, 80}},
+    {.name = "t3",
+     .form = TwinForm::Item,
+     .child = "pt2",
+     .item = obj(2),
+     .area = {440, 306, 72, 60}},
+    {.name = "t4",
+     .form = TwinForm::Chained,
+     .mirrors = {hit(7), hit(5), hit(8)},
+     .child = "pt2",
+     .item = obj(9),
+     .area = {176, 60, 74, 516}},
+    {.name = "t5",
+     .form = TwinForm::DoneWithItem,
+     .mirrors = {hit(4)},
+     .child = "pt2",
+     .item = obj(5),
+     .area = {545, 92, 66, 240}},
+    {.name = "t6",
+     .form = TwinForm::DoneWithItem,
+     .mirrors = {puzzle(1)},
+     .child = "pt2",
+     .item = black(1),
+     .area = {628, 192, 104, 150}},
+    {.name = "t7",
+     .form = TwinForm::DoneWithItem,
+     .mirrors = {hit(23)},
+     .child = "pt2",
+     .item = obj(33),
+     .area = {452, 134, 72, 68}}};
+constexpr FreePickup kPickups[] = {{.item = 58, .x = 560, .y = 418}};
+constexpr RoomData kRoom1{.room = 1, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
+
+RoomContent room1Content() { return fromData(kRoom1); }
 
 }  // namespace sr::rooms

@@ -1,5 +1,6 @@
 // The content of room 2: its hotspots' zoom views, room twins, free pickups and spots. Every
 // hotspot of room 2 is retired by its own pickup.
+#include "content/table.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
@@ -12,91 +13,94 @@ constexpr double kHintX = 690, kHintY = 110;
 // Clue spots: clear of the notice on entering, and of a dial lock's hint and dials.
 constexpr double kClueX = 200, kClueY = 360;
 
-// A zoom view holding only a guarded pickup of `item`, which retires hotspot `k`.
-ZoomContent itemLying(int item, int k) {
-  return {.children = {{.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}},
-          .blocks = {PickupSpot{.child = "pt2", .item = item, .retires = k, .guarded = true}}};
-}
+// Hotspots 1 and 5: a zoom view holding only a guarded pickup (item 10, item 14), which retires
+// its hotspot.
+constexpr PlacementData kItemLyingChildren[] = {
+    {.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}};
+constexpr Block kItem10Blocks[] = {
+    PickupSpot{.child = "pt2", .item = 10, .retires = 1, .guarded = true}};
+constexpr ZoomData kItem10{.children = kItemLyingChildren, .blocks = kItem10Blocks};
+constexpr Block kItem14Blocks[] = {
+    PickupSpot{.child = "pt2", .item = 14, .retires = 5, .guarded = true}};
+constexpr ZoomData kItem14{.children = kItemLyingChildren, .blocks = kItem14Blocks};
 
 // Hotspot 2: a lid that opens on every visit, with item 11 inside; nothing is recorded.
-ZoomContent forgetfulWithItem11() {
-  return {.frames = 2,
-          .children = {{.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
-                       {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}},
-          .blocks = {Openable{.child = "mc1", .form = OpenForm::Forgetful},
-                     PickupSpot{.child = "pt2", .item = 11, .retires = 2, .guarded = true}}};
-}
+constexpr PlacementData kForgetfulWithItem11Children[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
+    {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}};
+constexpr Block kForgetfulWithItem11Blocks[] = {
+    Openable{.child = "mc1", .form = OpenForm::Forgetful},
+    PickupSpot{.child = "pt2", .item = 11, .retires = 2, .guarded = true}};
+constexpr ZoomData kForgetfulWithItem11{
+    .frames = 2, .children = kForgetfulWithItem11Children, .blocks = kForgetfulWithItem11Blocks};
 
 // Hotspot 3: item 2 used in stage 1 animates into stage 2 ("a2"); item 12 there plays at once,
 // without a fade, from "a3" into the result with item 13.
-ZoomContent twoStages() {
-  return {
-      .frames = 65,
-      .labels = {{"a2", 44}, {"a3", 45}},
-      .children =
-          {{.name = "mc1", .from = 1, .to = 1, .x = 366, .y = 151},
-           {.name = "d2",
-            .from = 1,
-            .to = 43,
-            .x = 366,
-            .y = 151,
-            .keyframes = {{2, {.x = 366, .y = 151}},
-                          {12, {.x = 366, .y = 151, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0}}}},
-           {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
-           {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
-           {.name = "clue5", .symbol = "clue5", .from = 1, .to = 65, .x = kClueX, .y = kClueY},
-           {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}},
-      .blocks = {UseSpot{.child = "mc1", .item = 2, .release = 43, .done = "a2"},
-                 UseSpot{.child = "mc2",
-                         .item = 12,
-                         .frame = "a2",
-                         .form = UseForm::Unfaded,
-                         .overlay = "",
-                         .start = "a3",
-                         .release = 64,
-                         .result = 65,
-                         .done = 65},
-                 PickupSpot{.child = "pt2", .item = 13, .retires = 3, .guarded = true}}};
-}
+constexpr LabelData kTwoStagesLabels[] = {{"a2", 44}, {"a3", 45}};
+constexpr Keyframe kTwoStagesMotion[] = {
+    {2, {.x = 366, .y = 151}},
+    {12, {.x = 366, .y = 151, .scaleX = 0.6, .scaleY = 0.6, .alpha = 0}}};
+constexpr PlacementData kTwoStagesChildren[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = 366, .y = 151},
+    {.name = "d2", .from = 1, .to = 43, .x = 366, .y = 151, .keyframes = kTwoStagesMotion},
+    {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
+    {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
+    {.name = "clue5", .symbol = "clue5", .from = 1, .to = 65, .x = kClueX, .y = kClueY},
+    {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}};
+constexpr Block kTwoStagesBlocks[] = {
+    UseSpot{.child = "mc1", .item = 2, .release = 43, .done = "a2"},
+    UseSpot{.child = "mc2",
+            .item = 12,
+            .frame = "a2",
+            .form = UseForm::Unfaded,
+            .overlay = "",
+            .start = "a3",
+            .release = 64,
+            .result = 65,
+            .done = 65},
+    PickupSpot{.child = "pt2", .item = 13, .retires = 3, .guarded = true}};
+constexpr ZoomData kTwoStages{.frames = 65,
+                              .labels = kTwoStagesLabels,
+                              .children = kTwoStagesChildren,
+                              .blocks = kTwoStagesBlocks};
 
 // Hotspot 4: the four-dial lock; its reward is item 17. Its clue lies beside it.
-ZoomContent dialLock() {
-  return {
-      .frames = 5,
-      .children =
-          {{.name = "clue35", .symbol = "clue35", .from = 1, .to = 5, .x = kClueX, .y = kClueY}},
-      .blocks = {DialLock{.lock = 2}}};
-}
+constexpr PlacementData kDialLockChildren[] = {
+    {.name = "clue35", .symbol = "clue35", .from = 1, .to = 5, .x = kClueX, .y = kClueY}};
+constexpr Block kDialLockBlocks[] = {DialLock{.lock = 2}};
+constexpr ZoomData kDialLock{.frames = 5, .children = kDialLockChildren, .blocks = kDialLockBlocks};
 
 }  // namespace
 
 // The room picture, the kitchen: the twins of hotspots 3 to 5 lie under them and draw the
 // range, the spice cabinet and the windowsill; items 15 and 16 lie on the floor.
-RoomContent room2Content() {
-  return {.room = 2,
-          .hotspots = {{.number = 1, .area = {436, 340, 270, 56}, .zoom = itemLying(10, 1)},
-                       {.number = 2, .area = {172, 50, 82, 292}, .zoom = forgetfulWithItem11()},
-                       {.number = 3, .area = {356, 150, 150, 192}, .zoom = twoStages()},
-                       {.number = 4, .area = {656, 56, 90, 124}, .zoom = dialLock()},
-                       {.number = 5, .area = {516, 140, 130, 52}, .zoom = itemLying(14, 5)}},
-          .twins = {{.name = "t3",
-                     .form = TwinForm::Chained,
-                     .mirrors = {hit(2), hit(12)},
-                     .child = "pt2",
-                     .item = obj(13),
-                     .area = {360, 96, 146, 340}},
-                    {.name = "t4",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {puzzle(2)},
-                     .child = "pt1",
-                     .item = obj(17),
-                     .area = {660, 60, 80, 120}},
-                    {.name = "t5",
-                     .form = TwinForm::Item,
-                     .child = "pt2",
-                     .item = obj(14),
-                     .area = {530, 148, 110, 60}}},
-          .pickups = {{.item = 15, .x = 300, .y = 390}, {.item = 16, .x = 714, .y = 436}}};
-}
+constexpr HotspotData kHotspots[] = {
+    {.number = 1, .area = {436, 340, 270, 56}, .zoom = &kItem10},
+    {.number = 2, .area = {172, 50, 82, 292}, .zoom = &kForgetfulWithItem11},
+    {.number = 3, .area = {356, 150, 150, 192}, .zoom = &kTwoStages},
+    {.number = 4, .area = {656, 56, 90, 124}, .zoom = &kDialLock},
+    {.number = 5, .area = {516, 140, 130, 52}, .zoom = &kItem14}};
+constexpr Twin kTwins[] = {{.name = "t3",
+                            .form = TwinForm::Chained,
+                            .mirrors = {hit(2), hit(12)},
+                            .child = "pt2",
+                            .item = obj(13),
+                            .area = {360, 96, 146, 340}},
+                           {.name = "t4",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {puzzle(2)},
+                            .child = "pt1",
+                            .item = obj(17),
+                            .area = {660, 60, 80, 120}},
+                           {.name = "t5",
+                            .form = TwinForm::Item,
+                            .child = "pt2",
+                            .item = obj(14),
+                            .area = {530, 148, 110, 60}}};
+constexpr FreePickup kPickups[] = {{.item = 15, .x = 300, .y = 390},
+                                   {.item = 16, .x = 714, .y = 436}};
+constexpr RoomData kRoom2{.room = 2, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
+
+RoomContent room2Content() { return fromData(kRoom2); }
 
 }  // namespace sr::rooms

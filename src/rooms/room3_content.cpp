@@ -1,5 +1,6 @@
 // The content of room 3: its hotspots' zoom views, room twins, free pickups and spots. Room 3
 // holds the exit door (hotspot 5), which ends the game with item 41.
+#include "content/table.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
@@ -7,133 +8,119 @@ namespace sr::rooms {
 namespace {
 
 // Hotspot 1: item 18 used on `mc1`; item 19 is left behind.
-ZoomContent useItem18() {
-  return {
-      .frames = 31,
-      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-                   {.name = "d2",
-                    .from = 1,
-                    .to = 30,
-                    .x = 440,
-                    .y = 250,
-                    .keyframes = {{2, {.x = 440, .y = 250}},
-                                  {12, {.x = 440, .y = 330}},
-                                  {16, {.x = 440, .y = 330}},
-                                  {28, {.x = 440, .y = 190}}}},
-                   {.name = "hint", .from = 1, .to = 31, .x = 660, .y = 100},
-                   {.name = "clue8", .symbol = "clue8", .from = 1, .to = 31, .x = 660, .y = 390},
-                   {.name = "pt1", .from = 31, .to = 31, .x = 440, .y = 250}},
-      .blocks = {UseSpot{.child = "mc1", .item = 18, .release = 30, .result = 31, .done = 31},
-                 PickupSpot{.child = "pt1", .item = 19, .retires = 1}}};
-}
+constexpr Keyframe kUseItem18Motion[] = {{2, {.x = 440, .y = 250}},
+                                         {12, {.x = 440, .y = 330}},
+                                         {16, {.x = 440, .y = 330}},
+                                         {28, {.x = 440, .y = 190}}};
+constexpr PlacementData kUseItem18Children[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+    {.name = "d2", .from = 1, .to = 30, .x = 440, .y = 250, .keyframes = kUseItem18Motion},
+    {.name = "hint", .from = 1, .to = 31, .x = 660, .y = 100},
+    {.name = "clue8", .symbol = "clue8", .from = 1, .to = 31, .x = 660, .y = 390},
+    {.name = "pt1", .from = 31, .to = 31, .x = 440, .y = 250}};
+constexpr Block kUseItem18Blocks[] = {
+    UseSpot{.child = "mc1", .item = 18, .release = 30, .result = 31, .done = 31},
+    PickupSpot{.child = "pt1", .item = 19, .retires = 1}};
+constexpr ZoomData kUseItem18{
+    .frames = 31, .children = kUseItem18Children, .blocks = kUseItem18Blocks};
 
 // Hotspot 2: the four-dial lock, with item 55 lying beside it on every frame. Whichever of
 // items 55 and 20 (the lock's reward) is taken last retires the hotspot.
-ZoomContent dialLockWith55() {
-  return {
-      .frames = 5,
-      .children = {{.name = "pt2", .from = 1, .to = 5, .x = 220, .y = 390},
-                   {.name = "clue34", .symbol = "clue34", .from = 1, .to = 5, .x = 660, .y = 390}},
-      .blocks = {
-          DialLock{.lock = 3},
-          PickupSpot{.child = "pt2", .item = 55, .retires = 2, .retireIf = {obj(55), obj(20)}}}};
-}
+constexpr PlacementData kDialLockWith55Children[] = {
+    {.name = "pt2", .from = 1, .to = 5, .x = 220, .y = 390},
+    {.name = "clue34", .symbol = "clue34", .from = 1, .to = 5, .x = 660, .y = 390}};
+constexpr Block kDialLockWith55Blocks[] = {
+    DialLock{.lock = 3},
+    PickupSpot{.child = "pt2", .item = 55, .retires = 2, .retireIf = {obj(55), obj(20)}}};
+constexpr ZoomData kDialLockWith55{
+    .frames = 5, .children = kDialLockWith55Children, .blocks = kDialLockWith55Blocks};
 
 // Hotspot 3: the shared item 21 used on `mc1`; item 22 is left behind.
-ZoomContent useItem21() {
-  return {.frames = 41,
-          .children = {{.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
-                       {.name = "d2",
-                        .from = 1,
-                        .to = 40,
-                        .x = 440,
-                        .y = 250,
-                        .keyframes = {{2, {.x = 440, .y = 250}},
-                                      {10, {.x = 440, .y = 250, .rotation = -25}},
-                                      {20, {.x = 440, .y = 250, .rotation = -25}},
-                                      {26, {.x = 440, .y = 250, .alpha = 0}}}},
-                       {.name = "hint", .from = 1, .to = 41, .x = 660, .y = 100},
-                       {.name = "pt1", .from = 41, .to = 41, .x = 440, .y = 250}},
-          .blocks = {UseSpot{.child = "mc1",
-                             .item = 21,
-                             .sharedWith = {open(7), open(10)},
-                             .release = 40,
-                             .result = 41,
-                             .done = 41},
-                     PickupSpot{.child = "pt1", .item = 22, .retires = 3}}};
-}
+constexpr Keyframe kUseItem21Motion[] = {{2, {.x = 440, .y = 250}},
+                                         {10, {.x = 440, .y = 250, .rotation = -25}},
+                                         {20, {.x = 440, .y = 250, .rotation = -25}},
+                                         {26, {.x = 440, .y = 250, .alpha = 0}}};
+constexpr PlacementData kUseItem21Children[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
+    {.name = "d2", .from = 1, .to = 40, .x = 440, .y = 250, .keyframes = kUseItem21Motion},
+    {.name = "hint", .from = 1, .to = 41, .x = 660, .y = 100},
+    {.name = "pt1", .from = 41, .to = 41, .x = 440, .y = 250}};
+constexpr Block kUseItem21Blocks[] = {UseSpot{.child = "mc1",
+                                              .item = 21,
+                                              .sharedWith = {open(7), open(10)},
+                                              .release = 40,
+                                              .result = 41,
+                                              .done = 41},
+                                      PickupSpot{.child = "pt1", .item = 22, .retires = 3}};
+constexpr ZoomData kUseItem21{
+    .frames = 41, .children = kUseItem21Children, .blocks = kUseItem21Blocks};
 
 // Hotspot 4: piece 2 of the counted item.
-ZoomContent piece2() {
-  return {.children = {{.name = "pt2", .from = 1, .to = 1, .x = 440, .y = 250}},
-          .blocks = {PiecePickup{.child = "pt2", .place = 2, .retires = 4}}};
-}
+constexpr PlacementData kPiece2Children[] = {
+    {.name = "pt2", .from = 1, .to = 1, .x = 440, .y = 250}};
+constexpr Block kPiece2Blocks[] = {PiecePickup{.child = "pt2", .place = 2, .retires = 4}};
+constexpr ZoomData kPiece2{.children = kPiece2Children, .blocks = kPiece2Blocks};
 
 // Hotspot 5: the exit door. Item 41 retires the hotspot at use time; the animation keeps input
 // locked until the last frame ends the game.
-ZoomContent exitDoor() {
-  return {
-      .frames = 32,
-      .children = {{.name = "mc1", .from = 1, .to = 1, .x = 486, .y = 263},
-                   {.name = "d2",
-                    .from = 1,
-                    .to = 31,
-                    .x = 486,
-                    .y = 263,
-                    .keyframes = {{2, {.x = 486, .y = 263}},
-                                  {8, {.x = 486, .y = 263, .rotation = 180}},
-                                  {14, {.x = 486, .y = 263, .rotation = 360}}}},
-                   {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
-                   {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 660, .y = 390}},
-      .blocks = {UseSpot{.child = "mc1", .item = 41, .effect = {.retire = 5}, .done = 32},
-                 Finish{.frame = 32}}};
-}
+constexpr Keyframe kExitDoorMotion[] = {{2, {.x = 486, .y = 263}},
+                                        {8, {.x = 486, .y = 263, .rotation = 180}},
+                                        {14, {.x = 486, .y = 263, .rotation = 360}}};
+constexpr PlacementData kExitDoorChildren[] = {
+    {.name = "mc1", .from = 1, .to = 1, .x = 486, .y = 263},
+    {.name = "d2", .from = 1, .to = 31, .x = 486, .y = 263, .keyframes = kExitDoorMotion},
+    {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
+    {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 660, .y = 390}};
+constexpr Block kExitDoorBlocks[] = {
+    UseSpot{.child = "mc1", .item = 41, .effect = {.retire = 5}, .done = 32}, Finish{.frame = 32}};
+constexpr ZoomData kExitDoor{
+    .frames = 32, .children = kExitDoorChildren, .blocks = kExitDoorBlocks};
 
 }  // namespace
 
 // The room picture, the front hall: each twin draws its place under its hotspot (the umbrella
 // stand's reaches out so that the tin it gives lies at its foot); item 12 lies on the radiator,
 // item 4 on the doormat.
-RoomContent room3Content() {
-  return {.room = 3,
-          .hotspots = {{.number = 1, .area = {232, 188, 64, 164}, .zoom = useItem18()},
-                       {.number = 2, .area = {404, 114, 70, 122}, .zoom = dialLockWith55()},
-                       {.number = 3, .area = {296, 222, 108, 126}, .zoom = useItem21()},
-                       {.number = 4, .area = {682, 150, 56, 198}, .zoom = piece2()},
-                       {.number = 5, .area = {540, 56, 140, 292}, .zoom = exitDoor()}},
-          .twins = {{.name = "t1",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {hit(18)},
-                     .child = "pt1",
-                     .item = obj(19),
-                     .area = {240, 200, 140, 260}},
-                    {.name = "t2",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {puzzle(3)},
-                     .child = "pt1",
-                     .item = obj(20),
-                     .area = {408, 120, 64, 120}},
-                    {.name = "t55",
-                     .form = TwinForm::Item,
-                     .child = "pt2",
-                     .item = obj(55),
-                     .area = {470, 150, 56, 56}},
-                    {.name = "t3",
-                     .form = TwinForm::DoneWithItem,
-                     .mirrors = {hit(21)},
-                     .child = "pt2",
-                     .item = obj(22),
-                     .area = {296, 250, 108, 70}},
-                    {.name = "t4",
-                     .form = TwinForm::Item,
-                     .child = "pt2",
-                     .item = black(2),
-                     .area = {670, 150, 80, 80}},
-                    {.name = "t5",
-                     .form = TwinForm::Finishing,
-                     .mirrors = {hit(41)},
-                     .area = {540, 56, 140, 292}}},
-          .pickups = {{.item = 12, .x = 468, .y = 254}, {.item = 4, .x = 614, .y = 374}}};
-}
+constexpr HotspotData kHotspots[] = {
+    {.number = 1, .area = {232, 188, 64, 164}, .zoom = &kUseItem18},
+    {.number = 2, .area = {404, 114, 70, 122}, .zoom = &kDialLockWith55},
+    {.number = 3, .area = {296, 222, 108, 126}, .zoom = &kUseItem21},
+    {.number = 4, .area = {682, 150, 56, 198}, .zoom = &kPiece2},
+    {.number = 5, .area = {540, 56, 140, 292}, .zoom = &kExitDoor}};
+constexpr Twin kTwins[] = {
+    {.name = "t1",
+     .form = TwinForm::DoneWithItem,
+     .mirrors = {hit(18)},
+     .child = "pt1",
+     .item = obj(19),
+     .area = {240, 200, 140, 260}},
+    {.name = "t2",
+     .form = TwinForm::DoneWithItem,
+     .mirrors = {puzzle(3)},
+     .child = "pt1",
+     .item = obj(20),
+     .area = {408, 120, 64, 120}},
+    {.name = "t55",
+     .form = TwinForm::Item,
+     .child = "pt2",
+     .item = obj(55),
+     .area = {470, 150, 56, 56}},
+    {.name = "t3",
+     .form = TwinForm::DoneWithItem,
+     .mirrors = {hit(21)},
+     .child = "pt2",
+     .item = obj(22),
+     .area = {296, 250, 108, 70}},
+    {.name = "t4",
+     .form = TwinForm::Item,
+     .child = "pt2",
+     .item = black(2),
+     .area = {670, 150, 80, 80}},
+    {.name = "t5", .form = TwinForm::Finishing, .mirrors = {hit(41)}, .area = {540, 56, 140, 292}}};
+constexpr FreePickup kPickups[] = {{.item = 12, .x = 468, .y = 254},
+                                   {.item = 4, .x = 614, .y = 374}};
+constexpr RoomData kRoom3{.room = 3, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
+
+RoomContent room3Content() { return fromData(kRoom3); }
 
 }  // namespace sr::rooms

@@ -1,0 +1,62 @@
+#pragma once
+// The content format as constant data: the game's own tables are written in these types, so
+// they lie in the program as data rather than as code that builds them at start-up. Each
+// level is an array of its own (a zoom content's children, blocks and labels; a room's
+// hotspots, twins, pickups and spots), and `fromData` gives the format's types (content.h)
+// that the builder and the rooms take. The fields mean what they mean there.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "content/content.h"
+#include "platform/symbol.h"
+
+namespace sr::content {
+
+struct PlacementData {
+  std::string_view name;
+  std::string_view symbol;
+  int from = 1;
+  int to = 1;
+  double x = 0;
+  double y = 0;
+  std::span<const Keyframe> keyframes;
+};
+
+struct LabelData {
+  std::string_view name;
+  int frame = 1;
+};
+
+struct ZoomData {
+  int frames = 1;
+  std::span<const LabelData> labels;
+  std::span<const PlacementData> children;
+  std::span<const Block> blocks;
+};
+
+struct HotspotData {
+  int number = 0;
+  Box area;
+  const ZoomData* zoom = nullptr;  // none: an empty zoom view
+  std::optional<LastLook> lastLook;
+};
+
+struct RoomSpotData {
+  std::string_view name;
+  const ZoomData* content = nullptr;
+};
+
+struct RoomData {
+  int room = 0;
+  std::span<const HotspotData> hotspots;
+  std::span<const Twin> twins;
+  std::span<const FreePickup> pickups;
+  std::span<const RoomSpotData> spots;
+};
+
+Placement fromData(const PlacementData& p);
+ZoomContent fromData(const ZoomData& z);
+RoomContent fromData(const RoomData& r);
+
+}  // namespace sr::content
