@@ -45,6 +45,10 @@ EMSCRIPTEN_KEEPALIVE void sr_network_change() {
   deliver([](WebPlatform& p) { return p.network().pageChanged(); });
 }
 
+EMSCRIPTEN_KEEPALIVE void sr_full_screen_change() {
+  deliver([](WebPlatform& p) { return p.display().fullScreenChanged(); });
+}
+
 // Returns 1 when a handler cancelled the key (the page then stops its default action).
 EMSCRIPTEN_KEEPALIVE int sr_key_down(int code) {
   return deliver([&](WebPlatform& p) { return p.lifecycle().keyDown(code) ? 1 : 0; });
