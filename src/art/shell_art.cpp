@@ -1,6 +1,5 @@
 // The shell's pictures: the screens around the rooms, the placeholder rooms, the in-game
 // buttons, the clock and the options menu.
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -127,8 +126,7 @@ void drawRoom(Canvas& c, const RoomLook& look) {
 // An arrow in a round face; `dir` is +1 for right, -1 for left.
 Art arrowArt(double dir) {
   constexpr double kR = 30;
-  // Touch reaches a little past the face, to a fingertip's width.
-  constexpr double kHitR = std::max(kR, kMinTouch / 2);
+  constexpr double kTouchR = kR > kMinTouch / 2 ? kR : kMinTouch / 2;
   return {[dir](Canvas& c, const View&) {
             c.ellipse(0, 0, kR, kR);
             c.fill({0, 0, 0, 0.45f});
@@ -142,7 +140,7 @@ Art arrowArt(double dir) {
           },
           [](const View&) {
             return std::vector<HitShape>{
-                {HitShape::Kind::Ellipse, -kHitR, -kHitR, 2 * kHitR, 2 * kHitR}};
+                {HitShape::Kind::Ellipse, -kTouchR, -kTouchR, 2 * kTouchR, 2 * kTouchR}};
           }};
 }
 
