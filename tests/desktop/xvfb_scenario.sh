@@ -99,12 +99,15 @@ log_shows() {  # waits up to 5 seconds for the app's debug log to hold $2 lines 
 }
 
 # Without a window manager the window keeps its size in full screen: SDL's word for it counts.
+# A click while the window changes to or from full screen can be lost: each waits a little.
 click "${menu_xy[@]}"
 sleep 0.5
 click "${full_xy[@]}"
 log_shows "window: full screen" 1
+sleep 0.5
 click "${full_xy[@]}"
 log_shows "window: full screen left" 1
+sleep 0.5
 click "${close_xy[@]}"
 
 store="$work/data/sevenrooms/qmtvbr83sk27.json"
