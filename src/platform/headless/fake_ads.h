@@ -41,7 +41,9 @@ class FakeAds : public AdFlow, public CallLog {
   bool offered_;
   Script<Outcome> bannerScript_{Outcome::Fill};
   Script<Outcome> interstitialScript_{Outcome::Fill};
-  int bannerAsked_ = 0;  // grows with each ask or drop; an answer on its way to an older one goes
+  // Grows with each ask and drop: a banner answer still on its way to an earlier ask is
+  // dropped, as a platform drops a banner replaced or removed.
+  int bannerAsked_ = 0;
   std::optional<int> onScreen_;  // the interstitial request on the fake screen
 };
 
