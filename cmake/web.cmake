@@ -15,7 +15,8 @@ target_link_options(sevenrooms PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sMALLOC=emmalloc
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
+  -sFILESYSTEM=0
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,addRunDependency,removeRunDependency
   # The glue minified by Closure (npm google-closure-compiler, the version this Emscripten
   # was made with); the names it shares with the page's scripts are declared in the externs.
   --closure 1
@@ -54,11 +55,13 @@ endforeach()
 add_custom_target(sevenrooms_page ALL DEPENDS ${WEB_PAGE_FILES})
 
 
-# The art: every SVG of art/ minified with svgo into build/web/art, packed with the module
-# (sevenrooms.data, mounted at /art) so the engine reads the files' view boxes and touch areas
-# and the page draws them, all from one cacheable download.
+# The art: every SVG of art/ minified with svgo into build/web/art, then packed with the
+# picture index (the view boxes and touch areas the engine needs) into art/pack.json: one
+# cacheable download that the page fetches while the module loads and draws from, and whose
+# index it hands to the engine before the game is built.
 file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg)
 set(ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
+set(ART_PACK ${CMAKE_BINARY_DIR}/art-pack/pack.json)
 add_custom_command(OUTPUT ${ART_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/art
   COMMAND node ${CMAKE_SOURCE_DIR}/web/node_modules/svgo/bin/svgo --quiet
@@ -67,11 +70,15 @@ add_custom_command(OUTPUT ${ART_STAMP}
   COMMAND ${CMAKE_COMMAND} -E touch ${ART_STAMP}
   DEPENDS ${ART_FILES} ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs
   COMMENT "Minifying the art")
-add_custom_target(sevenrooms_art DEPENDS ${ART_STAMP})
-add_dependencies(sevenrooms sevenrooms_art)
-target_link_options(sevenrooms PRIVATE --preload-file ${CMAKE_BINARY_DIR}/art@/art
-  -sFORCE_FILESYSTEM=1)
-set_property(TARGET sevenrooms APPEND PROPERTY LINK_DEPENDS ${ART_STAMP})
+file(GLOB SR_PICTURE_READER ${CMAKE_SOURCE_DIR}/src/platform/picture*)
+add_custom_command(OUTPUT ${ART_PACK}
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh ${CMAKE_BINARY_DIR}/art ${ART_PACK}
+  DEPENDS ${ART_STAMP} ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh
+    ${CMAKE_SOURCE_DIR}/web/tools/art-pack.mjs ${CMAKE_SOURCE_DIR}/apps/art_index/main.cpp
+    ${SR_PICTURE_READER}
+  COMMENT "Packing the art with its picture index"
+  USES_TERMINAL)
+add_custom_target(sevenrooms_art ALL DEPENDS ${ART_PACK})
 
 # The house font, the face the headless target draws with (Debian's fonts-quicksand).
 foreach(face Regular Bold)
@@ -108,10 +115,11 @@ file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
 
 install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm
-  ${CMAKE_BINARY_DIR}/sevenrooms.data ${WEB_PAGE_FILES}
+  ${WEB_PAGE_FILES}
   DESTINATION .)
+install(FILES ${ART_PACK} DESTINATION art)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/fonts DESTINATION .)
-# The page's own pictures, which it shows by address (the others come packed with the module).
+# The page's own pictures, which it shows by address (it draws the others from the pack).
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)
 install(FILES ${WEB_SIDE_PAGES} DESTINATION pages)
 install(FILES ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest DESTINATION .)

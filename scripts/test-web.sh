@@ -12,10 +12,9 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] |
 fi
 bash scripts/build-web.sh
 # The game's code (page, scripts, WebAssembly) a phone downloads before it starts. The goal is
-# 120 KB gzipped; since the synthesizer and the picture loader came in the build is at 216 KB,
-# so for now the check holds it where it is (README "Web download size") until it is brought
-# back down.
-node web/tools/sizes.mjs dist --budget 220
+# 120 KB gzipped; the check holds the build where it is (README "Web download size") until it
+# is brought back down.
+node web/tools/sizes.mjs dist --budget 150
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs

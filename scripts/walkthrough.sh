@@ -6,12 +6,5 @@ set -euo pipefail
 out="$(realpath -m "${1:?usage: scripts/walkthrough.sh OUT_DIR}")"
 cd "$(dirname "$0")/.."
 
-runner="${SR_RUNNER:-}"
-if [ -z "$runner" ]; then
-  preset=release
-  [ -d build/ci ] && preset=ci
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --target sevenrooms-play >/dev/null
-  runner="build/$preset/sevenrooms-play"
-fi
+runner="${SR_RUNNER:-$(bash scripts/native-tool.sh sevenrooms-play)}"
 node web/tools/walkthrough.mjs "$runner" tests/scripts/walkthrough.play docs/house.md "$out"

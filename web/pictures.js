@@ -1,11 +1,11 @@
-// The art for the canvas. Each SVG file comes from the files packed with the module (/art),
-// is decoded once as an image and rasterised once for each pixel size it is drawn at (its
+// The art for the canvas. The art pack (art/pack.json: the engine's picture index and every
+// SVG file's text) is fetched once while the module loads; each file is decoded once as an image and rasterised once for each pixel size it is drawn at (its
 // drawn size times the device pixel ratio), so pictures are sharp on any screen and a frame
 // only copies bitmaps. Both caches are bounded; a picture drawn before it is decoded is left
 // out of that frame and the page redraws when it is ready.
 (function (global) {
   'use strict';
-  const ROOT = '/art/';
+  const PACK = 'art/pack.json';
   const MAX_IMAGES = 200;
   const MAX_BITMAP_PIXELS = 24e6;
 
@@ -14,6 +14,7 @@
   let bitmapPixels = 0;
   let onReady = () => {};
   let onError = (message) => console.error(message);
+  let pack = null;  // { index, files } once fetched
 
   function touch(map, key, value) {
     map.delete(key);
@@ -22,8 +23,9 @@
 
   // The file as an image source: sized to its view box, stretched to whatever it is drawn at,
   // its touch area hidden.
-  function imageSource(file, fs) {
-    const text = fs.readFile(ROOT + file, { encoding: 'utf8' });
+  function imageSource(file) {
+    const text = pack && pack.files[file];
+    if (typeof text !== 'string') throw new Error('not in the art pack');
     const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
     const svg = doc.documentElement;
     if (svg.nodeName !== 'svg' || doc.getElementsByTagName('parsererror').length) {
@@ -51,7 +53,7 @@
     const entry = { image: new Image(), ready: false, failed: false };
     images.set(file, entry);
     try {
-      const url = imageSource(file, global.Module.FS);
+      const url = imageSource(file);
       entry.image.onload = () => {
         URL.revokeObjectURL(url);
         entry.ready = true;
@@ -104,19 +106,25 @@
 
   // Starts decoding every packed file whose path begins with one of `prefixes`.
   function preload(prefixes) {
-    const fs = global.Module.FS;
-    const walk = (dir) => {
-      for (const name of fs.readdir(ROOT + dir)) {
-        if (name === '.' || name === '..') continue;
-        const path = dir + name;
-        if (fs.isDir(fs.stat(ROOT + path).mode)) {
-          walk(path + '/');
-        } else if (prefixes.some((p) => path.startsWith(p) || p.startsWith(path + '/'))) {
-          load(path);
-        }
-      }
-    };
-    walk('');
+    if (!pack) return;
+    for (const file of Object.keys(pack.files)) {
+      if (prefixes.some((p) => file.startsWith(p))) load(file);
+    }
+  }
+
+  // Fetches the art pack; the promise settles when it is here or has failed (reported).
+  function fetchPack() {
+    return fetch(PACK)
+      .then((r) => {
+        if (!r.ok) throw new Error(`HTTP ${r.status}`);
+        return r.json();
+      })
+      .then((p) => { pack = p; }, (e) => onError(`art: cannot load ${PACK}: ${e.message}`));
+  }
+
+  // The picture index as the engine reads it (platform/picture_index.h), or null.
+  function indexText() {
+    return pack ? JSON.stringify(pack.index) : null;
   }
 
   function pending() {
@@ -129,6 +137,8 @@
     draw,
     preload,
     pending,
+    fetchPack,
+    indexText,
     onReady: (f) => { onReady = f; },
     onError: (f) => { onError = f; },
   };

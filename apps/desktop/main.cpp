@@ -10,7 +10,7 @@
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_host.h"
 #include "platform/desktop/sdl_window.h"
-#include "platform/pictures.h"
+#include "platform/picture_folder.h"
 #include "platform/stage.h"
 #include "state/progress.h"
 

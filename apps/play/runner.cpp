@@ -10,6 +10,7 @@
 #include "derived_state.h"
 #include "driver.h"
 #include "platform/headless/cairo_canvas.h"
+#include "platform/picture_folder.h"
 #include "sound_state.h"
 #include "store_json.h"
 

@@ -6,8 +6,8 @@
 #include "demo/demo_scene.h"
 #include "demo_services.h"
 #include "game/game.h"
-#include "platform/pictures.h"
 #include "platform/stage.h"
+#include "platform/web/page_art.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_platform.h"
 #include "state/progress.h"
@@ -35,8 +35,8 @@ void startDemo() {
 }
 
 void startGame() {
-  // The art folder is packed with the module and mounted at /art.
-  static sr::Game game(sr::ArtSettings{sr::loadPictures("/art")});
+  // The art pack arrives before the module runs (web/pictures.js).
+  static sr::Game game(sr::ArtSettings{sr::web::pageArt()});
   static sr::Stage stage(game.library(), game.art());
   static sr::web::WebHost host(stage);
   static sr::web::WebPlatform platform(host, kStoreName);

@@ -126,6 +126,7 @@ void drawRoom(Canvas& c, const RoomLook& look) {
 // An arrow in a round face; `dir` is +1 for right, -1 for left.
 Art arrowArt(double dir) {
   constexpr double kR = 30;
+  constexpr double kTouchR = kR > kMinTouch / 2 ? kR : kMinTouch / 2;
   return {[dir](Canvas& c, const View&) {
             c.ellipse(0, 0, kR, kR);
             c.fill({0, 0, 0, 0.45f});
@@ -138,7 +139,8 @@ Art arrowArt(double dir) {
             c.fill(kInk);
           },
           [](const View&) {
-            return std::vector<HitShape>{{HitShape::Kind::Ellipse, -kR, -kR, 2 * kR, 2 * kR}};
+            return std::vector<HitShape>{
+                {HitShape::Kind::Ellipse, -kTouchR, -kTouchR, 2 * kTouchR, 2 * kTouchR}};
           }};
 }
 

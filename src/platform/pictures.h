@@ -2,7 +2,6 @@
 // The SVG pictures of the art folder as the engine sees them: each file's view box and its
 // touch area. Backends draw the files themselves (canvas command `picture`); this is what
 // binding and hit testing need, the same in every target.
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,9 +33,5 @@ class Pictures {
  private:
   std::map<std::string, Picture> all_;
 };
-
-// Reads every .svg file under `folder`. A file that cannot be read is named in the debug log
-// and left out; a missing folder gives an empty set (and a log line).
-Pictures loadPictures(const std::filesystem::path& folder);
 
 }  // namespace sr

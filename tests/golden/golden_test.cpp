@@ -45,6 +45,7 @@ constexpr Screen kScreens[] = {
     {"instructions", nullptr},
     {"menu", nullptr},
     {"popup", nullptr},
+    {"adbreak", nullptr},
 };
 
 // Another machine's anti-aliasing may move a few edge pixels a little; a drawing change

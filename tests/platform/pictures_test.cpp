@@ -1,5 +1,5 @@
 // Reading pictures: view boxes, touch areas from `hit` elements, and files that are broken.
-#include "platform/pictures.h"
+#include "platform/picture_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -55,16 +55,9 @@ function SrAsideResult() {}
 /** @type {string|undefined} */ SrAsideResult.prototype.key;
 /** @type {string|undefined} */ SrAsideResult.prototype.error;
 
-/** What web/pictures.js uses of the module's file system (Module.FS), which holds the art. */
-/** @record */
-function SrFileSystem() {}
-SrFileSystem.prototype.readFile = function(path, options) {};
-SrFileSystem.prototype.readdir = function(path) {};
-SrFileSystem.prototype.isDir = function(mode) {};
-SrFileSystem.prototype.stat = function(path) {};
-/** @type {number} */ SrFileSystem.prototype.mode;
-/** @type {string} */ SrFileSystem.prototype.encoding;
-/** @type {string} */ SrFileSystem.prototype.flags;
+/** @const */
+var SrPictures = {};
+SrPictures.indexText = function() {};
 
 /** @const */
 var SrFit = {};

@@ -78,6 +78,7 @@ test('sizes sort the files by kind and leave the twins out', () => {
   const { dir } = scratch();
   assert.equal(kindOf('sevenrooms.wasm'), 'code');
   assert.equal(kindOf('art/room1.svg'), 'art');
+  assert.equal(kindOf('art/pack.json'), 'art');
   assert.equal(kindOf('walkthrough/walkthrough.webm'), 'walkthrough');
   assert.equal(kindOf('walkthrough/index.html'), 'walkthrough');
   assert.equal(kindOf('pages/privacy.html'), 'pages');
@@ -87,4 +88,17 @@ test('sizes sort the files by kind and leave the twins out', () => {
   assert.equal(sums.code.files, 2);
   assert.equal(sums.walkthrough.files, 1);
   assert.equal(sums.walkthrough.gzip, 3);  // a PNG is sent as it is
+});
+
+test('the art pack holds every picture of its index and refuses an index of other pictures', async () => {
+  const { pack } = await import('../tools/art-pack.mjs');
+  const { root } = scratch();
+  const art = path.join(root, 'art');
+  fs.mkdirSync(path.join(art, 'items'), { recursive: true });
+  fs.writeFileSync(path.join(art, 'items', 'key.svg'), '<svg viewBox="0 0 1 1"/>');
+  fs.writeFileSync(path.join(art, 'notes.txt'), 'not art');
+  const index = { 'items/key.svg': [0, 0, 1000, 1000] };
+  assert.deepEqual(pack(art, index), { index, files: { 'items/key.svg': '<svg viewBox="0 0 1 1"/>' } });
+  assert.throws(() => pack(art, { ...index, 'items/gone.svg': [0, 0, 1000, 1000] }), /different pictures/);
+  assert.throws(() => pack(art, {}), /different pictures/);
 });

@@ -24,7 +24,6 @@ const TYPES = {
   '.webm': 'video/webm',
   '.woff2': 'font/woff2',
   '.ttf': 'font/ttf',
-  '.data': 'application/octet-stream',
   '.txt': 'text/plain; charset=utf-8',
 };
 // Best first.

@@ -11,11 +11,11 @@ import { brotli, compressible, gzip } from './precompress.mjs';
 
 const KINDS = {
   code: ['.html', '.js', '.mjs', '.wasm', '.css', '.json', '.webmanifest'],
-  art: ['.svg', '.png', '.webp', '.woff2', '.ttf', '.data'],
+  art: ['.svg', '.png', '.webp', '.woff2', '.ttf'],
   sound: ['.wav', '.ogg', '.mp3', '.opus'],
 };
 const ORDER = ['code', 'art', 'sound', 'pages', 'walkthrough', 'other'];
-const FOLDERS = ['pages', 'walkthrough'];  // folders whose files are of their own kind
+const FOLDERS = ['art', 'pages', 'walkthrough'];  // folders whose files are of their own kind
 
 // What a file is, by its folder (the pages beside the game, the walkthrough) or its format.
 export function kindOf(relative) {

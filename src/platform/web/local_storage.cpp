@@ -2,8 +2,10 @@
 
 #include <emscripten.h>
 
+#include "platform/web/held_text.h"
+
 // The page's SrStorage (web/storage.js) does the work on window.localStorage; a text that
-// travels back to C++ is held by the page until taken with sr_js_take_text.
+// travels back to C++ is held by the page until taken (held_text.h).
 EM_JS(int, sr_js_storage_read, (const char* key), {
   const text = SrStorage.read(globalThis.localStorage, UTF8ToString(key));
   Module.srHeldText = text;
@@ -26,30 +28,14 @@ EM_JS(int, sr_js_storage_set_aside, (const char* key, const char* text), {
   return lengthBytesUTF8(Module.srHeldText);
 });
 
-EM_JS(void, sr_js_take_text, (char* out, int size), {
-  stringToUTF8(Module.srHeldText, out, size);
-  Module.srHeldText = null;
-});
-
 namespace sr::web {
 
-namespace {
-// The text the page holds, `length` bytes of UTF-8 (negative: none).
-std::optional<std::string> takeText(int length) {
-  if (length < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  sr_js_take_text(text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-}  // namespace
-
 std::optional<std::string> readItem(const std::string& key) {
-  return takeText(sr_js_storage_read(key.c_str()));
+  return takeHeldText(sr_js_storage_read(key.c_str()));
 }
 
 bool writeItem(const std::string& key, const std::string& text, std::string& error) {
-  auto failure = takeText(sr_js_storage_write(key.c_str(), text.c_str()));
+  auto failure = takeHeldText(sr_js_storage_write(key.c_str(), text.c_str()));
   if (!failure) return true;
   error = *failure;
   return false;
@@ -59,7 +45,7 @@ void removeItem(const std::string& key) { sr_js_storage_remove(key.c_str()); }
 
 std::optional<std::string> setAside(const std::string& key, const std::string& text,
                                     std::string& error) {
-  std::string result = *takeText(sr_js_storage_set_aside(key.c_str(), text.c_str()));
+  std::string result = *takeHeldText(sr_js_storage_set_aside(key.c_str(), text.c_str()));
   if (!result.empty() && result.front() == '!') {
     error = result.substr(1);
     return std::nullopt;
