@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and installs the web target (Emscripten) into dist/, checks the code's download size
 # against its budget, and runs its browser tests: the unit tests of the page's JavaScript and
-# tools in Node, then the smoke, platform-service, game, touch-play, pages and install tests in
+# tools in Node, then the smoke, platform-service, ad-flow, game, touch-play, pages and install tests in
 # headless Chromium. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +18,7 @@ node web/tools/sizes.mjs dist --budget 150
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs
+node web/tests/ad_flows.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
 node web/tests/fit.mjs

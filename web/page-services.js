@@ -1,8 +1,8 @@
-// The page's side of the platform services: page visibility, online/offline and keys reach
-// the engine as events; the engine asks here to open web addresses, keep the screen awake and
-// show the card that ends the game, and put in the live region the line that names what the
-// player just tapped or took. Events before the engine runs are dropped: it reads the page's
-// state when it starts.
+// The page's side of the platform services: page visibility, online/offline, full screen and
+// keys reach the engine as events; the engine asks here to open web addresses, switch full
+// screen, keep the screen awake and show the card that ends the game, and put in the live
+// region the line that names what the player just tapped or took. Events before the engine
+// runs are dropped: it reads the page's state when it starts.
 (function (global) {
   'use strict';
 
@@ -101,23 +101,40 @@
     doc.body.appendChild(card);
   }
 
-  // On the first touch the game asks for the whole screen, then locks it in landscape, where
-  // the browser lets it (an installed game has both already); where not, the stage's fit
-  // applies.
+  // Full screen, with landscape locked in it where the browser lets the page lock it. An
+  // installed game is full screen already, and some browsers (a phone's Safari) give a page
+  // none: there the game offers no switch. A browser grants it only within a gesture, so the
+  // game asks from a tap's handler, which runs as the finger lifts.
+  function installed() {
+    return !!(global.matchMedia && global.matchMedia('(display-mode: fullscreen)').matches);
+  }
+  function offersFullScreen() {
+    const doc = global.document;
+    return !installed() && !!doc.fullscreenEnabled && !!doc.documentElement.requestFullscreen;
+  }
+  function isFullScreen() {
+    return !!global.document.fullscreenElement;
+  }
+  function lockLandscape() {
+    const orientation = global.screen && global.screen.orientation;
+    return orientation && orientation.lock ? orientation.lock('landscape') : null;
+  }
+  function setFullScreen(on) {
+    const doc = global.document;
+    if (!!on === isFullScreen() || !offersFullScreen()) return;
+    const asked = on
+      ? doc.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(lockLandscape)
+      : doc.exitFullscreen();
+    asked.catch((e) => console.warn(`full screen or landscape refused: ${e.message}`));
+  }
+
+  // On the first touch the game asks for the whole screen; where the browser gives none, the
+  // stage's fit applies.
   let askedForScreen = false;
-  function fullScreen() {
+  function firstTouch() {
     if (askedForScreen) return;
     askedForScreen = true;
-    const doc = global.document;
-    const root = doc.documentElement;
-    const installed = global.matchMedia && global.matchMedia('(display-mode: fullscreen)').matches;
-    if (installed || doc.fullscreenElement || !root.requestFullscreen) return;
-    root.requestFullscreen({ navigationUI: 'hide' })
-      .then(() => {
-        const orientation = global.screen && global.screen.orientation;
-        return orientation && orientation.lock ? orientation.lock('landscape') : null;
-      })
-      .catch((e) => console.warn(`full screen or landscape refused: ${e.message}`));
+    setFullScreen(true);
   }
 
   // The service worker that keeps the game's files for a start without a network.
@@ -149,7 +166,8 @@
       if (event.persisted) send('_sr_page_show');
     });
     global.addEventListener('pointerup', openWaiting, true);
-    global.addEventListener('pointerup', fullScreen, true);
+    global.addEventListener('pointerup', firstTouch, true);
+    doc.addEventListener('fullscreenchange', () => send('_sr_full_screen_change'));
     global.addEventListener('load', keepOffline);
     global.addEventListener('pointercancel', () => { waiting = null; }, true);
     global.addEventListener('online', () => send('_sr_network_change'));
@@ -162,6 +180,7 @@
 
   const api = {
     openable, open, openWaiting, visible, keepAwake, showQuitCard, announce, keyCode, BACK_KEY,
+    offersFullScreen, fullScreen: isFullScreen, setFullScreen,
   };
   global.SrPage = api;
   if (typeof module === 'object' && module.exports) module.exports = api;

@@ -23,7 +23,9 @@ constexpr double kRenderSoundsAfterMs = 300;
 constexpr const char* kUsage =
     "usage: sevenrooms\n"
     "Plays Seven Rooms in a window. Escape is the back key, F11 switches full screen.\n"
-    "The game is saved in $XDG_DATA_HOME/sevenrooms (or ~/.local/share/sevenrooms).\n";
+    "The game is saved in $XDG_DATA_HOME/sevenrooms (or ~/.local/share/sevenrooms).\n"
+    "The walkthrough and privacy pages open in the browser, read against\n"
+    "$SEVENROOMS_PAGES_BASE (by default " SR_PAGES_BASE ").\n";
 
 void keepAwake(bool on) {
   if (on) {
@@ -40,8 +42,10 @@ int play() {
     return 1;
   }
   sr::desktop::DesktopPlatform platform(sr::kProgressStoreName,
-                                        {[&window] { window.minimise(); }, keepAwake,
-                                         [&window](bool on) { window.setKeepProportions(on); }});
+                                        {[&window] { window.minimise(); }, keepAwake},
+                                        {[&window](bool on) { window.setKeepProportions(on); },
+                                         [&window] { return window.fullScreen(); },
+                                         [&window](bool on) { window.setFullScreen(on); }});
   sr::desktop::SdlAudio audio(platform.sound().mixer());
   sr::Game game(sr::ArtSettings{sr::loadPictures(SR_ART_DIR)});
   sr::Stage stage(game.library(), game.art());
@@ -49,7 +53,7 @@ int play() {
   platform.start();
   // Every sound is rendered once the start-up screen stands still, so no first play waits.
   stage.scheduler().after(kRenderSoundsAfterMs, [&platform] { platform.sound().prepareAll(); });
-  sr::desktop::SdlHost(stage, window, platform.lifecycle(), platform.network()).run();
+  sr::desktop::SdlHost(stage, window, platform).run();
   return 0;
 }
 

@@ -133,7 +133,8 @@ json serviceDump(Platform& platform) {
               {"rating.launches", rating.launches()},
               {"app.quit", app.quitRequested()},
               {"app.awake", app.keptAwake()},
-              {"display.keepProportions", platform.display.keepsProportions()}};
+              {"display.keepProportions", platform.display.keepsProportions()},
+              {"display.fullScreen", platform.display.fullScreen()}};
   for (auto [service, log] : {std::pair<const char*, const CallLog*>{"ads", &ads},
                               {"video", &video},
                               {"rating", &rating}}) {

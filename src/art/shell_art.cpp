@@ -182,14 +182,15 @@ void drawNotice(Canvas& c, const View& v) {
 // its panel.
 void drawMenu(Canvas& c, const View&) {
   c.fillRect(0, 0, kW, kH, {0.08f, 0.07f, 0.12f, 0.6f});
-  c.roundRect(kW / 2 - 214, 76, 440, 340, 18);
+  constexpr double top = 34, height = 412;
+  c.roundRect(kW / 2 - 214, top + 6, 440, height, 18);
   c.fill({0.08f, 0.07f, 0.12f, 0.4f});
-  c.roundRect(kW / 2 - 220, 70, 440, 340, 18);
-  c.fillLinear(kW / 2 - 220, 70, kW / 2 + 220, 410, {{0, rgb("#3a4266")}, {1, kNight}});
+  c.roundRect(kW / 2 - 220, top, 440, height, 18);
+  c.fillLinear(kW / 2 - 220, top, kW / 2 + 220, top + height, {{0, rgb("#3a4266")}, {1, kNight}});
   c.stroke(kOutline, 2.5);
-  c.roundRect(kW / 2 - 212, 78, 424, 324, 13);
+  c.roundRect(kW / 2 - 212, top + 8, 424, height - 16, 13);
   c.stroke(kAccent, 1.5);
-  drawTitle(c, "Options", 106, 32);
+  drawTitle(c, "Options", top + 36, 32);
 }
 
 // A switch: its words and a pill whose knob sits right (on, Moss) or left (off, Slate).
@@ -248,6 +249,7 @@ void registerShellArt(ArtRegistry& art, const ArtContext&) {
   art.add("bg_snd", switchArt("Music", 1));
   art.add("e_snd", switchArt("Sound effects", 1));
   art.add("fit_btn", switchArt("Keep proportions", 2));
+  art.add("fullscreen_btn", switchArt("Full screen", 2));
   art.add("menuclose_btn", buttonArt("Close", 160, 56, kNeutral));
 }
 

@@ -21,6 +21,8 @@ void pannalscontentclicks(Bar& bar, View& icon);
 void arr_Fun(Bar& bar, View& pannals);
 void udown_fun(Bar& bar, View& pannals);
 void ddown_fun(Bar& bar, View& pannals);
+// A scroll of the strip has arrived: input unlocked, the arrows armed again (the room manager
+// has an endFun of its own, which closes a zoom view).
 void endFun(Bar& bar, View& pannals);
 
 }  // namespace sr::inventory

@@ -9,7 +9,8 @@ namespace sr::inventory {
 
 namespace {
 
-// The close button's tap.
+// The clue viewer's close button: closes the viewer and nothing else (the inspection panel's
+// close button has an mFun of its own).
 void mFun(Bar& bar) {
   if (View* viewer = clueViewer(bar)) viewer->gotoAndStop(1);
 }

@@ -11,7 +11,8 @@ namespace sr::inventory {
 
 namespace {
 
-// The close button's tap.
+// The inspection panel's close button: clears the selection, shows the notice's "end" and
+// closes the panel (the clue viewer's close button has an mFun of its own).
 void mFun(Bar& bar) {
   panMdFun(bar);
   if (View* notice = bar.view().child("ntxt")) notice->gotoAndStop("end");

@@ -117,13 +117,14 @@ void DiscountFun(View& content, const LockParams& p, Context& ctx) {
   });
 }
 
-// The closed lock's tap target: opens the close-up.
+// The closed lock's tap target `mc1`: opens the lock's close-up (not an openable's mc1_Fun).
 void mc1_Fun(View& content) {
   setRoomBackButton(content, false);
   content.gotoAndStop(2);
 }
 
-// The lock's own back button: leaves the close-up.
+// The lock close-up's own back button `Down_btn`: back to the closed lock, the room's back
+// button shown again (not the room frame's dfun, which closes the whole zoom view).
 void dfun(View& content) {
   setRoomBackButton(content, true);
   content.gotoAndStop(1);

@@ -26,6 +26,8 @@ class Manager final : public Behaviour {
   void TopcountFun();
   void m_fun1(View& d);
   void setFun();
+  // Closes the open zoom view: no hotspot open, arrows shown, back button hidden, every zoom
+  // view at frame 1 and back in its place (the bar's scrolling has an endFun of its own).
   void endFun();
   void arrSpliceFun(int k);
   void addObjFun(int k);

@@ -7,7 +7,8 @@ namespace sr::rooms {
 
 namespace {
 
-// The tap on an openable (`mc1`, `mc2` ...).
+// The tap on an openable (`mc1`, `mc2` ...): opens it, once or every visit (the dial lock's
+// closed look has an mc1_Fun of its own).
 void mc1_Fun(View& spot, const Openable& b, int open, Context& ctx) {
   spot.off(TouchKind::Tap);
   View& content = contentOf(spot);

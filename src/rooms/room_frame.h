@@ -12,7 +12,8 @@ class RoomFrame final : public Behaviour {
   RoomFrame(View& frame, Context& ctx) : frame_(frame), ctx_(ctx) {}
   View& view() { return frame_; }
   View* backButton() { return frame_.expectChild("Down_btn"); }
-  // The back button's tap handler.
+  // The room's back button `Down_btn`: closes the open zoom view through the manager's endFun
+  // (a dial lock's close-up has a dfun of its own, for its own back button).
   void dfun();
 
  private:

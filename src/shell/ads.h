@@ -70,10 +70,13 @@ class Ads final : public Behaviour, public ScreenFlow {
   std::string screenLabel() const;
   // The shell's per-game reset.
   void resetvaribl();
-  // Button handlers: Play, Continue, Next, Again.
+  // Button handlers. Play on the title: clears the saved game, shows the instructions.
   void playNow1();
+  // Continue: loads the saved game and shows the room it was left in.
   void loadbtn_fun();
+  // Next on the instructions: room 1.
   void nxtpage();
+  // Again on the final screen: resets the whole game and returns to the title.
   void playNow();
 
   // --- Room navigation (navigation.cpp) ---

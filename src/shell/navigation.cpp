@@ -58,7 +58,7 @@ void Ads::roomEntry(int screen) {
 
 // The shell's views shared by the room screens are made with the first room shown and live
 // while rooms are shown: the clock and countdown show their values, the menu, its sound
-// switches and its display switch wait for taps.
+// switches and its display switches wait for taps.
 void Ads::armRoomViews() {
   View* tmt = root_.child("tmt");
   if (!tmt || armedTmt_.get() == tmt) return;
@@ -69,6 +69,9 @@ void Ads::armRoomViews() {
     sound_.armMenu(*menubg);
     if (View* switches = menubg->child("switches")) sound_.armSwitches(*switches);
     if (View* fit = menubg->child("fit_btn")) armFitSwitch(*fit, platform_.display, sound_);
+    if (View* full = menubg->child("fullscreen_btn")) {
+      armFullScreenSwitch(*full, platform_.display, sound_);
+    }
   }
 }
 

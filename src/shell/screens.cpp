@@ -86,15 +86,17 @@ void registerScreens(Library& library, SharedFn<void(View&)> makeShell) {
   // The notice: its message fades out over four seconds and rests at "end".
   library.add({.name = "ntxt", .frames = 120, .autoplay = true, .labels = {{"end", 120}}});
   library.add({.name = "menubg",
-               .children = {{"switches", "sound_switches", 1, 1, kCenterX, 181},
-                            {"fit_btn", "fit_btn", 1, 1, kCenterX, 280},
-                            {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, 356},
-                            {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 356}}});
+               .children = {{"switches", "sound_switches", 1, 1, kCenterX, 157},
+                            {"fit_btn", "fit_btn", 1, 1, kCenterX, 256},
+                            {"fullscreen_btn", "fullscreen_btn", 1, 1, kCenterX, 322},
+                            {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, 392},
+                            {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 392}}});
   library.add({.name = "sound_switches",
                .children = {{"bg_snd", "bg_snd", 1, 1, 0, -33}, {"e_snd", "e_snd", 1, 1, 0, 33}}});
   library.add({.name = "bg_snd", .frames = 2});
   library.add({.name = "e_snd", .frames = 2});
   library.add({.name = "fit_btn", .frames = 2});
+  library.add({.name = "fullscreen_btn", .frames = 2});
   library.add({.name = "nMc",
                .frames = kBreakEndsFrame,
                .labels = {{"adv", kBreakFrame}, {"ends", kBreakEndsFrame}},

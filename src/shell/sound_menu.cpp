@@ -1,6 +1,8 @@
 // Sound (the music and the effects by name) and the options menu with its sound switches and
-// the display's "Keep proportions" switch.
+// the display's switches, "Keep proportions" and "Full screen".
 #include "shell/sound_menu.h"
+
+#include <functional>
 
 #include "shell/screens.h"
 #include "shell/sounds.h"
@@ -74,12 +76,35 @@ void SoundMenu::armSwitches(View& switches) {
   effects->on(TouchKind::Tap, [this](View& t) { e_sndFun(t); });
 }
 
-void armFitSwitch(View& toggle, Display& display, SoundMenu& sound) {
-  toggle.gotoAndStop(display.keepsProportions() ? 2 : 1);
-  toggle.on(TouchKind::Tap, [&display, &sound](View& t) {
+namespace {
+
+// A display switch shows frame 2 while `isOn` holds; a tap plays "Button" and asks for the
+// other state, then shows the state there is (a platform may grant it only later).
+void armDisplaySwitch(View& toggle, SoundMenu& sound, std::function<bool()> isOn,
+                      std::function<void(bool)> set) {
+  toggle.gotoAndStop(isOn() ? 2 : 1);
+  toggle.on(TouchKind::Tap, [&sound, isOn, set](View& t) {
     sound.playSound("Button");
-    display.keepProportions(!display.keepsProportions());
-    t.gotoAndStop(display.keepsProportions() ? 2 : 1);
+    set(!isOn());
+    t.gotoAndStop(isOn() ? 2 : 1);
+  });
+}
+
+}  // namespace
+
+void armFitSwitch(View& toggle, Display& display, SoundMenu& sound) {
+  armDisplaySwitch(
+      toggle, sound, [&display] { return display.keepsProportions(); },
+      [&display](bool on) { display.keepProportions(on); });
+}
+
+void armFullScreenSwitch(View& toggle, Display& display, SoundMenu& sound) {
+  toggle.visible = display.offersFullScreen();
+  armDisplaySwitch(
+      toggle, sound, [&display] { return display.fullScreen(); },
+      [&display](bool on) { display.setFullScreen(on); });
+  display.onFullScreenChange([shown = toggle.ref(), &display] {
+    if (View* t = shown.get()) t->gotoAndStop(display.fullScreen() ? 2 : 1);
   });
 }
 

@@ -52,5 +52,8 @@ class SoundMenu {
 // The options menu's display switch `fit_btn`: frame 1 off (the stage stretched), frame 2 on
 // ("Keep proportions"); a tap toggles the platform's setting, which the platform keeps.
 void armFitSwitch(View& toggle, Display& display, SoundMenu& sound);
+// The options menu's switch `fullscreen_btn`: frame 2 while the display is in full screen,
+// whether the tap, a key or the browser put it there; hidden where the platform cannot do it.
+void armFullScreenSwitch(View& toggle, Display& display, SoundMenu& sound);
 
 }  // namespace sr::shell

@@ -2,8 +2,11 @@
 # The desktop app in a real window under Xvfb: it starts and shows the title (its screenshot
 # agrees with the headless golden title), a click on Play reaches the instructions (they agree
 # with the headless runner's picture of them), a click on Next enters room 1 and its music
-# plays (SDL's disk audio driver writes what the device would play), and closing the window
-# writes the progress store in $XDG_DATA_HOME/sevenrooms.
+# plays (SDL's disk audio driver writes what the device would play); the options menu's full
+# screen switch takes the window to full screen and back; a window made taller than wide shows
+# the picture asking for a wider one and sends the game to the background (it saves), and made
+# wide again shows room 1; closing the window writes the progress store in
+# $XDG_DATA_HOME/sevenrooms.
 #
 # usage: xvfb_scenario.sh SEVENROOMS SEVENROOMS_PLAY GOLDEN_DIR
 set -euo pipefail
@@ -28,8 +31,9 @@ fail() {
 
 # The window is 1600 x 960, twice the stage; the screen has just its size, so it fills it.
 readonly scale=2
-# Stage points of the buttons pressed: Play on the title, Next on the instructions.
-readonly play_xy=(400 240) next_xy=(400 410)
+# Stage points of the buttons pressed: Play on the title, Next on the instructions, the menu
+# button in a room, the menu's full-screen switch and its Close.
+readonly play_xy=(400 240) next_xy=(400 410) menu_xy=(755 28) full_xy=(400 322) close_xy=(495 392)
 # Screens are compared at 200 x 120, where text drawn at twice the size (its glyphs fall a
 # little differently) looks as at the stage's size: pixels whose channels differ by more than
 # 20% count, and at most 1% of them may. A missing button differs in some 3%, another screen
@@ -85,6 +89,43 @@ sleep 2
 
 window=$(xdotool search --name "^Seven Rooms$" | head -n1)
 [ -n "$window" ] || fail "no window named Seven Rooms"
+
+log_shows() {  # waits up to 5 seconds for the app's debug log to hold $2 lines of $1
+  for _ in $(seq 50); do
+    [ "$(grep -cxF "[debug] $1" "$work/app.log")" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the app never logged \"$1\" $2 time(s)"
+}
+
+# Without a window manager the window keeps its size in full screen: SDL's word for it counts.
+# A click while the window changes to or from full screen can be lost: each waits a little.
+click "${menu_xy[@]}"
+sleep 0.5
+click "${full_xy[@]}"
+log_shows "window: full screen" 1
+sleep 0.5
+click "${full_xy[@]}"
+log_shows "window: full screen left" 1
+sleep 0.5
+click "${close_xy[@]}"
+
+store="$work/data/sevenrooms/qmtvbr83sk27.json"
+xdotool windowsize "$window" 600 960
+for _ in $(seq 50); do [ -f "$store" ] && break; sleep 0.1; done
+[ -f "$store" ] || fail "a window taller than wide did not send the game to the background (no save)"
+sleep 0.5
+import -window root -crop 600x960+0+0 +repage "$work/portrait.png"
+# The picture's background at the window's top: the slate of the web page's one (#3a4266 or a
+# little darker), where room 1 would show its dark bar or its walls.
+top=$(convert "$work/portrait.png" -crop 600x40+0+0 -resize 1x1! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+read -r red green blue <<<"$top"
+[ "$blue" -ge 85 ] && [ "$blue" -le 110 ] && [ $((blue - red)) -ge 30 ] ||
+  fail "a window taller than wide does not show the picture asking for a wider one (top $top)"
+xdotool windowsize "$window" 1600 960
+wait_for "$golden/room1.png" 10
+echo "portrait window: the wider-window picture shown, the game saved, room 1 back when wide"
+
 python3 "$here/close_window.py" "$window"
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the app did not end when its window was closed"
@@ -103,7 +144,6 @@ python3 -c "import sys; sys.exit(0 if $level > 0.005 else 1)" ||
   fail "room 1 is silent (level $level of the audio written)"
 echo "sound level in room 1: $level"
 
-store="$work/data/sevenrooms/qmtvbr83sk27.json"
 [ -f "$store" ] || fail "closing the window wrote no progress store at $store"
 grep -q '"lastFrame":4' "$store" || fail "the store does not hold room 1: $(head -c 300 "$store")"
 grep '^\[debug\] window:' "$work/app.log" || true

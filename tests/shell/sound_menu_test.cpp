@@ -69,6 +69,57 @@ TEST_F(SoundMenu, MusicOffLastsIntoTheNextGame) {
   EXPECT_EQ(view("bg_snd").currentFrame(), 2);
 }
 
+TEST_F(SoundMenu, TheDisplaySwitchesShowAndTurnTheDisplaysState) {
+  const struct {
+    const char* name;
+    bool (*state)(const FakeDisplay&);
+  } switches[] = {
+      {"fit_btn", [](const FakeDisplay& d) { return d.keepsProportions(); }},
+      {"fullscreen_btn", [](const FakeDisplay& d) { return d.fullScreen(); }},
+  };
+  toFirstRoom();
+  touch("menubtn");
+  for (const auto& s : switches) {
+    EXPECT_EQ(view(s.name).currentFrame(), 1) << s.name;
+    long buttons = soundCalls("play Button");
+    ASSERT_TRUE(touch(s.name)) << s.name;
+    EXPECT_TRUE(s.state(platform.display())) << s.name;
+    EXPECT_EQ(view(s.name).currentFrame(), 2) << s.name;
+    EXPECT_EQ(soundCalls("play Button"), buttons + 1) << s.name;
+    touch(s.name);
+    EXPECT_FALSE(s.state(platform.display())) << s.name;
+    EXPECT_EQ(view(s.name).currentFrame(), 1) << s.name;
+  }
+}
+
+// Full screen also comes and goes by a key or the browser's own controls; the switch follows,
+// whether the menu is open or not, and stands where it was left.
+TEST_F(SoundMenu, TheFullScreenSwitchFollowsChangesFromOutsideTheGame) {
+  toFirstRoom();
+  platform.display().setFullScreen(true);
+  touch("menubtn");
+  EXPECT_EQ(view("fullscreen_btn").currentFrame(), 2);
+  platform.display().setFullScreen(false);
+  EXPECT_EQ(view("fullscreen_btn").currentFrame(), 1);
+  touch("menuclose_btn");
+  platform.display().setFullScreen(true);
+  shell().showScreen("finalpages");
+  touch("again_btn");
+  touch("play_btn");
+  touch("next_btn");
+  touch("menubtn");
+  EXPECT_EQ(view("fullscreen_btn").currentFrame(), 2) << "a new game shows the window as it is";
+}
+
+TEST_F(SoundMenu, TheFullScreenSwitchIsHiddenWhereThePlatformCannotSwitch) {
+  platform.display().offerFullScreen(false);
+  toFirstRoom();
+  touch("menubtn");
+  EXPECT_FALSE(view("fullscreen_btn").visible);
+  EXPECT_FALSE(touch("fullscreen_btn"));
+  EXPECT_TRUE(touch("fit_btn"));
+}
+
 TEST_F(SoundMenu, MusicRestartsAfterAnInterruptionOnlyWhilePlayIsOn) {
   struct Case {
     const char* what;

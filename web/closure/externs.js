@@ -29,6 +29,9 @@ SrPage.open = function(url) {};
 SrPage.showQuitCard = function() {};
 SrPage.visible = function() {};
 SrPage.announce = function(line) {};
+SrPage.offersFullScreen = function() {};
+SrPage.fullScreen = function() {};
+SrPage.setFullScreen = function(on) {};
 
 /** @const */
 var SrSound = {};

@@ -2,14 +2,16 @@
 // phone (390 x 844) and a tablet (1024 x 768), with the stage stretched (the default) and with
 // "Keep proportions": where the canvas stands, that a finger's touch reaches the engine at the
 // stage point under it, that portrait shows the "turn your device" picture, that the menu's
-// switch changes the fit and the browser remembers it over a reload, and that every button of
-// the title, a room and the options menu takes touch over at least 44 x 44 CSS px on the phone.
+// switch changes the fit and the browser remembers it over a reload, that its full-screen
+// switch enters and leaves full screen by a finger's tap and follows the browser's own exit,
+// and that every button of the title, a room and the options menu takes touch over at least
+// 44 x 44 CSS px on the phone.
 //
 // Usage: node tests/fit.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
   check, defaultServed, shotsDir, reachScreen, stage, stageBox, state, tap, tapElement, viewport, waitFor,
-  waitForEngine, watchErrors, withBrowser,
+  waitForEngine, waitForView, watchErrors, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -171,7 +173,30 @@ withBrowser('web fit', served, async (context, url) => {
   await waitFor(page, 'the options menu', () => JSON.parse(Module.debugState()).views
     .some((v) => v.path.endsWith('/menubg') && v.y === 0));
   smallest = Math.min(smallest, await checkTouchSizes(page,
-    ['bg_snd', 'e_snd', 'fit_btn', 'menubg/rateBtn', 'menuclose_btn'], 'options menu'));
+    ['bg_snd', 'e_snd', 'fit_btn', 'fullscreen_btn', 'menubg/rateBtn', 'menuclose_btn'],
+    'options menu'));
+  await page.screenshot({ path: path.join(shotsDir, 'fit-menu.png') });
+
+  // The menu's full-screen switch shows the page's state and turns it over from the tap (the
+  // browser grants full screen only within a gesture: the first tap of the game asked for it
+  // already, so one of the two taps asks again), and follows the browser's own way out.
+  check(await page.evaluate(() => SrPage.offersFullScreen()), 'the page offers no full screen');
+  const showsFullScreen = async (on, what) => {
+    await waitFor(page, what, (want) => !!document.fullscreenElement === want, on);
+    await waitForView(page, `${what}, on the switch`, 'fullscreen_btn',
+      (v) => v && v.visible && v.frame === (on ? 2 : 1));
+  };
+  const wasFull = await page.evaluate(() => !!document.fullscreenElement);
+  await tap(page, 'fullscreen_btn');
+  await showsFullScreen(!wasFull, `full screen ${wasFull ? 'left' : 'entered'} by the switch`);
+  await tap(page, 'fullscreen_btn');
+  await showsFullScreen(wasFull, `full screen ${wasFull ? 'entered' : 'left'} by the switch`);
+  if (!wasFull) {
+    await tap(page, 'fullscreen_btn');
+    await showsFullScreen(true, 'full screen entered by the switch');
+  }
+  await page.evaluate(() => document.exitFullscreen());
+  await showsFullScreen(false, 'full screen left by the browser');
 
   // The menu's switch: bands at once, remembered by the browser over a reload.
   await tap(page, 'fit_btn');
@@ -189,5 +214,6 @@ withBrowser('web fit', served, async (context, url) => {
   check((await state(page)).views.length > 0, 'no views after the reload');
   await checkErrors();
   return `${seen.join('; ')}; touches land where drawn; smallest touch area ` +
-    `${smallest.toFixed(1)} CSS px; the menu switch keeps proportions over a reload`;
+    `${smallest.toFixed(1)} CSS px; the menu switch keeps proportions over a reload; its ` +
+    'full-screen switch enters and leaves full screen';
 });

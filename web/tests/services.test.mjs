@@ -1,5 +1,6 @@
 // Unit tests of the page's service glue that runs without a browser: storage access that
-// survives a refusing storage, the playing of the sounds, and which addresses may be opened.
+// survives a refusing storage, the playing of the sounds, which addresses may be opened, and
+// where the game offers full screen.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import test from 'node:test';
@@ -203,4 +204,53 @@ test('the game\'s own pages open beside it; without a gesture they wait for the 
 test('Escape is the back key; other keys keep the browser code', () => {
   assert.equal(SrPage.keyCode({ key: 'Escape', keyCode: 27 }), SrPage.BACK_KEY);
   assert.equal(SrPage.keyCode({ key: 'Enter', keyCode: 13 }), 13);
+});
+
+// Runs `body` on a page whose document and display mode are as `page` says: `enabled` (the
+// browser lets the page have full screen), `request` (the element can ask), `installed` (the
+// game runs as an installed app, full screen already). Returns what the page asked for.
+function onScreen(page, body) {
+  const saved = { document: globalThis.document, matchMedia: globalThis.matchMedia };
+  const asked = [];
+  const root = {};
+  if (page.request) {
+    root.requestFullscreen = (options) => (asked.push(['enter', options]), Promise.resolve());
+  }
+  globalThis.document = {
+    fullscreenEnabled: page.enabled,
+    fullscreenElement: page.full ? root : null,
+    documentElement: root,
+    exitFullscreen: () => (asked.push(['leave']), Promise.resolve()),
+  };
+  globalThis.matchMedia = (query) => ({
+    matches: page.installed && query === '(display-mode: fullscreen)',
+  });
+  try {
+    body();
+  } finally {
+    globalThis.document = saved.document;
+    globalThis.matchMedia = saved.matchMedia;
+  }
+  return asked;
+}
+
+test('full screen is offered where the page can have it, and asked for only to change it', () => {
+  const cases = [
+    [{ enabled: true, request: true }, true, [['enter', { navigationUI: 'hide' }]]],
+    [{ enabled: true, request: true, full: true }, true, []],
+    [{ enabled: false, request: true }, false, []],  // a phone's Safari
+    [{ enabled: true, request: false }, false, []],
+    [{ enabled: true, request: true, installed: true }, false, []],
+  ];
+  for (const [page, offered, asked] of cases) {
+    const what = JSON.stringify(page);
+    assert.deepEqual(onScreen(page, () => {
+      assert.equal(SrPage.offersFullScreen(), offered, what);
+      SrPage.setFullScreen(true);
+    }), asked, what);
+  }
+  assert.deepEqual(onScreen({ enabled: true, request: true, full: true }, () => {
+    assert.equal(SrPage.fullScreen(), true);
+    SrPage.setFullScreen(false);
+  }), [['leave']]);
 });

@@ -8,10 +8,10 @@ namespace {
 constexpr const char* kKeepProportions = "keepProportions";
 }  // namespace
 
-DesktopDisplay::DesktopDisplay(std::unique_ptr<KeyValueStore> settings,
-                               std::function<void(bool)> apply)
-    : settings_(std::move(settings)), apply_(std::move(apply)) {
-  if (apply_) apply_(keepsProportions());
+DesktopDisplay::DesktopDisplay(std::unique_ptr<KeyValueStore> settings, WindowDisplay window)
+    : settings_(std::move(settings)), window_(std::move(window)) {
+  if (window_.keepProportions) window_.keepProportions(keepsProportions());
+  lastFullScreen_ = fullScreen();
 }
 
 bool DesktopDisplay::keepsProportions() const {
@@ -23,7 +23,21 @@ bool DesktopDisplay::keepsProportions() const {
 void DesktopDisplay::keepProportions(bool on) {
   settings_->put(kKeepProportions, on);
   settings_->flush();
-  if (apply_) apply_(on);
+  if (window_.keepProportions) window_.keepProportions(on);
+}
+
+bool DesktopDisplay::fullScreen() const { return window_.fullScreen && window_.fullScreen(); }
+
+void DesktopDisplay::setFullScreen(bool on) {
+  if (window_.setFullScreen) window_.setFullScreen(on);
+  windowChanged();
+}
+
+void DesktopDisplay::windowChanged() {
+  const bool now = fullScreen();
+  if (now == lastFullScreen_) return;
+  lastFullScreen_ = now;
+  changed_();
 }
 
 }  // namespace sr::desktop

@@ -1,26 +1,47 @@
 #pragma once
-// The window's fit of the stage as the player chose it in the options menu: kept in the data
-// folder's display settings file (outside the progress record), and handed to the window.
+// The window's fit of the stage as the player chose it in the options menu, kept in the data
+// folder's display settings file (outside the progress record) and handed to the window; and
+// the window's full screen, which the menu, F11 or the window manager may change.
 #include <functional>
 #include <memory>
 
 #include "platform/display.h"
+#include "platform/event_slot.h"
 #include "platform/key_value_store.h"
 
 namespace sr::desktop {
 
+// What the display asks of the window.
+struct WindowDisplay {
+  std::function<void(bool on)> keepProportions;
+  std::function<bool()> fullScreen;
+  std::function<void(bool on)> setFullScreen;
+};
+
 class DesktopDisplay final : public Display {
  public:
-  // `settings` keeps the choice; `apply` makes the window follow it (at once, and on each
-  // change).
-  DesktopDisplay(std::unique_ptr<KeyValueStore> settings, std::function<void(bool)> apply);
+  // `settings` keeps the fit; the window follows it (at once, and on each change).
+  DesktopDisplay(std::unique_ptr<KeyValueStore> settings, WindowDisplay window);
 
   bool keepsProportions() const override;
   void keepProportions(bool on) override;
 
+  bool offersFullScreen() const override { return true; }
+  bool fullScreen() const override;
+  void setFullScreen(bool on) override;
+  void onFullScreenChange(std::function<void()> handler) override {
+    changed_.set(std::move(handler));
+  }
+
+  // The window may have changed (a window event): a change of full screen since the last look
+  // runs the game's handler.
+  void windowChanged();
+
  private:
   std::unique_ptr<KeyValueStore> settings_;
-  std::function<void(bool)> apply_;
+  WindowDisplay window_;
+  bool lastFullScreen_ = false;
+  EventSlot<> changed_;
 };
 
 }  // namespace sr::desktop

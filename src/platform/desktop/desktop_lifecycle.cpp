@@ -18,6 +18,11 @@ void DesktopLifecycle::minimisedChanged(bool minimised) {
   update();
 }
 
+void DesktopLifecycle::portraitChanged(bool portrait) {
+  portrait_ = portrait;
+  update();
+}
+
 void DesktopLifecycle::keyDown(int code) {
   if (keyHandlerCancels(code) || code != kBackKey) return;
   if (window_.minimise) window_.minimise();

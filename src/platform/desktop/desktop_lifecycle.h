@@ -1,6 +1,7 @@
 #pragma once
-// The app lifecycle of a desktop window: the window losing the focus or being minimised
-// deactivates the app; focused and shown again activates it (then its display). Escape is the
+// The app lifecycle of a desktop window: the window losing the focus, being minimised or
+// standing taller than wide (it then asks to be made wider, as a phone asks to be turned)
+// deactivates the app; focused, shown and wide again activates it (then its display). Escape is the
 // device's back key, whose default action minimises the window (the app goes to the
 // background). Closing the window deactivates the app as going to the background does, then
 // ends it; quitting ends it at once.
@@ -15,7 +16,6 @@ namespace sr::desktop {
 struct WindowControl {
   std::function<void()> minimise;
   std::function<void(bool on)> keepAwake;
-  std::function<void(bool on)> keepProportions;
 };
 
 class DesktopLifecycle final : public LifecycleEvents {
@@ -30,6 +30,7 @@ class DesktopLifecycle final : public LifecycleEvents {
   // The window's events. A change that leaves the active state as it was fires nothing.
   void focusChanged(bool focused);
   void minimisedChanged(bool minimised);
+  void portraitChanged(bool portrait);
   // A key went down; unless a handler cancels it, the back key minimises the window.
   void keyDown(int code);
   // The player closes the window.
@@ -39,12 +40,13 @@ class DesktopLifecycle final : public LifecycleEvents {
   bool ended() const { return ended_; }
 
  private:
-  void update() { setActive(focused_ && !minimised_ && !ended_); }
+  void update() { setActive(focused_ && !minimised_ && !portrait_ && !ended_); }
 
   WindowControl window_;
   std::string architecture_;
   bool focused_ = true;
   bool minimised_ = false;
+  bool portrait_ = false;
   bool ended_ = false;
 };
 

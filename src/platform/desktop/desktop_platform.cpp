@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "platform/desktop/data_folder.h"
+#include "platform/desktop/page_address.h"
 #include "platform/headless/file_store.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
@@ -19,10 +20,12 @@ std::unique_ptr<KeyValueStore> openStore(const std::string& fileName) {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window)
+DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window,
+                                 WindowDisplay display)
     : store_(openStore(storeName + ".json")),
-      lifecycle_(window, machineArchitecture()),
-      display_(openStore("display.json"), window.keepProportions),
+      browser_(pagesBase()),
+      lifecycle_(std::move(window), machineArchitecture()),
+      display_(openStore("display.json"), std::move(display)),
       platform_{sound_, *store_,   browser_, network_, lifecycle_,
                 ads_,   videoAds_, rating_,  display_, announcer_} {}
 

@@ -1,9 +1,10 @@
 #pragma once
 // The desktop target's platform: the progress store as a JSON file in the user's data folder,
-// sound through SDL audio, the browser through xdg-open, the system's network interfaces, the
-// window's lifecycle and its fit of the stage (the player's choice kept in the data folder's
-// display.json), no ad, video or rating service, and the announcer's lines in the debug log
-// (the window offers a screen reader nothing to read them from).
+// sound through SDL audio, the browser through xdg-open (the game's pages read against the
+// pages' base address), the system's network interfaces, the window's lifecycle, its fit of
+// the stage (the player's choice kept in the data folder's display.json) and its full screen,
+// no ad, video or rating service, and the announcer's lines in the debug log (the window
+// offers a screen reader nothing to read them from).
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ class DesktopPlatform {
  public:
   // The progress store is the file `storeName`.json of the data folder (in memory only, with a
   // debug log line, where there is none).
-  DesktopPlatform(const std::string& storeName, WindowControl window);
+  DesktopPlatform(const std::string& storeName, WindowControl window, WindowDisplay display);
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
@@ -36,6 +37,7 @@ class DesktopPlatform {
   DesktopLifecycle& lifecycle() { return lifecycle_; }
   SystemNetwork& network() { return network_; }
   DesktopSound& sound() { return sound_; }
+  DesktopDisplay& display() { return display_; }
 
  private:
   std::unique_ptr<KeyValueStore> store_;

@@ -8,12 +8,11 @@
 
 namespace sr::desktop {
 
-SdlHost::SdlHost(Stage& stage, SdlWindow& window, DesktopLifecycle& lifecycle,
-                 SystemNetwork& network)
+SdlHost::SdlHost(Stage& stage, SdlWindow& window, DesktopPlatform& platform)
     : stage_(stage),
       window_(window),
-      lifecycle_(lifecycle),
-      network_(network),
+      platform_(platform),
+      lifecycle_(platform.lifecycle()),
       clock_(stage.scheduler()) {}
 
 double SdlHost::nowMs() const {
@@ -24,6 +23,7 @@ double SdlHost::nowMs() const {
 void SdlHost::run() {
   startMs_ = nowMs();
   nextNetworkPollMs_ = startMs_ + kNetworkPollMs;
+  reshaped();
   while (!lifecycle_.ended()) {
     const double began = nowMs();
     SDL_Event event;
@@ -53,7 +53,7 @@ void SdlHost::frame() {
   clock_.frame(now);
   if (now >= nextNetworkPollMs_) {
     nextNetworkPollMs_ = now + kNetworkPollMs;
-    network_.poll();
+    platform_.network().poll();
   }
   stage_.collect();
   if (window_.stale()) frames_.forget();
@@ -117,6 +117,8 @@ void SdlHost::windowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       return lifecycle_.minimisedChanged(false);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return reshaped();
     case SDL_WINDOWEVENT_CLOSE:
       return lifecycle_.close();
     case SDL_WINDOWEVENT_EXPOSED:
@@ -132,10 +134,17 @@ void SdlHost::keyDown(const SDL_KeyboardEvent& event) {
     case SDLK_ESCAPE:
       return lifecycle_.keyDown(kBackKey);
     case SDLK_F11:
-      return window_.toggleFullscreen();
+      return platform_.display().setFullScreen(!window_.fullScreen());
     default:
       return lifecycle_.keyDown(event.keysym.sym);
   }
+}
+
+void SdlHost::reshaped() {
+  int width = 0, height = 0;
+  window_.size(width, height);
+  lifecycle_.portraitChanged(isPortrait(width, height));
+  platform_.display().windowChanged();
 }
 
 void SdlHost::press(Pointer pointer, double x, double y) {

@@ -3,15 +3,14 @@
 // FrameClock::kMaxStepMs a frame), 60 display frames a second with the picture drawn again
 // only when it changed, the window's mouse and touch events as presses and releases on the
 // stage (one touch point at a time), Escape as the back key, F11 for full screen, and the
-// window's focus, minimising and closing as the app's lifecycle.
+// window's focus, minimising, shape (taller than wide) and closing as the app's lifecycle.
 #include <SDL.h>
 
 #include <cstdint>
 #include <optional>
 
-#include "platform/desktop/desktop_lifecycle.h"
+#include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/sdl_window.h"
-#include "platform/desktop/system_network.h"
 #include "platform/frame_clock.h"
 #include "platform/frame_recorder.h"
 #include "platform/stage.h"
@@ -23,7 +22,7 @@ class SdlHost {
   static constexpr double kFrameMs = 1000.0 / 60;
   static constexpr double kNetworkPollMs = 1000;
 
-  SdlHost(Stage& stage, SdlWindow& window, DesktopLifecycle& lifecycle, SystemNetwork& network);
+  SdlHost(Stage& stage, SdlWindow& window, DesktopPlatform& platform);
 
   // Runs until the app ends (the window closed or the game quit).
   void run();
@@ -39,6 +38,8 @@ class SdlHost {
   void handle(const SDL_Event& event);
   void windowEvent(const SDL_WindowEvent& event);
   void keyDown(const SDL_KeyboardEvent& event);
+  // The window's size or full screen may have changed: the lifecycle and the display hear.
+  void reshaped();
   void press(Pointer pointer, double x, double y);
   void release(Pointer pointer, double x, double y);
   void frame();
@@ -46,8 +47,8 @@ class SdlHost {
 
   Stage& stage_;
   SdlWindow& window_;
+  DesktopPlatform& platform_;
   DesktopLifecycle& lifecycle_;
-  SystemNetwork& network_;
   FrameClock clock_;
   FrameRecorder frames_;
   std::optional<Pointer> down_;

@@ -1,5 +1,6 @@
 #include "platform/desktop/sdl_window.h"
 
+#include "platform/desktop/turn_screen.h"
 #include "platform/headless/cairo_canvas.h"
 #include "platform/log.h"
 #include "platform/stage.h"
@@ -61,15 +62,24 @@ void SdlWindow::show(const Canvas& picture) {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   if (width <= 0 || height <= 0 || !prepare(width, height)) return;
   stale_ = false;
-  const StageFit fit = fitStage(width, height, keepProportions_);
   cairo_t* cr = cairo_create(surface_);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
-  cairo_rectangle(cr, fit.x, fit.y, fit.width, fit.height);
-  cairo_clip(cr);
-  cairo_translate(cr, fit.x, fit.y);
-  cairo_scale(cr, fit.width / Stage::kWidth, fit.height / Stage::kHeight);
-  replayCairo(picture, cr, &pictures_);
+  if (isPortrait(width, height)) {
+    int pointsWide = 0, pointsHigh = 0;
+    size(pointsWide, pointsHigh);
+    Canvas turn;
+    drawTurnScreen(turn, pointsWide, pointsHigh,
+                   pointsWide > 0 ? static_cast<double>(width) / pointsWide : 1);
+    replayCairo(turn, cr, &pictures_);
+  } else {
+    const StageFit fit = fitStage(width, height, keepProportions_);
+    cairo_rectangle(cr, fit.x, fit.y, fit.width, fit.height);
+    cairo_clip(cr);
+    cairo_translate(cr, fit.x, fit.y);
+    cairo_scale(cr, fit.width / Stage::kWidth, fit.height / Stage::kHeight);
+    replayCairo(picture, cr, &pictures_);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
@@ -90,11 +100,17 @@ std::optional<StagePoint> SdlWindow::stagePoint(double x, double y) const {
   return toStage(fitStage(width, height, keepProportions_), x, y);
 }
 
-void SdlWindow::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+bool SdlWindow::fullScreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::setFullScreen(bool on) {
+  if (on == fullScreen()) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     debugLog(std::string("window: cannot change to or from full screen: ") + SDL_GetError());
+    return;
   }
+  debugLog(on ? "window: full screen" : "window: full screen left");
 }
 
 }  // namespace sr::desktop

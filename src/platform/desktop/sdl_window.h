@@ -1,7 +1,7 @@
 #pragma once
 // The game's SDL window: the stage drawn by cairo at the window's pixel density into a texture,
-// fitted to the window (stretched, or with bands when the proportions are kept), shown with
-// vertical sync.
+// fitted to the window (stretched, or with bands when the proportions are kept; a window
+// taller than wide shows the picture that asks for a wider one), shown with vertical sync.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -46,7 +46,9 @@ class SdlWindow {
     keepProportions_ = on;
   }
   bool keepProportions() const { return keepProportions_; }
-  void toggleFullscreen();
+  // Full screen at the desktop's resolution, or the window as it was.
+  bool fullScreen() const;
+  void setFullScreen(bool on);
   void minimise() { SDL_MinimizeWindow(window_); }
 
  private:

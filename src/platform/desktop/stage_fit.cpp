@@ -6,8 +6,10 @@
 
 namespace sr::desktop {
 
+bool isPortrait(double width, double height) { return height > width; }
+
 StageFit fitStage(double width, double height, bool keepProportions) {
-  if (!(width > 0) || !(height > 0)) return {};
+  if (!(width > 0) || !(height > 0) || isPortrait(width, height)) return {};
   if (!keepProportions) return {0, 0, width, height};
   const double scale = std::min(width / Stage::kWidth, height / Stage::kHeight);
   const double w = Stage::kWidth * scale;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
+#include "platform/desktop/page_address.h"
 #include "platform/log.h"
 
 extern char** environ;
@@ -49,19 +51,27 @@ pid_t spawnProgram(const std::vector<std::string>& argv) {
   return pid;
 }
 
-XdgBrowser::XdgBrowser() : launch_(spawnProgram) {}
+XdgBrowser::XdgBrowser(std::string base) : XdgBrowser(std::move(base), spawnProgram) {}
 
 XdgBrowser::~XdgBrowser() { reap(); }
 
 void XdgBrowser::open(const std::string& url) {
   reap();
-  if (!isWebAddress(url)) {
-    debugLog("browser: refused to open \"" + url + "\" (only http and https addresses open)");
+  const std::optional<std::string> address = resolveAddress(base_, url);
+  if (!address) {
+    debugLog("browser: cannot open \"" + url + "\": the pages' base address \"" + base_ +
+             "\" is not of the form scheme://host/path (set " + kPagesBaseVariable + ")");
     return;
   }
-  pid_t pid = launch_({"xdg-open", url});
+  if (!isWebAddress(*address)) {
+    const bool wasRelative = *address != url;
+    debugLog("browser: refused to open \"" + *address + "\" (only http and https addresses open" +
+             (wasRelative ? "; read against the pages' base address \"" + base_ + "\")" : ")"));
+    return;
+  }
+  pid_t pid = launch_({"xdg-open", *address});
   if (pid < 0) {
-    debugLog("browser: cannot start xdg-open for " + url);
+    debugLog("browser: cannot start xdg-open for " + *address);
     return;
   }
   running_.push_back(pid);

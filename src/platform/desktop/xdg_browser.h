@@ -1,6 +1,7 @@
 #pragma once
-// The external browser of a Linux desktop: the address goes to `xdg-open` as one argument of
-// a program started directly (no shell reads it), and only http and https addresses go.
+// The external browser of a Linux desktop: the address, read against the pages' base address
+// (the game names its own pages relative to it), goes to `xdg-open` as one argument of a
+// program started directly (no shell reads it), and only http and https addresses go.
 #include <sys/types.h>
 
 #include <functional>
@@ -22,17 +23,21 @@ class XdgBrowser final : public Browser {
   // returns its process id, or -1 when it could not be started.
   using Launcher = std::function<pid_t(const std::vector<std::string>& argv)>;
 
-  XdgBrowser();
-  explicit XdgBrowser(Launcher launcher) : launch_(std::move(launcher)) {}
+  // Relative addresses are read against `base` (see page_address.h).
+  explicit XdgBrowser(std::string base);
+  XdgBrowser(std::string base, Launcher launcher)
+      : base_(std::move(base)), launch_(std::move(launcher)) {}
   ~XdgBrowser() override;
 
-  // Opens a web address; anything else is refused with a debug log line.
+  // Opens a web address; anything else, and a relative address where the base is not an
+  // address, is refused with a debug log line.
   void open(const std::string& url) override;
 
  private:
   // Collects the openers that have ended, so none is left as a zombie.
   void reap();
 
+  std::string base_;
   Launcher launch_;
   std::vector<pid_t> running_;
 };

@@ -1,16 +1,17 @@
 #pragma once
-// Headless banner and interstitial ads. Each banner and interstitial request takes its outcome
-// from a script (default: it fills) and is answered kFakeAnswerMs later; an interstitial on
-// screen stays there until dismiss(). Requests are recorded ("showBanner smart",
-// "loadInterstitial UNIT pending|show", ...), those made while not offered too.
+// Headless banner and interstitial ads over the shared AdFlow. Each banner and interstitial
+// request takes its outcome from a script (default: it fills) and is answered kFakeAnswerMs
+// later; an interstitial put on screen is presented at once and stays there until dismiss().
+// Requests are recorded ("showBanner smart", "loadInterstitial UNIT pending|show", ...), those
+// made while not offered too.
 #include <optional>
 
-#include "platform/ads.h"
+#include "platform/ad_flow.h"
 #include "platform/headless/fake_support.h"
 
 namespace sr {
 
-class FakeAds final : public Ads, public CallLog {
+class FakeAds : public AdFlow, public CallLog {
  public:
   FakeAds(AnswerQueue& answers, bool offered) : answers_(answers), offered_(offered) {}
 
@@ -19,43 +20,31 @@ class FakeAds final : public Ads, public CallLog {
   void showBanner(BannerSize size) override;
   void destroyBanner() override;
   bool loadInterstitial(const std::string& unitId, bool showOnArrival) override;
-  bool interstitialReady() const override { return state_ == State::Ready; }
   void showInterstitial() override;
-
-  void onReceived(std::function<void(AdKind)> h) override { onReceived_ = std::move(h); }
-  void onFailed(std::function<void(AdKind, const std::string&)> h) override {
-    onFailed_ = std::move(h);
-  }
-  void onPresented(std::function<void()> h) override { onPresented_ = std::move(h); }
-  void onDismissed(std::function<void()> h) override { onDismissed_ = std::move(h); }
-  void onLeftApp(std::function<void()> h) override { onLeftApp_ = std::move(h); }
 
   Script<Outcome>& bannerScript() { return bannerScript_; }
   Script<Outcome>& interstitialScript() { return interstitialScript_; }
-  // The banner on screen, if any.
-  std::optional<BannerSize> banner() const { return banner_; }
-  bool interstitialOnScreen() const { return state_ == State::OnScreen; }
   // The player closes the interstitial on screen (then onDismissed); false if none was.
   bool dismiss();
   // The player leaves the app through the ad on screen (onLeftApp).
-  void leaveApp() { fire(onLeftApp_); }
+  void leaveApp() { leftApp(); }
+
+ protected:
+  // The fake platform: scripted answers, one a request.
+  void askBanner(int request, BannerSize size) override;
+  void dropBanner() override { ++bannerAsked_; }
+  bool askInterstitial(int request, const std::string& unitId) override;
+  void presentInterstitial(int request) override;
 
  private:
-  enum class State { None, Loading, Ready, OnScreen };
-  void present();
-  void bannerAnswer(Outcome outcome, BannerSize size);
-  void interstitialAnswer(Outcome outcome, bool showOnArrival);
-
   AnswerQueue& answers_;
   bool offered_;
   Script<Outcome> bannerScript_{Outcome::Fill};
   Script<Outcome> interstitialScript_{Outcome::Fill};
-  std::optional<BannerSize> banner_;
-  int bannerRequest_ = 0;  // grows with each request; a destroyed or replaced one is stale
-  State state_ = State::None;
-  std::function<void(AdKind)> onReceived_;
-  std::function<void(AdKind, const std::string&)> onFailed_;
-  std::function<void()> onPresented_, onDismissed_, onLeftApp_;
+  // Grows with each ask and drop: a banner answer still on its way to an earlier ask is
+  // dropped, as a platform drops a banner replaced or removed.
+  int bannerAsked_ = 0;
+  std::optional<int> onScreen_;  // the interstitial request on the fake screen
 };
 
 }  // namespace sr

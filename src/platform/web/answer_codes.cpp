@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "platform/web/house_ads.h"
+#include "platform/ad_flow.h"
+#include "platform/video_ad_flow.h"
 #include "platform/web/house_rating.h"
-#include "platform/web/house_video_ads.h"
 
 namespace sr::web {
 

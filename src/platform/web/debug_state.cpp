@@ -28,7 +28,7 @@ std::string services(WebPlatform& p) {
   return "{\"active\":" + flag(p.lifecycle().active()) +
          ",\"ended\":" + flag(p.lifecycle().ended()) +
          ",\"store\":" + encodeRecord(p.store().record()) +
-         ",\"banner\":" + flag(p.ads().bannerShown()) +
+         ",\"banner\":" + flag(p.ads().banner().has_value()) +
          ",\"interstitial\":" + flag(p.ads().interstitialOnScreen()) +
          ",\"video\":" + flag(p.videoAds().playing()) + "}";
 }

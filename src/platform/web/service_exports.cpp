@@ -45,6 +45,10 @@ EMSCRIPTEN_KEEPALIVE void sr_network_change() {
   deliver([](WebPlatform& p) { return p.network().pageChanged(); });
 }
 
+EMSCRIPTEN_KEEPALIVE void sr_full_screen_change() {
+  deliver([](WebPlatform& p) { return p.display().fullScreenChanged(); });
+}
+
 // Returns 1 when a handler cancelled the key (the page then stops its default action).
 EMSCRIPTEN_KEEPALIVE int sr_key_down(int code) {
   return deliver([&](WebPlatform& p) { return p.lifecycle().keyDown(code) ? 1 : 0; });
@@ -52,19 +56,19 @@ EMSCRIPTEN_KEEPALIVE int sr_key_down(int code) {
 
 EMSCRIPTEN_KEEPALIVE void sr_banner_event(int request, int answer, const char* reason) {
   deliver([&](WebPlatform& p) {
-    return p.ads().bannerAnswer(request, static_cast<sr::web::AdAnswer>(answer), reason);
+    return p.ads().bannerAnswer(request, static_cast<sr::AdAnswer>(answer), reason);
   });
 }
 
 EMSCRIPTEN_KEEPALIVE void sr_interstitial_event(int request, int answer, const char* reason) {
   deliver([&](WebPlatform& p) {
-    return p.ads().interstitialAnswer(request, static_cast<sr::web::AdAnswer>(answer), reason);
+    return p.ads().interstitialAnswer(request, static_cast<sr::AdAnswer>(answer), reason);
   });
 }
 
 EMSCRIPTEN_KEEPALIVE void sr_video_event(int request, int answer) {
   deliver([&](WebPlatform& p) {
-    return p.videoAds().answer(request, static_cast<sr::web::VideoAnswer>(answer));
+    return p.videoAds().answer(request, static_cast<sr::VideoAnswer>(answer));
   });
 }
 

@@ -6,9 +6,9 @@
 
 #include "platform/platform.h"
 #include "platform/web/house_ads.h"
-#include "platform/web/web_announcer.h"
 #include "platform/web/house_rating.h"
 #include "platform/web/house_video_ads.h"
+#include "platform/web/web_announcer.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_display.h"
 #include "platform/web/web_host.h"
@@ -47,6 +47,7 @@ class WebPlatform {
   HouseAds& ads() { return ads_; }
   HouseVideoAds& videoAds() { return videoAds_; }
   HouseRating& rating() { return rating_; }
+  WebDisplay& display() { return display_; }
 
  private:
   void end();

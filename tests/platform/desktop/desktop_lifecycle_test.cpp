@@ -1,5 +1,5 @@
-// The window's lifecycle: focus and minimising as deactivate and activate, Escape's default
-// action, closing.
+// The window's lifecycle: focus, minimising and a window taller than wide as deactivate and
+// activate, Escape's default action, closing.
 #include "platform/desktop/desktop_lifecycle.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,17 @@ TEST_F(DesktopLifecycleTest, MinimisedIsInTheBackgroundUntilRestoredAndFocused) 
   app_.minimisedChanged(false);
   EXPECT_FALSE(app_.active());
   app_.focusChanged(true);
+  EXPECT_TRUE(app_.active());
+  EXPECT_EQ(events_, (Events{"deactivate", "activate", "display"}));
+}
+
+TEST_F(DesktopLifecycleTest, ATallWindowIsInTheBackgroundUntilWideAgain) {
+  app_.portraitChanged(true);
+  app_.portraitChanged(true);
+  app_.focusChanged(false);
+  app_.focusChanged(true);
+  EXPECT_FALSE(app_.active()) << "focus does not bring a tall window back";
+  app_.portraitChanged(false);
   EXPECT_TRUE(app_.active());
   EXPECT_EQ(events_, (Events{"deactivate", "activate", "display"}));
 }

@@ -1,5 +1,6 @@
-// The stage in a window: stretched, or with bands when the proportions are kept, and window
-// points mapped to stage points (nothing in a band).
+// The stage in a window: stretched, or with bands when the proportions are kept, none in a
+// portrait window, and window points mapped to stage points (nothing in a band, nothing in a
+// portrait window).
 #include "platform/desktop/stage_fit.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,14 @@ struct FitCase {
 const FitCase kFits[] = {
     {"stretched over the starting window", 1600, 960, false, {0, 0, 1600, 960}},
     {"stretched over a wide window", 2000, 600, false, {0, 0, 2000, 600}},
-    {"stretched over a tall window", 600, 1000, false, {0, 0, 600, 1000}},
+    {"stretched over a square window", 700, 700, false, {0, 0, 700, 700}},
     {"kept in a window of the stage's shape: no bands", 1600, 960, true, {0, 0, 1600, 960}},
     {"kept in a wide window: bands left and right", 2000, 600, true, {500, 0, 1000, 600}},
-    {"kept in a tall window: bands above and below", 800, 1000, true, {0, 260, 800, 480}},
+    {"kept in a narrower window: bands above and below", 1000, 700, true, {0, 50, 1000, 600}},
+    {"kept in a square window: bands above and below", 800, 800, true, {0, 160, 800, 480}},
+    {"a portrait window shows no stage", 600, 1000, false, {0, 0, 0, 0}},
+    {"a portrait window shows no stage, proportions kept", 800, 1000, true, {0, 0, 0, 0}},
+    {"a window one pixel taller than wide is portrait", 960, 961, false, {0, 0, 0, 0}},
     {"a window of no area", 0, 960, true, {0, 0, 0, 0}},
     {"a window of negative size", -5, -5, false, {0, 0, 0, 0}},
 };
