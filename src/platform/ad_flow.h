@@ -23,16 +23,16 @@ class AdFlow : public Ads {
   bool interstitialReady() const override { return state_ == State::Ready; }
   void showInterstitial() override;
 
-  void onReceived(std::function<void(AdKind)> h) override { onReceived_.set(std::move(h)); }
-  void onFailed(std::function<void(AdKind, const std::string&)> h) override {
+  void onReceived(SharedFn<void(AdKind)> h) override { onReceived_.set(std::move(h)); }
+  void onFailed(SharedFn<void(AdKind, const std::string&)> h) override {
     onFailed_.set(std::move(h));
   }
-  void onPresented(std::function<void()> h) override { onPresented_.set(std::move(h)); }
-  void onDismissed(std::function<void()> h) override { onDismissed_.set(std::move(h)); }
-  void onLeftApp(std::function<void()> h) override { onLeftApp_.set(std::move(h)); }
+  void onPresented(SharedFn<void()> h) override { onPresented_.set(std::move(h)); }
+  void onDismissed(SharedFn<void()> h) override { onDismissed_.set(std::move(h)); }
+  void onLeftApp(SharedFn<void()> h) override { onLeftApp_.set(std::move(h)); }
   // Told true when the interstitial comes over the game (presented) and false when it goes
   // (dismissed), before the game's own handler runs.
-  void onCover(std::function<void(bool)> h) { onCover_.set(std::move(h)); }
+  void onCover(SharedFn<void(bool)> h) { onCover_.set(std::move(h)); }
 
   // The platform's answer to banner request `request` (Received or Failed).
   void bannerAnswer(int request, AdAnswer answer, const std::string& reason);

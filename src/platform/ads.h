@@ -4,8 +4,9 @@
 // Loads are answered later through the events below. The service keeps at most one loaded
 // interstitial, the pending one, which the app shows when it chooses. Each on...() installs
 // the one handler of its event, replacing any earlier one; an empty function removes it.
-#include <functional>
 #include <string>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -41,14 +42,14 @@ class Ads {
   // Shows the pending interstitial if one is ready; otherwise nothing.
   virtual void showInterstitial() = 0;
 
-  virtual void onReceived(std::function<void(AdKind)> handler) = 0;
+  virtual void onReceived(SharedFn<void(AdKind)> handler) = 0;
   // An ad failed to arrive; the reason is the service's own text.
-  virtual void onFailed(std::function<void(AdKind, const std::string& reason)> handler) = 0;
+  virtual void onFailed(SharedFn<void(AdKind, const std::string& reason)> handler) = 0;
   // An interstitial's screen was presented / dismissed by the player.
-  virtual void onPresented(std::function<void()> handler) = 0;
-  virtual void onDismissed(std::function<void()> handler) = 0;
+  virtual void onPresented(SharedFn<void()> handler) = 0;
+  virtual void onDismissed(SharedFn<void()> handler) = 0;
   // The player left the app through an ad.
-  virtual void onLeftApp(std::function<void()> handler) = 0;
+  virtual void onLeftApp(SharedFn<void()> handler) = 0;
 };
 
 }  // namespace sr

@@ -3,7 +3,7 @@
 // its proportions kept and bands beside it. The player's choice; the platform remembers it,
 // outside the progress record. And full screen: a state of the window or page, not a kept
 // choice, which the player may also change outside the game (a key, the browser's own exit).
-#include <functional>
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -19,7 +19,7 @@ class Display {
   // Asks for full screen or leaves it; the state may follow later (a browser answers after).
   virtual void setFullScreen(bool on) = 0;
   // The one handler run whenever full screen comes or goes, for whatever reason.
-  virtual void onFullScreenChange(std::function<void()> handler) = 0;
+  virtual void onFullScreenChange(SharedFn<void()> handler) = 0;
 };
 
 }  // namespace sr

@@ -1,15 +1,16 @@
 #pragma once
 // The one handler of a service event: installed, replaced or removed by the game, and run
 // through a copy so that a handler may replace itself while it runs.
-#include <functional>
 #include <utility>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
 template <typename... Args>
 class EventSlot {
  public:
-  void set(std::function<void(Args...)> handler) { handler_ = std::move(handler); }
+  void set(SharedFn<void(Args...)> handler) { handler_ = std::move(handler); }
   void operator()(Args... args) const {
     if (!handler_) return;
     auto copy = handler_;
@@ -17,7 +18,7 @@ class EventSlot {
   }
 
  private:
-  std::function<void(Args...)> handler_;
+  SharedFn<void(Args...)> handler_;
 };
 
 }  // namespace sr

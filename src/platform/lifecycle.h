@@ -3,8 +3,9 @@
 //
 // Each on...() installs the one handler of its event, replacing any earlier one (so installing
 // the same handler again changes nothing); an empty function removes it.
-#include <functional>
 #include <string>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -23,14 +24,14 @@ class Lifecycle {
  public:
   virtual ~Lifecycle() = default;
   // The app came to the foreground / went to the background.
-  virtual void onActivate(std::function<void()> handler) = 0;
-  virtual void onDeactivate(std::function<void()> handler) = 0;
+  virtual void onActivate(SharedFn<void()> handler) = 0;
+  virtual void onDeactivate(SharedFn<void()> handler) = 0;
   // The display surface became active again (after the app's own activate event).
-  virtual void onDisplayActivate(std::function<void()> handler) = 0;
+  virtual void onDisplayActivate(SharedFn<void()> handler) = 0;
   // A device key went down; runs before the key's default action.
-  virtual void onKeyDown(std::function<void(KeyEvent&)> handler) = 0;
+  virtual void onKeyDown(SharedFn<void(KeyEvent&)> handler) = 0;
   // The app was invoked: its launch, and each later invocation.
-  virtual void onInvoke(std::function<void()> handler) = 0;
+  virtual void onInvoke(SharedFn<void()> handler) = 0;
 
   // Keeps the screen from dimming or sleeping while the app is active (or lets it again).
   virtual void keepScreenAwake(bool on) = 0;

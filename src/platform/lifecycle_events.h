@@ -1,20 +1,19 @@
 #pragma once
 // The app lifecycle's events as a platform raises them: one handler of each, installed by the
 // game, and the active state from which deactivate and activate (then display activate) follow.
-#include <functional>
-
 #include "platform/event_slot.h"
 #include "platform/lifecycle.h"
+#include "platform/shared_fn.h"
 
 namespace sr {
 
 class LifecycleEvents : public Lifecycle {
  public:
-  void onActivate(std::function<void()> h) override { onActivate_.set(std::move(h)); }
-  void onDeactivate(std::function<void()> h) override { onDeactivate_.set(std::move(h)); }
-  void onDisplayActivate(std::function<void()> h) override { onDisplayActivate_.set(std::move(h)); }
-  void onKeyDown(std::function<void(KeyEvent&)> h) override { onKeyDown_.set(std::move(h)); }
-  void onInvoke(std::function<void()> h) override { onInvoke_.set(std::move(h)); }
+  void onActivate(SharedFn<void()> h) override { onActivate_.set(std::move(h)); }
+  void onDeactivate(SharedFn<void()> h) override { onDeactivate_.set(std::move(h)); }
+  void onDisplayActivate(SharedFn<void()> h) override { onDisplayActivate_.set(std::move(h)); }
+  void onKeyDown(SharedFn<void(KeyEvent&)> h) override { onKeyDown_.set(std::move(h)); }
+  void onInvoke(SharedFn<void()> h) override { onInvoke_.set(std::move(h)); }
 
   // The app was invoked (its launch, or later).
   void invoked() { onInvoke_(); }

@@ -5,8 +5,8 @@
 namespace sr {
 
 namespace {
-std::function<void(std::string_view)>& sink() {
-  static std::function<void(std::string_view)> s;
+SharedFn<void(std::string_view)>& sink() {
+  static SharedFn<void(std::string_view)> s;
   return s;
 }
 }  // namespace
@@ -21,6 +21,6 @@ void debugLog(std::string_view line) {
   }
 }
 
-void setDebugLogSink(std::function<void(std::string_view)> s) { sink() = std::move(s); }
+void setDebugLogSink(SharedFn<void(std::string_view)> s) { sink() = std::move(s); }
 
 }  // namespace sr

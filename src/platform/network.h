@@ -1,8 +1,9 @@
 #pragma once
 // Network information: the device's network interfaces and a change event.
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -20,7 +21,7 @@ class Network {
   virtual std::vector<NetworkInterface> interfaces() const = 0;
   // Installs the handler of the network-change event, replacing any earlier one; an empty
   // function removes it.
-  virtual void onChange(std::function<void()> handler) = 0;
+  virtual void onChange(SharedFn<void()> handler) = 0;
 };
 
 }  // namespace sr

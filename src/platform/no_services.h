@@ -16,11 +16,11 @@ class NoAds final : public Ads {
   bool loadInterstitial(const std::string&, bool) override { return false; }
   bool interstitialReady() const override { return false; }
   void showInterstitial() override {}
-  void onReceived(std::function<void(AdKind)>) override {}
-  void onFailed(std::function<void(AdKind, const std::string&)>) override {}
-  void onPresented(std::function<void()>) override {}
-  void onDismissed(std::function<void()>) override {}
-  void onLeftApp(std::function<void()>) override {}
+  void onReceived(SharedFn<void(AdKind)>) override {}
+  void onFailed(SharedFn<void(AdKind, const std::string&)>) override {}
+  void onPresented(SharedFn<void()>) override {}
+  void onDismissed(SharedFn<void()>) override {}
+  void onLeftApp(SharedFn<void()>) override {}
 };
 
 class NoVideoAds final : public VideoAds {
@@ -28,7 +28,7 @@ class NoVideoAds final : public VideoAds {
   bool offered() const override { return false; }
   void configure(const VideoOptions&, const std::string&,
                  const std::vector<std::string>&) override {}
-  void onEvent(std::function<void(const VideoEvent&)>) override {}
+  void onEvent(SharedFn<void(const VideoEvent&)>) override {}
   bool request(const std::string&) override { return false; }
   void show(const VideoAd&) override {}
 };
@@ -40,11 +40,11 @@ class NoRating final : public Rating {
   void appLaunched() override {}
   void showPrompt() override {}
   void showRatingsPageNow() override {}
-  void onRated(std::function<void()>) override {}
-  void onDeclined(std::function<void()>) override {}
-  void onNeverRate(std::function<void()>) override {}
-  void onDisplayed(std::function<void()>) override {}
-  void onNotDisplayed(std::function<void()>) override {}
+  void onRated(SharedFn<void()>) override {}
+  void onDeclined(SharedFn<void()>) override {}
+  void onNeverRate(SharedFn<void()>) override {}
+  void onDisplayed(SharedFn<void()>) override {}
+  void onNotDisplayed(SharedFn<void()>) override {}
 };
 
 }  // namespace sr

@@ -4,8 +4,9 @@
 //
 // Each on...() installs the one handler of its event, replacing any earlier one; an empty
 // function removes it.
-#include <functional>
 #include <string>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -41,12 +42,12 @@ class Rating {
   virtual void showRatingsPageNow() = 0;
 
   // The player's answer to the prompt: rate, later, never.
-  virtual void onRated(std::function<void()> handler) = 0;
-  virtual void onDeclined(std::function<void()> handler) = 0;
-  virtual void onNeverRate(std::function<void()> handler) = 0;
+  virtual void onRated(SharedFn<void()> handler) = 0;
+  virtual void onDeclined(SharedFn<void()> handler) = 0;
+  virtual void onNeverRate(SharedFn<void()> handler) = 0;
   // The prompt was shown / could not be shown for want of a network.
-  virtual void onDisplayed(std::function<void()> handler) = 0;
-  virtual void onNotDisplayed(std::function<void()> handler) = 0;
+  virtual void onDisplayed(SharedFn<void()> handler) = 0;
+  virtual void onNotDisplayed(SharedFn<void()> handler) = 0;
 };
 
 }  // namespace sr

@@ -22,12 +22,12 @@ class VideoAdFlow : public VideoAds {
  public:
   void configure(const VideoOptions& options, const std::string& appId,
                  const std::vector<std::string>& zoneIds) override;
-  void onEvent(std::function<void(const VideoEvent&)> h) override { onEvent_.set(std::move(h)); }
+  void onEvent(SharedFn<void(const VideoEvent&)> h) override { onEvent_.set(std::move(h)); }
   bool request(const std::string& zoneId) override;
   void show(const VideoAd& ad) override;
   // Told true when the video comes over the game (opened) and false when it goes (closed),
   // before the game's own event.
-  void onCover(std::function<void(bool)> h) { onCover_.set(std::move(h)); }
+  void onCover(SharedFn<void(bool)> h) { onCover_.set(std::move(h)); }
 
   // The platform's answer about request `number` (Filled, NotFilled) or ad `number` (Opened,
   // Closed, Expired).

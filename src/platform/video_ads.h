@@ -1,10 +1,11 @@
 #pragma once
 // Video advertising: videos requested per zone and shown as ad objects; everything the
 // service has to say arrives as one kind of event.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -45,7 +46,7 @@ class VideoAds {
   virtual void configure(const VideoOptions& options, const std::string& appId,
                          const std::vector<std::string>& zoneIds) = 0;
   // Installs the handler of every event, replacing any earlier one; an empty function removes it.
-  virtual void onEvent(std::function<void(const VideoEvent&)> handler) = 0;
+  virtual void onEvent(SharedFn<void(const VideoEvent&)> handler) = 0;
   // Asks for a video for the zone, answered by RequestFilled (with the ad) or RequestNotFilled.
   // Returns false when the service refuses the request; a refused request is never answered.
   virtual bool request(const std::string& zoneId) = 0;

@@ -2,8 +2,7 @@
 // the display's switches, "Keep proportions" and "Full screen".
 #include "shell/sound_menu.h"
 
-#include <functional>
-
+#include "platform/shared_fn.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
 
@@ -80,8 +79,8 @@ namespace {
 
 // A display switch shows frame 2 while `isOn` holds; a tap plays "Button" and asks for the
 // other state, then shows the state there is (a platform may grant it only later).
-void armDisplaySwitch(View& toggle, SoundMenu& sound, std::function<bool()> isOn,
-                      std::function<void(bool)> set) {
+void armDisplaySwitch(View& toggle, SoundMenu& sound, SharedFn<bool()> isOn,
+                      SharedFn<void(bool)> set) {
   toggle.gotoAndStop(isOn() ? 2 : 1);
   toggle.on(TouchKind::Tap, [&sound, isOn, set](View& t) {
     sound.playSound("Button");

@@ -2,20 +2,20 @@
 // The window's fit of the stage as the player chose it in the options menu, kept in the data
 // folder's display settings file (outside the progress record) and handed to the window; and
 // the window's full screen, which the menu, F11 or the window manager may change.
-#include <functional>
 #include <memory>
 
 #include "platform/display.h"
 #include "platform/event_slot.h"
 #include "platform/key_value_store.h"
+#include "platform/shared_fn.h"
 
 namespace sr::desktop {
 
 // What the display asks of the window.
 struct WindowDisplay {
-  std::function<void(bool on)> keepProportions;
-  std::function<bool()> fullScreen;
-  std::function<void(bool on)> setFullScreen;
+  SharedFn<void(bool on)> keepProportions;
+  SharedFn<bool()> fullScreen;
+  SharedFn<void(bool on)> setFullScreen;
 };
 
 class DesktopDisplay final : public Display {
@@ -29,9 +29,7 @@ class DesktopDisplay final : public Display {
   bool offersFullScreen() const override { return true; }
   bool fullScreen() const override;
   void setFullScreen(bool on) override;
-  void onFullScreenChange(std::function<void()> handler) override {
-    changed_.set(std::move(handler));
-  }
+  void onFullScreenChange(SharedFn<void()> handler) override { changed_.set(std::move(handler)); }
 
   // The window may have changed (a window event): a change of full screen since the last look
   // runs the game's handler.

@@ -5,17 +5,17 @@
 // device's back key, whose default action minimises the window (the app goes to the
 // background). Closing the window deactivates the app as going to the background does, then
 // ends it; quitting ends it at once.
-#include <functional>
 #include <string>
 
 #include "platform/lifecycle_events.h"
+#include "platform/shared_fn.h"
 
 namespace sr::desktop {
 
 // What the lifecycle asks of the window.
 struct WindowControl {
-  std::function<void()> minimise;
-  std::function<void(bool on)> keepAwake;
+  SharedFn<void()> minimise;
+  SharedFn<void(bool on)> keepAwake;
 };
 
 class DesktopLifecycle final : public LifecycleEvents {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/network.h"
+#include "platform/shared_fn.h"
 
 namespace sr::desktop {
 
@@ -21,7 +22,7 @@ class SystemNetwork final : public Network {
 
   bool offered() const override { return true; }
   std::vector<NetworkInterface> interfaces() const override { return interfaces_; }
-  void onChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
+  void onChange(SharedFn<void()> handler) override { onChange_ = std::move(handler); }
 
   // Looks at the interfaces again; fires the change event when anything changed.
   void poll();
@@ -31,7 +32,7 @@ class SystemNetwork final : public Network {
 
   Reader read_;
   std::vector<NetworkInterface> interfaces_;
-  std::function<void()> onChange_;
+  SharedFn<void()> onChange_;
 };
 
 // The system's interfaces (getifaddrs), loopback left out, in the system's order.

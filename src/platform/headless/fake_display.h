@@ -19,9 +19,7 @@ class FakeDisplay final : public Display {
     full_ = on;
     changed_();
   }
-  void onFullScreenChange(std::function<void()> handler) override {
-    changed_.set(std::move(handler));
-  }
+  void onFullScreenChange(SharedFn<void()> handler) override { changed_.set(std::move(handler)); }
 
   void offerFullScreen(bool on) { offered_ = on; }
 

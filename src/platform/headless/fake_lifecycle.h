@@ -10,11 +10,11 @@ class FakeLifecycle final : public Lifecycle {
  public:
   explicit FakeLifecycle(std::string architecture = "ARM") : arch_(std::move(architecture)) {}
 
-  void onActivate(std::function<void()> h) override { onActivate_ = std::move(h); }
-  void onDeactivate(std::function<void()> h) override { onDeactivate_ = std::move(h); }
-  void onDisplayActivate(std::function<void()> h) override { onDisplayActivate_ = std::move(h); }
-  void onKeyDown(std::function<void(KeyEvent&)> h) override { onKeyDown_ = std::move(h); }
-  void onInvoke(std::function<void()> h) override { onInvoke_ = std::move(h); }
+  void onActivate(SharedFn<void()> h) override { onActivate_ = std::move(h); }
+  void onDeactivate(SharedFn<void()> h) override { onDeactivate_ = std::move(h); }
+  void onDisplayActivate(SharedFn<void()> h) override { onDisplayActivate_ = std::move(h); }
+  void onKeyDown(SharedFn<void(KeyEvent&)> h) override { onKeyDown_ = std::move(h); }
+  void onInvoke(SharedFn<void()> h) override { onInvoke_ = std::move(h); }
   void keepScreenAwake(bool on) override { keptAwake_ = on; }
   void quit() override { quitRequested_ = true; }
   std::string architecture() const override { return arch_; }
@@ -38,8 +38,8 @@ class FakeLifecycle final : public Lifecycle {
   bool active_ = true;
   bool keptAwake_ = false;
   bool quitRequested_ = false;
-  std::function<void()> onActivate_, onDeactivate_, onDisplayActivate_, onInvoke_;
-  std::function<void(KeyEvent&)> onKeyDown_;
+  SharedFn<void()> onActivate_, onDeactivate_, onDisplayActivate_, onInvoke_;
+  SharedFn<void(KeyEvent&)> onKeyDown_;
 };
 
 }  // namespace sr

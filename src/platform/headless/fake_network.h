@@ -11,7 +11,7 @@ class FakeNetwork final : public Network {
 
   bool offered() const override { return offered_; }
   std::vector<NetworkInterface> interfaces() const override;
-  void onChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
+  void onChange(SharedFn<void()> handler) override { onChange_ = std::move(handler); }
 
   // Switches every interface down or up; fires the change event when that changed anything.
   void setAllActive(bool active);
@@ -22,7 +22,7 @@ class FakeNetwork final : public Network {
  private:
   bool active_;
   bool offered_ = true;
-  std::function<void()> onChange_;
+  SharedFn<void()> onChange_;
 };
 
 }  // namespace sr

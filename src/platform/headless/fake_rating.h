@@ -31,11 +31,11 @@ class FakeRating final : public Rating, public CallLog {
   void showPrompt() override;
   void showRatingsPageNow() override { record("showRatingsPageNow"); }
 
-  void onRated(std::function<void()> h) override { onRated_ = std::move(h); }
-  void onDeclined(std::function<void()> h) override { onDeclined_ = std::move(h); }
-  void onNeverRate(std::function<void()> h) override { onNeverRate_ = std::move(h); }
-  void onDisplayed(std::function<void()> h) override { onDisplayed_ = std::move(h); }
-  void onNotDisplayed(std::function<void()> h) override { onNotDisplayed_ = std::move(h); }
+  void onRated(SharedFn<void()> h) override { onRated_ = std::move(h); }
+  void onDeclined(SharedFn<void()> h) override { onDeclined_ = std::move(h); }
+  void onNeverRate(SharedFn<void()> h) override { onNeverRate_ = std::move(h); }
+  void onDisplayed(SharedFn<void()> h) override { onDisplayed_ = std::move(h); }
+  void onNotDisplayed(SharedFn<void()> h) override { onNotDisplayed_ = std::move(h); }
 
   Script<RatingAnswer>& script() { return script_; }
   const std::optional<RatingPrompt>& prompt() const { return prompt_; }
@@ -62,7 +62,7 @@ class FakeRating final : public Rating, public CallLog {
   std::optional<double> laterAtMs_;
   bool done_ = false;  // rated, or never again
   int launches_ = 0;
-  std::function<void()> onRated_, onDeclined_, onNeverRate_, onDisplayed_, onNotDisplayed_;
+  SharedFn<void()> onRated_, onDeclined_, onNeverRate_, onDisplayed_, onNotDisplayed_;
 };
 
 }  // namespace sr

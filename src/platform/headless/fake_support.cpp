@@ -7,7 +7,7 @@ void AnswerQueue::attach(Scheduler& clock) {
   for (auto& answer : std::exchange(waiting_, {})) later(std::move(answer));
 }
 
-void AnswerQueue::later(std::function<void()> answer) {
+void AnswerQueue::later(SharedFn<void()> answer) {
   if (!clock_) {
     waiting_.push_back(std::move(answer));
     return;

@@ -7,13 +7,13 @@
 // so the caller sees the same order of events as on a device, and a caller that requests again
 // from a failure handler loops through the clock instead of recursing.
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/scheduler.h"
+#include "platform/shared_fn.h"
 
 namespace sr {
 
@@ -72,12 +72,12 @@ class Script {
 class AnswerQueue {
  public:
   void attach(Scheduler& clock);
-  void later(std::function<void()> answer);
+  void later(SharedFn<void()> answer);
   double nowMs() const { return clock_ ? clock_->nowMs() : 0; }
 
  private:
   Scheduler* clock_ = nullptr;
-  std::vector<std::function<void()>> waiting_;  // until a clock is attached
+  std::vector<SharedFn<void()>> waiting_;  // until a clock is attached
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/browser.h"
+#include "platform/event_slot.h"
 #include "platform/network.h"
 #include "platform/rating.h"
-#include "platform/event_slot.h"
 
 namespace sr::web {
 
@@ -27,11 +27,11 @@ class HouseRating final : public Rating {
   // Opens the prompt's page address (nothing before setUp).
   void showRatingsPageNow() override;
 
-  void onRated(std::function<void()> h) override { onRated_.set(std::move(h)); }
-  void onDeclined(std::function<void()> h) override { onDeclined_.set(std::move(h)); }
-  void onNeverRate(std::function<void()> h) override { onNeverRate_.set(std::move(h)); }
-  void onDisplayed(std::function<void()> h) override { onDisplayed_.set(std::move(h)); }
-  void onNotDisplayed(std::function<void()> h) override { onNotDisplayed_.set(std::move(h)); }
+  void onRated(SharedFn<void()> h) override { onRated_.set(std::move(h)); }
+  void onDeclined(SharedFn<void()> h) override { onDeclined_.set(std::move(h)); }
+  void onNeverRate(SharedFn<void()> h) override { onNeverRate_.set(std::move(h)); }
+  void onDisplayed(SharedFn<void()> h) override { onDisplayed_.set(std::move(h)); }
+  void onNotDisplayed(SharedFn<void()> h) override { onNotDisplayed_.set(std::move(h)); }
 
   // The player's answer to the dialog on screen.
   void answer(RatingAnswer answer);

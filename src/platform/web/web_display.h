@@ -15,9 +15,7 @@ class WebDisplay final : public Display {
   bool offersFullScreen() const override;
   bool fullScreen() const override;
   void setFullScreen(bool on) override;
-  void onFullScreenChange(std::function<void()> handler) override {
-    changed_.set(std::move(handler));
-  }
+  void onFullScreenChange(SharedFn<void()> handler) override { changed_.set(std::move(handler)); }
 
   // The page entered or left full screen.
   void fullScreenChanged() { changed_(); }

@@ -11,7 +11,7 @@ namespace sr::web {
 class WebLifecycle final : public LifecycleEvents {
  public:
   // `end` ends the app when it quits (the platform saves, stops the loop, shows its card).
-  explicit WebLifecycle(std::function<void()> end) : end_(std::move(end)) {}
+  explicit WebLifecycle(SharedFn<void()> end) : end_(std::move(end)) {}
 
   void keepScreenAwake(bool on) override;
   // Ends the app once; later calls do nothing.
@@ -36,7 +36,7 @@ class WebLifecycle final : public LifecycleEvents {
   void setVisible(bool visible);
   void update() { setActive(visible_ && covers_ == 0); }
 
-  std::function<void()> end_;
+  SharedFn<void()> end_;
   bool visible_ = true;
   int covers_ = 0;
   bool ended_ = false;

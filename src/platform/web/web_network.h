@@ -1,8 +1,8 @@
 #pragma once
 // Network information from the browser: one interface, "web", active while the browser says
 // it is online; the page's online and offline events become the change event.
-#include "platform/network.h"
 #include "platform/event_slot.h"
+#include "platform/network.h"
 
 namespace sr::web {
 
@@ -12,7 +12,7 @@ class WebNetwork final : public Network {
 
   bool offered() const override { return offered_; }
   std::vector<NetworkInterface> interfaces() const override;
-  void onChange(std::function<void()> handler) override { onChange_.set(std::move(handler)); }
+  void onChange(SharedFn<void()> handler) override { onChange_.set(std::move(handler)); }
 
   // The page's online or offline event: fires the change event if the state changed.
   void pageChanged();
