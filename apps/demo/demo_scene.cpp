@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/shared.h"
 #include "platform/stage.h"
 
 namespace sr {
@@ -62,7 +63,7 @@ void buildDemoScene(Library& library, ArtRegistry& art) {
                .construct = [](View& root) {
                  root.child("title")->text = "Seven Rooms engine demo";
                  root.child("counter")->text = "taps: 0";
-                 auto taps = std::make_shared<int>(0);
+                 auto taps = Shared<int>::make(0);
                  root.child("button")->on(TouchKind::Tap, [taps](View& button) {
                    View& scene = *button.parent();
                    View& lamp = *scene.child("lamp");

@@ -10,8 +10,7 @@
 namespace sr {
 
 void registerGameArt(ArtRegistry& art, const ArtSettings& settings) {
-  ArtContext context{std::make_shared<const art::PictureBook>(settings.pictures),
-                     settings.debugLabels};
+  ArtContext context{Shared<const art::PictureBook>::make(settings.pictures), settings.debugLabels};
   registerShellArt(art, context);
   registerInventoryArt(art, context);
   registerPanelArt(art, context);

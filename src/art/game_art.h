@@ -1,10 +1,9 @@
 #pragma once
 // Every picture of the game, registered by symbol name.
-#include <memory>
-
 #include "art/picture_book.h"
 #include "platform/art.h"
 #include "platform/pictures.h"
+#include "platform/shared.h"
 
 namespace sr {
 
@@ -15,7 +14,7 @@ struct ArtSettings {
 
 // What every area's art is drawn from.
 struct ArtContext {
-  std::shared_ptr<const art::PictureBook> book;
+  Shared<const art::PictureBook> book;
   bool debugLabels = false;
 };
 

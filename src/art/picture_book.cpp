@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 #include <optional>
 
 #include "platform/log.h"
+#include "platform/shared.h"
 #include "platform/view.h"
 
 namespace sr::art {
@@ -123,8 +123,8 @@ void drawCentred(Canvas& c, const Picture& p, double size) {
   c.picture(p.file, -p.w * k / 2, -p.h * k / 2, p.w * k, p.h * k);
 }
 
-void bindPictures(ArtRegistry& art, std::shared_ptr<const PictureBook> shared, int items,
-                  int firstPage, int lastPage) {
+void bindPictures(ArtRegistry& art, Shared<const PictureBook> shared, int items, int firstPage,
+                  int lastPage) {
   const PictureBook& book = *shared;
   for (const std::string& symbol : book.symbols()) {
     const Art* drawn = art.find(symbol);

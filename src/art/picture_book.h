@@ -3,13 +3,13 @@
 // art/STYLE.md): `items/<id>-*.svg` an item, `clues/<page>-*.svg` a clue page, and elsewhere
 // `<symbol>[@<frame>|@<from>..<to>]-*.svg`, in `rooms/<room>/` without the room's prefix.
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/art.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "platform/shared.h"
 
 namespace sr::art {
 
@@ -44,7 +44,7 @@ void drawCentred(Canvas& c, const Picture& p, double size);
 // place of its drawn art, and takes touch on the picture's area on the frames where its drawn
 // art takes touch; frames without a picture keep the drawn art. Lists in the debug log the items
 // and clue pages that have no file.
-void bindPictures(ArtRegistry& art, std::shared_ptr<const PictureBook> book, int items,
-                  int firstPage, int lastPage);
+void bindPictures(ArtRegistry& art, Shared<const PictureBook> book, int items, int firstPage,
+                  int lastPage);
 
 }  // namespace sr::art

@@ -82,9 +82,9 @@ bool hasOwnSymbol(const ZoomContent& content, const Placement& p) {
   return p.symbol == ownSymbol(content, p.name);
 }
 
-std::shared_ptr<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock) {
+Shared<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock) {
   if (content.symbol.empty()) fault<std::invalid_argument>("content without a symbol name");
-  auto plan = std::make_shared<Plan>(std::move(content));
+  auto plan = Shared<Plan>::make(std::move(content));
   // A dial lock places its children and sets the frames first, so other blocks can use them.
   for (const Block& b : plan->content().blocks) {
     if (std::holds_alternative<DialLock>(b)) planBlock(*plan, b);
@@ -106,7 +106,7 @@ std::string registerZoomContent(Library& library, ZoomContent table,
   return plan->content().symbol;
 }
 
-void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan) {
+void registerPlanned(Library& library, const Shared<const Plan>& plan) {
   const ZoomContent& content = plan->content();
   for (const Placement& p : content.children) {
     if (!hasOwnSymbol(content, p)) continue;

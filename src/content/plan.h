@@ -3,12 +3,12 @@
 // actions, set-ups of children when they are created, the roles of its children), and the
 // builder turns the plan into the content's symbol and the symbols of its children.
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/content.h"
+#include "platform/shared.h"
 #include "platform/shared_fn.h"
 #include "platform/symbol.h"
 #include "platform/view.h"
@@ -83,10 +83,10 @@ using BlockPlanner = SharedFn<void(Plan& plan, const Block& block)>;
 // Plans every block of a content (a dial lock first, so the other blocks can use the frames
 // and children it sets): afterwards every child the blocks need is placed and every placement
 // without a symbol names its own, "<content symbol>.<child name>".
-std::shared_ptr<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock);
+Shared<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock);
 
 // Registers a planned content's symbol and the symbols of its children.
-void registerPlanned(Library& library, const std::shared_ptr<const Plan>& plan);
+void registerPlanned(Library& library, const Shared<const Plan>& plan);
 // Plans and registers a content; returns its symbol's name.
 std::string registerZoomContent(Library& library, ZoomContent content,
                                 const BlockPlanner& planBlock);

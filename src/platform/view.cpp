@@ -324,7 +324,8 @@ void View::discard(size_t index) {
 }
 
 void View::kill() {
-  life_.reset();
+  if (life_) *life_ = false;
+  life_ = nullptr;
   press_ = nullptr;
   tap_ = nullptr;
   cues_.clear();

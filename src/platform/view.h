@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/shared.h"
 #include "platform/shared_fn.h"
 #include "platform/symbol.h"
 
@@ -22,13 +23,13 @@ class ViewRef {
  public:
   ViewRef() = default;
   explicit ViewRef(View* v);
-  View* get() const { return life_.expired() ? nullptr : view_; }
+  View* get() const { return life_ && *life_ ? view_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   View* operator->() const { return get(); }
 
  private:
   View* view_ = nullptr;
-  std::weak_ptr<int> life_;
+  Shared<bool> life_;  // the view's flag, false once it is discarded
 };
 
 enum class TouchKind { Press, Tap };
@@ -163,7 +164,7 @@ class View {
   Handler press_, tap_;
   std::unique_ptr<Behaviour> behaviour_;
   BehaviourTag behaviourTag_ = nullptr;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  Shared<bool> life_ = Shared<bool>::make(true);
 };
 
 }  // namespace sr

@@ -10,7 +10,7 @@ content::BlockPlanner blockPlanner(Context& ctx) {
   };
 }
 
-std::shared_ptr<const Plan> prepareContent(ZoomContent content, Context& ctx) {
+Shared<const Plan> prepareContent(ZoomContent content, Context& ctx) {
   return prepare(std::move(content), blockPlanner(ctx));
 }
 

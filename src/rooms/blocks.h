@@ -25,6 +25,6 @@ void planBlock(Plan& plan, const Finish& b, Context& ctx);
 content::BlockPlanner blockPlanner(Context& ctx);
 
 // Plans a content with the rooms' blocks.
-std::shared_ptr<const Plan> prepareContent(ZoomContent content, Context& ctx);
+Shared<const Plan> prepareContent(ZoomContent content, Context& ctx);
 
 }  // namespace sr::rooms

@@ -1,11 +1,11 @@
 #pragma once
 // A room's table made whole, for registering the room and for drawing it: every hotspot
 // present in order, every symbol named and every content planned.
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/shared.h"
 #include "rooms/blocks.h"
 #include "rooms/tables.h"
 
@@ -15,8 +15,8 @@ struct BuiltRoom {
   int room = 0;
   std::vector<Box> areas;                          // where hotspot k lies: entry k - 1
   std::vector<std::optional<LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
-  std::vector<std::shared_ptr<const Plan>> zooms;  // zoom view k: entry k - 1
-  std::vector<std::shared_ptr<const Plan>> spots;
+  std::vector<Shared<const Plan>> zooms;           // zoom view k: entry k - 1
+  std::vector<Shared<const Plan>> spots;
   std::vector<Twin> twins;
   std::vector<FreePickup> pickups;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "art/game_art.h"
+#include "platform/shared.h"
 #include "platform/stage.h"
 #include "platform/test_support.h"
 
@@ -68,7 +69,7 @@ TEST(PictureBook, BindingReplacesDrawingAndTouchOfItsFrames) {
              .h = 60,
              .hit = polygonShape({{-30, 30}, {0, -30}, {30, 30}})});
   files.add({.file = "shell/deco-leaf.svg", .w = 50, .h = 50});
-  auto book = std::make_shared<const PictureBook>(files);
+  auto book = Shared<const PictureBook>::make(files);
   ArtRegistry registry;
   int drawn = 0, marks = 0;
   registry.add("btn", {[&](Canvas&, const View&) { ++drawn; },
@@ -112,7 +113,7 @@ TEST(PictureBook, APictureGivesNoTouchToAFrameThatTakesNone) {
                              ? std::vector<HitShape>{}
                              : std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, 10, 10}};
                 }});
-  bindPictures(registry, std::make_shared<const PictureBook>(files), 0, 1, 0);
+  bindPictures(registry, Shared<const PictureBook>::make(files), 0, 1, 0);
   Library library;
   library.add({.name = "room1.d4", .frames = 2});
   Stage stage(library, registry);
@@ -125,8 +126,7 @@ TEST(PictureBook, APictureGivesNoTouchToAFrameThatTakesNone) {
 TEST(PictureBook, MissingItemAndClueFilesAreListedOnce) {
   test::LogCapture log;
   ArtRegistry registry;
-  bindPictures(registry, std::make_shared<const PictureBook>(withFiles({"items/02-cup.svg"})), 3, 2,
-               3);
+  bindPictures(registry, Shared<const PictureBook>::make(withFiles({"items/02-cup.svg"})), 3, 2, 3);
   ASSERT_EQ(log.lines.size(), 2u);
   EXPECT_NE(log.lines[0].find("items 1 3"), std::string::npos) << log.lines[0];
   EXPECT_NE(log.lines[1].find("clue pages 2 3"), std::string::npos) << log.lines[1];
