@@ -52,6 +52,16 @@ Art buttonArt(std::string label, double w, double h, Color face, double textSize
           }};
 }
 
+void addButtons(ArtRegistry& art, std::span<const ButtonLook> table) {
+  for (const ButtonLook& b : table) {
+    art.add(std::string(b.symbol), buttonArt(std::string(b.label), b.w, b.h, *b.face, b.textSize));
+  }
+}
+
+void addDrawn(ArtRegistry& art, std::span<const DrawnLook> table) {
+  for (const DrawnLook& d : table) art.add(std::string(d.symbol), {d.draw, d.hit, d.over});
+}
+
 Art textArt(double size, Color color, bool bold) {
   return {
       [=](Canvas& c, const View& v) { c.text(v.text, 0, 0, size, color, TextAlign::Center, bold); },

@@ -1,6 +1,8 @@
 #pragma once
 // Small drawing pieces shared by the game's art: the palette, buttons and texts.
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/art.h"
 #include "platform/canvas.h"
@@ -27,6 +29,23 @@ void drawButton(Canvas& c, const std::string& label, double w, double h, Color f
 std::vector<HitShape> centredBox(double w, double h);
 // A labelled button that takes touch over its face.
 Art buttonArt(std::string label, double w, double h, Color face, double textSize = 22);
+// Labelled buttons as constant data: a table of these registers one `buttonArt` per row.
+struct ButtonLook {
+  std::string_view symbol;
+  std::string_view label;
+  double w = 0, h = 0;
+  const Color* face = nullptr;
+  double textSize = 22;
+};
+void addButtons(ArtRegistry& art, std::span<const ButtonLook> table);
+// Art drawn by plain functions, as constant data; a function left out is none.
+struct DrawnLook {
+  std::string_view symbol;
+  void (*draw)(Canvas&, const View&) = nullptr;
+  std::vector<HitShape> (*hit)(const View&) = nullptr;
+  void (*over)(Canvas&, const View&) = nullptr;
+};
+void addDrawn(ArtRegistry& art, std::span<const DrawnLook> table);
 // A view's own text, centred on its origin.
 Art textArt(double size, Color color, bool bold = false);
 // A heading and lines of body text, centred on the stage.

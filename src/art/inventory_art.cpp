@@ -135,16 +135,20 @@ Art arrowArt(bool up) {
 }  // namespace
 
 void registerInventoryArt(ArtRegistry& art, const ArtContext& context) {
-  art.add("pannals", {drawBar, [](const View&) {
-                        return std::vector<HitShape>{
-                            {HitShape::Kind::Rect, kWindowLeft, 0, kWindowWidth, Stage::kHeight}};
-                      }});
-  art.add("bar_strip", {clipStrip, {}});
+  static constexpr DrawnLook kDrawn[] = {
+      {"pannals", drawBar,
+       [](const View&) {
+         return std::vector<HitShape>{
+             {HitShape::Kind::Rect, kWindowLeft, 0, kWindowWidth, Stage::kHeight}};
+       }},
+      {"bar_strip", clipStrip},
+      {"gtxt", drawCount},
+      {"nn", drawMarker},
+  };
+  addDrawn(art, kDrawn);
   for (int id = 1; id <= MyVar::total; ++id) {
     art.add("md" + std::to_string(id), iconArt(id, context));
   }
-  art.add("gtxt", {drawCount, {}});
-  art.add("nn", {drawMarker, {}});
   art.add("called", {[context](Canvas& c, const View& v) {
                        drawItem(c, v.currentFrame(), false, itemPicture(context, v.currentFrame()));
                      },

@@ -129,8 +129,11 @@ void registerPanelArt(ArtRegistry& art, const ArtContext& context) {
   art.add("panel", overlayArt([](Canvas& c, int) { drawCover(c, kPanelFace); }));
   art.add("panel1",
           overlayArt([context](Canvas& c, int frame) { drawCluePage(c, frame, context); }));
-  art.add("panel_close_btn", buttonArt("Close", kCloseW, kCloseH, kNeutral, 18));
-  art.add("panel1_close_btn", buttonArt("Close", kCloseW, kCloseH, kNeutral, 18));
+  static constexpr ButtonLook kButtons[] = {
+      {"panel_close_btn", "Close", kCloseW, kCloseH, &kNeutral, 18},
+      {"panel1_close_btn", "Close", kCloseW, kCloseH, &kNeutral, 18},
+  };
+  addButtons(art, kButtons);
   std::vector<rooms::ZoomContent> table = closeups();
   for (std::size_t i = 0; i < table.size(); ++i) {
     const rooms::ZoomContent& c = table[i];

@@ -74,14 +74,20 @@ void drawPrivacyLink(Canvas& c, const View&) {
 }  // namespace
 
 void registerServicesArt(ArtRegistry& art, const ArtContext&) {
-  art.add("ins", {drawBreak, {}});
-  art.add("popUp", {drawPopup, wholeStage});
-  art.add("okBtn", buttonArt("Quit", 160, 52, kQuit, 24));
-  art.add("walk_btn", buttonArt("Hint", 80, 44, kGo, 19));
-  art.add("watch_vid", {drawOffer, wholeStage});
-  art.add("vid_Btn", buttonArt("Watch video", 190, 54, kGo, 20));
-  art.add("vidNo_Btn", buttonArt("No thanks", 190, 54, kNeutral, 20));
-  art.add("privacy_btn", {drawPrivacyLink, [](const View&) { return centredBox(130, 30); }});
+  static constexpr DrawnLook kDrawn[] = {
+      {"ins", drawBreak},
+      {"popUp", drawPopup, wholeStage},
+      {"watch_vid", drawOffer, wholeStage},
+      {"privacy_btn", drawPrivacyLink, [](const View&) { return centredBox(130, 30); }},
+  };
+  static constexpr ButtonLook kButtons[] = {
+      {"okBtn", "Quit", 160, 52, &kQuit, 24},
+      {"walk_btn", "Hint", 80, 44, &kGo, 19},
+      {"vid_Btn", "Watch video", 190, 54, &kGo, 20},
+      {"vidNo_Btn", "No thanks", 190, 54, &kNeutral, 20},
+  };
+  addDrawn(art, kDrawn);
+  addButtons(art, kButtons);
 }
 
 }  // namespace sr

@@ -15,6 +15,7 @@ namespace {
 using namespace art;
 
 constexpr double kW = Stage::kWidth, kH = Stage::kHeight;
+const Color kRate = rgb("#c48a2c");  // the rate button's face
 
 // The screens' words, drawn over their pictures (or over the plain backdrops below).
 void drawTitleWords(Canvas& c) {
@@ -221,36 +222,40 @@ void drawCurtain(Canvas& c, const View&) { c.fillRect(0, 0, kW, kH, rgb("#000000
 }  // namespace
 
 void registerShellArt(ArtRegistry& art, const ArtContext&) {
-  art.add("Ads", {drawScreen, {}, drawScreenWords});
-  art.add("startup", {drawStartup, {}});
-  art.add("play_btn", buttonArt("Play", 220, 64, kGo, 30));
+  static constexpr DrawnLook kDrawn[] = {
+      {"Ads", drawScreen, nullptr, drawScreenWords},
+      {"startup", drawStartup},
+      {"curtain", drawCurtain},
+      {"tmt", drawClockBadge},
+      {"txt1", drawCountdown},
+      {"ntxt", drawNotice},
+      {"menubg", drawMenu,
+       [](const View&) {
+         return std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, kW, kH}};
+       }},
+  };
+  static constexpr ButtonLook kButtons[] = {
+      {"play_btn", "Play", 220, 64, &kGo, 30},        {"next_btn", "Next", 200, 60, &kGo, 28},
+      {"again_btn", "Play again", 240, 64, &kGo, 28}, {"rateBtn", "Rate", 116, 46, &kRate, 20},
+      {"shell_down_btn", "Down", 120, 40, &kNeutral}, {"menubtn", "Menu", 88, 44, &kNeutral, 19},
+      {"menuclose_btn", "Close", 160, 56, &kNeutral},
+  };
+  addDrawn(art, kDrawn);
+  addButtons(art, kButtons);
   art.add("loadbtn", continueArt());
-  art.add("next_btn", buttonArt("Next", 200, 60, kGo, 28));
-  art.add("again_btn", buttonArt("Play again", 240, 64, kGo, 28));
-  art.add("rateBtn", buttonArt("Rate", 116, 46, rgb("#c48a2c"), 20));
   art.add("total_txt", textArt(72, kAccent, true));
+  art.add("timer_txt", textArt(20, kInk, true));
   for (size_t i = 0; i < kRoomLooks.size(); ++i) {
     const RoomLook& look = kRoomLooks[i];
     art.add("room" + std::to_string(i + 1),
             {[&look](Canvas& c, const View&) { drawRoom(c, look); }, {}});
   }
-  art.add("curtain", {drawCurtain, {}});
   art.add("Right_btn", arrowArt(1));
   art.add("Left_btn", arrowArt(-1));
-  art.add("shell_down_btn", buttonArt("Down", 120, 40, kNeutral));
-  art.add("tmt", {drawClockBadge, {}});
-  art.add("timer_txt", textArt(20, kInk, true));
-  art.add("txt1", {drawCountdown, {}});
-  art.add("menubtn", buttonArt("Menu", 88, 44, kNeutral, 19));
-  art.add("ntxt", {drawNotice, {}});
-  art.add("menubg", {drawMenu, [](const View&) {
-                       return std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, kW, kH}};
-                     }});
   art.add("bg_snd", switchArt("Music", 1));
   art.add("e_snd", switchArt("Sound effects", 1));
   art.add("fit_btn", switchArt("Keep proportions", 2));
   art.add("fullscreen_btn", switchArt("Full screen", 2));
-  art.add("menuclose_btn", buttonArt("Close", 160, 56, kNeutral));
 }
 
 }  // namespace sr

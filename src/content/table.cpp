@@ -5,16 +5,6 @@
 
 namespace sr::content {
 
-Placement fromData(const PlacementData& p) {
-  return {.name = std::string(p.name),
-          .symbol = std::string(p.symbol),
-          .from = p.from,
-          .to = p.to,
-          .x = p.x,
-          .y = p.y,
-          .keyframes = {p.keyframes.begin(), p.keyframes.end()}};
-}
-
 ZoomContent fromData(const ZoomData& z) {
   ZoomContent c{.frames = z.frames, .blocks = {z.blocks.begin(), z.blocks.end()}};
   for (const LabelData& l : z.labels) c.labels[std::string(l.name)] = l.frame;

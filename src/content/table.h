@@ -3,30 +3,16 @@
 // they lie in the program as data rather than as code that builds them at start-up. Each
 // level is an array of its own (a zoom content's children, blocks and labels; a room's
 // hotspots, twins, pickups and spots), and `fromData` gives the format's types (content.h)
-// that the builder and the rooms take. The fields mean what they mean there.
+// that the builder and the rooms take. The fields mean what they mean there; placements and
+// labels are the symbol tables' own (platform/symbol_table.h).
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "content/content.h"
-#include "platform/symbol.h"
+#include "platform/symbol_table.h"
 
 namespace sr::content {
-
-struct PlacementData {
-  std::string_view name;
-  std::string_view symbol;
-  int from = 1;
-  int to = 1;
-  double x = 0;
-  double y = 0;
-  std::span<const Keyframe> keyframes;
-};
-
-struct LabelData {
-  std::string_view name;
-  int frame = 1;
-};
 
 struct ZoomData {
   int frames = 1;
@@ -55,7 +41,6 @@ struct RoomData {
   std::span<const RoomSpotData> spots;
 };
 
-Placement fromData(const PlacementData& p);
 ZoomContent fromData(const ZoomData& z);
 RoomContent fromData(const RoomData& r);
 

@@ -6,6 +6,7 @@
 #include "inventory/bar_steps.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_setup.h"
+#include "platform/symbol_table.h"
 
 namespace sr::inventory {
 
@@ -30,22 +31,22 @@ constexpr double kCountX = 18, kCountY = 20;
 }  // namespace
 
 void registerInventorySymbols(Library& library, Bar& bar) {
-  library.add({.name = "pannals",
-               .children = {{"content", "bar_strip", 1, 1, 0, 0},
-                            {"Down_Arr", "Down_Arr", 1, 1, kSlotX, kDownArrowY},
-                            {"Up_Arr", "Up_Arr", 1, 1, kSlotX, kUpArrowY}},
-               .construct = [&bar](View& pannals) {
-                 pannals.setCue(1, [&bar](View& p) { arr_Fun(bar, p); });
-               }});
+  static constexpr PlacementData kBar[] = {{"content", "bar_strip", 1, 1, 0, 0},
+                                           {"Down_Arr", "Down_Arr", 1, 1, kSlotX, kDownArrowY},
+                                           {"Up_Arr", "Up_Arr", 1, 1, kSlotX, kUpArrowY}};
+  addSymbol(library, {.name = "pannals", .children = kBar}).construct = [&bar](View& pannals) {
+    pannals.setCue(1, [&bar](View& p) { arr_Fun(bar, p); });
+  };
   library.add({.name = "bar_strip", .children = stripChildren()});
   for (int id = 1; id <= MyVar::total; ++id) {
     Symbol icon{.name = "md" + std::to_string(id), .frames = 2};
     if (id == kCountedItem) icon.children = {{"gtxt", "gtxt", 1, 2, kCountX, kCountY}};
     library.add(std::move(icon));
   }
-  library.add({.name = "gtxt", .construct = [](View& text) { text.visible = false; }});
-  library.add({.name = "nn", .frames = 2});
-  library.add({.name = "called", .frames = MyVar::total});
+  addSymbol(library, {.name = "gtxt"}).construct = [](View& text) { text.visible = false; };
+  static constexpr SymbolData kMarks[] = {{.name = "nn", .frames = 2},
+                                          {.name = "called", .frames = MyVar::total}};
+  addSymbols(library, kMarks);
 }
 
 }  // namespace sr::inventory

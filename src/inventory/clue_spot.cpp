@@ -5,6 +5,7 @@
 
 #include "content/names.h"
 #include "inventory/clue_viewer.h"
+#include "platform/symbol_table.h"
 #include "shell/ads.h"
 
 namespace sr::inventory {
@@ -20,17 +21,17 @@ void mc_Fun(Bar& bar, int page) {
 }
 
 // The spot's frame-1 cue stops it and lets `mc` wait for taps.
-Symbol clueSpot(Bar& bar, int page) {
-  return {.name = clueSymbol(page),
-          .children = {{"mc", "clue_mc", 1, 1, 0, 0}},
-          .construct = [&bar, page](View& spot) {
-            spot.setCue(1, [&bar, page](View& self) {
-              self.stop();
-              if (View* mc = self.child("mc")) {
-                mc->on(TouchKind::Tap, [&bar, page](View&) { mc_Fun(bar, page); });
-              }
-            });
-          }};
+void addClueSpot(Library& library, Bar& bar, int page) {
+  static constexpr PlacementData kSpot[] = {{"mc", "clue_mc", 1, 1, 0, 0}};
+  const std::string name = clueSymbol(page);
+  addSymbol(library, {.name = name, .children = kSpot}).construct = [&bar, page](View& spot) {
+    spot.setCue(1, [&bar, page](View& self) {
+      self.stop();
+      if (View* mc = self.child("mc")) {
+        mc->on(TouchKind::Tap, [&bar, page](View&) { mc_Fun(bar, page); });
+      }
+    });
+  };
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ Symbol clueSpot(Bar& bar, int page) {
 std::string clueSymbol(int page) { return "clue" + std::to_string(page); }
 
 void registerClueSpots(Library& library, Bar& bar) {
-  for (int page = kFirstCluePage; page <= kLastCluePage; ++page) library.add(clueSpot(bar, page));
-  library.add({.name = "clue_mc"});
+  for (int page = kFirstCluePage; page <= kLastCluePage; ++page) addClueSpot(library, bar, page);
+  addSymbol(library, {.name = "clue_mc"});
 }
 
 }  // namespace sr::inventory

@@ -4,6 +4,7 @@
 
 #include "inventory/bar.h"
 #include "inventory/panel_layout.h"
+#include "platform/symbol_table.h"
 
 namespace sr::inventory {
 
@@ -20,13 +21,12 @@ void mFun(Bar& bar) {
 View* clueViewer(Bar& bar) { return bar.view().child("panel1"); }
 
 void registerClueSymbols(Library& library, Bar& bar) {
-  library.add({.name = "panel1",
-               .frames = kLastCluePage,
-               .children = {{"close_btn", "panel1_close_btn", kFirstCluePage, kLastCluePage,
-                             kCloseX, kCloseY}}});
-  library.add({.name = "panel1_close_btn", .construct = [&bar](View& button) {
-                 button.on(TouchKind::Tap, [&bar](View&) { mFun(bar); });
-               }});
+  static constexpr PlacementData kViewer[] = {
+      {"close_btn", "panel1_close_btn", kFirstCluePage, kLastCluePage, kCloseX, kCloseY}};
+  addSymbol(library, {.name = "panel1", .frames = kLastCluePage, .children = kViewer});
+  addSymbol(library, {.name = "panel1_close_btn"}).construct = [&bar](View& button) {
+    button.on(TouchKind::Tap, [&bar](View&) { mFun(bar); });
+  };
   registerClueSpots(library, bar);
 }
 

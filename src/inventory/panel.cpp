@@ -5,6 +5,7 @@
 #include "inventory/bar.h"
 #include "inventory/inventory.h"
 #include "inventory/panel_layout.h"
+#include "platform/symbol_table.h"
 #include "state/state_list.h"
 
 namespace sr::inventory {
@@ -40,9 +41,9 @@ View* inspectionPanel(Bar& bar) { return bar.view().child("panel"); }
 
 void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock, Bar& bar) {
   library.add({.name = "panel", .frames = kPanelPages, .children = pages()});
-  library.add({.name = "panel_close_btn", .construct = [&bar](View& button) {
-                 button.on(TouchKind::Tap, [&bar](View&) { mFun(bar); });
-               }});
+  addSymbol(library, {.name = "panel_close_btn"}).construct = [&bar](View& button) {
+    button.on(TouchKind::Tap, [&bar](View&) { mFun(bar); });
+  };
   for (content::ZoomContent& closeup : closeups()) {
     content::registerZoomContent(library, std::move(closeup), planBlock);
   }

@@ -1,5 +1,6 @@
 #include "services/ad_break.h"
 
+#include "platform/symbol_table.h"
 #include "services/advertising.h"
 
 namespace sr::services {
@@ -26,9 +27,9 @@ void setUpBreak(View& ins, Services& services) {
 }  // namespace
 
 void registerBreakSymbols(Library& library, Services& services) {
-  library.add({.name = "ins", .frames = kBreakFrames, .construct = [&services](View& ins) {
-                 setUpBreak(ins, services);
-               }});
+  addSymbol(library, {.name = "ins", .frames = kBreakFrames}).construct = [&services](View& ins) {
+    setUpBreak(ins, services);
+  };
 }
 
 void setUpBreakHolder(Services& services) {

@@ -2,6 +2,7 @@
 
 #include "platform/network.h"
 #include "platform/stage.h"
+#include "platform/symbol_table.h"
 #include "services/advertising.h"
 #include "services/bound.h"
 #include "services/quit.h"
@@ -43,21 +44,20 @@ void offline(Services& services) {
 }  // namespace
 
 void registerConnectivitySymbols(Library& library, Services& services) {
-  library.add({.name = "popUp",
-               .children = {{"okBtn", "okBtn", 1, 1, kOkX, kOkY}},
-               .construct = [&services](View& p) {
-                 p.setCue(1, [&services](View& v) {
-                   if (View* ok = v.child("okBtn")) {
-                     ok->on(TouchKind::Tap, [&services](View&) { okBtnFun(services); });
-                   }
-                 });
-               }});
-  library.add({.name = "netcheck", .construct = [&services](View& check) {
-                 check.setCue(1, [&services](View& v) {
-                   v.stop();
-                   isConnectionOn(services);
-                 });
-               }});
+  static constexpr PlacementData kPopup[] = {{"okBtn", "okBtn", 1, 1, kOkX, kOkY}};
+  addSymbol(library, {.name = "popUp", .children = kPopup}).construct = [&services](View& p) {
+    p.setCue(1, [&services](View& v) {
+      if (View* ok = v.child("okBtn")) {
+        ok->on(TouchKind::Tap, [&services](View&) { okBtnFun(services); });
+      }
+    });
+  };
+  addSymbol(library, {.name = "netcheck"}).construct = [&services](View& check) {
+    check.setCue(1, [&services](View& v) {
+      v.stop();
+      isConnectionOn(services);
+    });
+  };
 }
 
 void watchConnectivity(Services& services) {

@@ -1,6 +1,7 @@
 #include "services/hint_video.h"
 
 #include "platform/log.h"
+#include "platform/symbol_table.h"
 #include "services/bound.h"
 #include "services/settings.h"
 
@@ -48,11 +49,12 @@ void setUpOffer(View& dialog, Services& services) {
 }  // namespace
 
 void registerHintSymbols(Library& library, Services& services) {
-  library.add({.name = "walk_btn"});
-  library.add({.name = "watch_vid",
-               .children = {{"vid_Btn", "vid_Btn", 1, 1, kAcceptX, kButtonsY},
-                            {"vidNo_Btn", "vidNo_Btn", 1, 1, kDeclineX, kButtonsY}},
-               .construct = [&services](View& dialog) { setUpOffer(dialog, services); }});
+  static constexpr PlacementData kOffer[] = {
+      {"vid_Btn", "vid_Btn", 1, 1, kAcceptX, kButtonsY},
+      {"vidNo_Btn", "vidNo_Btn", 1, 1, kDeclineX, kButtonsY}};
+  addSymbol(library, {.name = "walk_btn"});
+  addSymbol(library, {.name = "watch_vid", .children = kOffer}).construct =
+      [&services](View& dialog) { setUpOffer(dialog, services); };
 }
 
 void setUpVideo(Services& services) {

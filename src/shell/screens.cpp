@@ -1,6 +1,8 @@
 #include "shell/screens.h"
 
-#include <string>
+#include <utility>
+
+#include "platform/symbol_table.h"
 
 namespace sr::shell {
 
@@ -10,97 +12,115 @@ namespace {
 constexpr double kCenterX = 400;
 constexpr double kParkedX = -500;
 
-std::vector<Placement> placements() {
-  constexpr int kRoom1 = kFirstRoomScreen, kRooms = kLastRoomScreen;
-  std::vector<Placement> p = {
-      // Start-up, title, instructions.
-      {"startup", "startup", kStartupScreen, kStartupScreen, 0, 0},
-      {"play_btn", "play_btn", kTitleScreen, kTitleScreen, kCenterX, 240},
-      {"loadbtn", "loadbtn", kTitleScreen, kTitleScreen, kCenterX, 320},
-      {"privacy_btn", "privacy_btn", kTitleScreen, kTitleScreen, 90, 450},
-      {"next_btn", "next_btn", kInstructionsScreen, kInstructionsScreen, kCenterX, 410},
-      {"rateBtn", "rateBtn", kTitleScreen, kInstructionsScreen, 720, 450},
-  };
-  // One room frame per room screen, made afresh each time the room is shown.
-  for (int s = kRoom1; s <= kRooms; ++s) {
-    p.push_back({"room", "room" + std::to_string(s - kRoom1 + 1), s, s, 0, 0});
-    // Made afresh with each room shown, it checks the network (services).
-    p.push_back({"netcheck", "netcheck", s, s, 0, 0});
-  }
-  // The shell's views shared by all room screens, bottom first.
-  std::vector<Placement> shared = {
-      {"BlackTween", "curtain", kRoom1, kRooms, 0, 0},
-      {"BlackTween1", "curtain", kRoom1, kRooms, 0, 0},
-      {"pannals", "pannals", kRoom1, kRooms, 0, 0},
-      {"Right_btn", "Right_btn", kRoom1, kRooms, 765, 240},
-      {"Left_btn", "Left_btn", kRoom1, kRooms, 135, 240},
-      {"Down_btn", "shell_down_btn", kRoom1, kRooms, kCenterX, 440},
-      {"tmt", "tmt", kRoom1, kRooms, kCenterX, 24},
-      {"txt1", "txt1", kRoom1, kRooms, 462, 24},
-      {"walk_btn", "walk_btn", kRoom1, kRooms, 630, 28},
-      {"rateBtn", "rateBtn", kRoom1, kRoom1, 230, 28},
-      {"menubtn", "menubtn", kRoom1, kRooms, 755, 28},
-      {"ntxt", "ntxt", kRoom1, kRooms, kCenterX, 130},
-      {"panel", "panel", kRoom1, kRooms, 0, 0},
-      {"panel1", "panel1", kRoom1, kRooms, 0, 0},
-      {"called", "called", kRoom1, kRooms, kParkedX, 0},
-      {"menubg", "menubg", kRoom1, kRooms, 0, kMenuClosedY},
-      {"watch_vid", "watch_vid", kRoom1, kRooms, 0, 0},
-  };
-  p.insert(p.end(), shared.begin(), shared.end());
-  // The final screen.
-  p.push_back({"total_txt", "total_txt", kFinalScreen, kFinalScreen, kCenterX, 220});
-  p.push_back({"again_btn", "again_btn", kFinalScreen, kFinalScreen, kCenterX, 330});
-  p.push_back({"rateBtn", "rateBtn", kFinalScreen, kFinalScreen, 720, 450});
-  // Above every screen: the ad break holder, then the connectivity popup.
-  p.push_back({"nMc", "nMc", 1, kScreens, 0, 0});
-  p.push_back({"popUp", "popUp", 1, kScreens, 0, 0});
-  return p;
-}
+constexpr int kRoom1 = kFirstRoomScreen, kRooms = kLastRoomScreen;
+static_assert(kRooms - kRoom1 == 6, "one room frame row per room screen below");
+
+constexpr LabelData kScreenLabels[] = {
+    {"playpage", kTitleScreen},
+    {"instrcutionpage", kInstructionsScreen},
+    {"main", 4},
+    {"f1", 5},
+    {"f2", 6},
+    {"f3", 7},
+    {"f4", 8},
+    {"f5", 9},
+    {"f6", 10},
+    {"finalpages", kFinalScreen},
+};
+
+// In stacking order, bottom first.
+constexpr PlacementData kScreenViews[] = {
+    // Start-up, title, instructions.
+    {"startup", "startup", kStartupScreen, kStartupScreen, 0, 0},
+    {"play_btn", "play_btn", kTitleScreen, kTitleScreen, kCenterX, 240},
+    {"loadbtn", "loadbtn", kTitleScreen, kTitleScreen, kCenterX, 320},
+    {"privacy_btn", "privacy_btn", kTitleScreen, kTitleScreen, 90, 450},
+    {"next_btn", "next_btn", kInstructionsScreen, kInstructionsScreen, kCenterX, 410},
+    {"rateBtn", "rateBtn", kTitleScreen, kInstructionsScreen, 720, 450},
+    // One room frame per room screen, made afresh each time the room is shown, and with it
+    // the view that checks the network (services).
+    {"room", "room1", kRoom1, kRoom1, 0, 0},
+    {"netcheck", "netcheck", kRoom1, kRoom1, 0, 0},
+    {"room", "room2", kRoom1 + 1, kRoom1 + 1, 0, 0},
+    {"netcheck", "netcheck", kRoom1 + 1, kRoom1 + 1, 0, 0},
+    {"room", "room3", kRoom1 + 2, kRoom1 + 2, 0, 0},
+    {"netcheck", "netcheck", kRoom1 + 2, kRoom1 + 2, 0, 0},
+    {"room", "room4", kRoom1 + 3, kRoom1 + 3, 0, 0},
+    {"netcheck", "netcheck", kRoom1 + 3, kRoom1 + 3, 0, 0},
+    {"room", "room5", kRoom1 + 4, kRoom1 + 4, 0, 0},
+    {"netcheck", "netcheck", kRoom1 + 4, kRoom1 + 4, 0, 0},
+    {"room", "room6", kRoom1 + 5, kRoom1 + 5, 0, 0},
+    {"netcheck", "netcheck", kRoom1 + 5, kRoom1 + 5, 0, 0},
+    {"room", "room7", kRoom1 + 6, kRoom1 + 6, 0, 0},
+    {"netcheck", "netcheck", kRoom1 + 6, kRoom1 + 6, 0, 0},
+    // The shell's views shared by all room screens.
+    {"BlackTween", "curtain", kRoom1, kRooms, 0, 0},
+    {"BlackTween1", "curtain", kRoom1, kRooms, 0, 0},
+    {"pannals", "pannals", kRoom1, kRooms, 0, 0},
+    {"Right_btn", "Right_btn", kRoom1, kRooms, 765, 240},
+    {"Left_btn", "Left_btn", kRoom1, kRooms, 135, 240},
+    {"Down_btn", "shell_down_btn", kRoom1, kRooms, kCenterX, 440},
+    {"tmt", "tmt", kRoom1, kRooms, kCenterX, 24},
+    {"txt1", "txt1", kRoom1, kRooms, 462, 24},
+    {"walk_btn", "walk_btn", kRoom1, kRooms, 630, 28},
+    {"rateBtn", "rateBtn", kRoom1, kRoom1, 230, 28},
+    {"menubtn", "menubtn", kRoom1, kRooms, 755, 28},
+    {"ntxt", "ntxt", kRoom1, kRooms, kCenterX, 130},
+    {"panel", "panel", kRoom1, kRooms, 0, 0},
+    {"panel1", "panel1", kRoom1, kRooms, 0, 0},
+    {"called", "called", kRoom1, kRooms, kParkedX, 0},
+    {"menubg", "menubg", kRoom1, kRooms, 0, kMenuClosedY},
+    {"watch_vid", "watch_vid", kRoom1, kRooms, 0, 0},
+    // The final screen.
+    {"total_txt", "total_txt", kFinalScreen, kFinalScreen, kCenterX, 220},
+    {"again_btn", "again_btn", kFinalScreen, kFinalScreen, kCenterX, 330},
+    {"rateBtn", "rateBtn", kFinalScreen, kFinalScreen, 720, 450},
+    // Above every screen: the ad break holder, then the connectivity popup.
+    {"nMc", "nMc", 1, kScreens, 0, 0},
+    {"popUp", "popUp", 1, kScreens, 0, 0},
+};
+
+constexpr PlacementData kClockChildren[] = {{"timer_txt", "timer_txt"}};
+constexpr LabelData kNoticeLabels[] = {{"end", 120}};
+constexpr PlacementData kMenuChildren[] = {
+    {"switches", "sound_switches", 1, 1, kCenterX, 157},
+    {"fit_btn", "fit_btn", 1, 1, kCenterX, 256},
+    {"fullscreen_btn", "fullscreen_btn", 1, 1, kCenterX, 322},
+    {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, 392},
+    {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 392},
+};
+constexpr PlacementData kSwitches[] = {{"bg_snd", "bg_snd", 1, 1, 0, -33},
+                                       {"e_snd", "e_snd", 1, 1, 0, 33}};
+constexpr LabelData kBreakLabels[] = {{"adv", kBreakFrame}, {"ends", kBreakEndsFrame}};
+constexpr PlacementData kBreakChildren[] = {{"ins", "ins", kBreakFrame, kBreakFrame, 0, 0}};
+
+// The symbols of the shell's own views that need no code.
+constexpr SymbolData kShellSymbols[] = {
+    {.name = "startup", .frames = kStartupFrames},
+    {.name = "loadbtn", .frames = 2},
+    {.name = "tmt", .children = kClockChildren},
+    {.name = "txt1"},
+    // The notice: its message fades out over four seconds and rests at "end".
+    {.name = "ntxt", .frames = 120, .autoplay = true, .labels = kNoticeLabels},
+    {.name = "menubg", .children = kMenuChildren},
+    {.name = "sound_switches", .children = kSwitches},
+    {.name = "bg_snd", .frames = 2},
+    {.name = "e_snd", .frames = 2},
+    {.name = "fit_btn", .frames = 2},
+    {.name = "fullscreen_btn", .frames = 2},
+    {.name = "nMc", .frames = kBreakEndsFrame, .labels = kBreakLabels, .children = kBreakChildren},
+};
 
 }  // namespace
 
 void registerScreens(Library& library, SharedFn<void(View&)> makeShell) {
-  library.add({.name = "Ads",
-               .frames = kScreens,
-               .labels = {{"playpage", kTitleScreen},
-                          {"instrcutionpage", kInstructionsScreen},
-                          {"main", 4},
-                          {"f1", 5},
-                          {"f2", 6},
-                          {"f3", 7},
-                          {"f4", 8},
-                          {"f5", 9},
-                          {"f6", 10},
-                          {"finalpages", kFinalScreen}},
-               .children = placements(),
-               .construct = std::move(makeShell)});
-
-  library.add({.name = "startup", .frames = kStartupFrames});
-  library.add({.name = "loadbtn", .frames = 2});
-  library.add({.name = "Left_btn",
-               .construct = [](View& arrow) { arrow.visible = false; }});  // until a room shows it
-  library.add({.name = "shell_down_btn", .construct = [](View& b) { b.visible = false; }});
-  library.add({.name = "tmt", .children = {{"timer_txt", "timer_txt"}}});
-  library.add({.name = "txt1"});
-  // The notice: its message fades out over four seconds and rests at "end".
-  library.add({.name = "ntxt", .frames = 120, .autoplay = true, .labels = {{"end", 120}}});
-  library.add({.name = "menubg",
-               .children = {{"switches", "sound_switches", 1, 1, kCenterX, 157},
-                            {"fit_btn", "fit_btn", 1, 1, kCenterX, 256},
-                            {"fullscreen_btn", "fullscreen_btn", 1, 1, kCenterX, 322},
-                            {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, 392},
-                            {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 392}}});
-  library.add({.name = "sound_switches",
-               .children = {{"bg_snd", "bg_snd", 1, 1, 0, -33}, {"e_snd", "e_snd", 1, 1, 0, 33}}});
-  library.add({.name = "bg_snd", .frames = 2});
-  library.add({.name = "e_snd", .frames = 2});
-  library.add({.name = "fit_btn", .frames = 2});
-  library.add({.name = "fullscreen_btn", .frames = 2});
-  library.add({.name = "nMc",
-               .frames = kBreakEndsFrame,
-               .labels = {{"adv", kBreakFrame}, {"ends", kBreakEndsFrame}},
-               .children = {{"ins", "ins", kBreakFrame, kBreakFrame, 0, 0}}});
+  addSymbol(library,
+            {.name = "Ads", .frames = kScreens, .labels = kScreenLabels, .children = kScreenViews})
+      .construct = std::move(makeShell);
+  addSymbols(library, kShellSymbols);
+  // Hidden until a room shows them.
+  addSymbol(library, {.name = "Left_btn"}).construct = [](View& arrow) { arrow.visible = false; };
+  addSymbol(library, {.name = "shell_down_btn"}).construct = [](View& b) { b.visible = false; };
 }
 
 }  // namespace sr::shell
