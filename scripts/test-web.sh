@@ -14,7 +14,7 @@ bash scripts/build-web.sh
 # The game's code (page, scripts, WebAssembly) a phone downloads before it starts. The goal is
 # 120 KB gzipped; the check holds the build where it is (README "Web download size") until it
 # is brought back down.
-node web/tools/sizes.mjs dist --budget 150
+node web/tools/sizes.mjs dist --budget 128
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs
