@@ -204,3 +204,19 @@ export async function tap(page, path) {
   const p = await clientOnCanvas(page, reach);
   await page.touchscreen.tap(p.x, p.y);
 }
+
+// A fresh page on the title screen, the start-up's interstitial and a rating prompt (a later
+// launch asks for one) answered by a finger.
+export async function startOnTitle(page, url) {
+  await page.goto(url);
+  await waitForEngine(page);
+  await page.evaluate(() => Module.debugSkip(12000));
+  await reachScreen(page, 'playpage');
+  await page.waitForTimeout(300);
+  for (const [close, card] of [['#sr-interstitial .sr-close', '#sr-interstitial'],
+    ['#sr-rating .sr-later', '#sr-rating']]) {
+    if (!(await page.isVisible(close))) continue;
+    await tapElement(page, close);
+    await page.waitForSelector(card, { state: 'detached' });
+  }
+}

@@ -10,8 +10,8 @@
 // Usage: node tests/fit.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, shotsDir, reachScreen, stage, stageBox, state, tap, tapElement, viewport, waitFor,
-  waitForEngine, waitForView, watchErrors, withBrowser,
+  check, defaultServed, shotsDir, reachScreen, stage, stageBox, startOnTitle, state, tap, viewport,
+  waitFor, waitForView, watchErrors, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -128,20 +128,9 @@ async function checkTouchSizes(page, names, where) {
   return Math.min(...sizes);
 }
 
-// The title screen of a fresh page, with the start-up's interstitial and a rating prompt (a
-// later launch asks for one) answered by a finger.
-async function startOnTitle(page, url) {
-  await page.goto(url);
-  await waitForEngine(page);
-  await page.evaluate(() => Module.debugSkip(12000));
-  await reachScreen(page, 'playpage');
-  await page.waitForTimeout(300);
-  for (const [close, card] of [['#sr-interstitial .sr-close', '#sr-interstitial'],
-    ['#sr-rating .sr-later', '#sr-rating']]) {
-    if (!(await page.isVisible(close))) continue;
-    await tapElement(page, close);
-    await page.waitForSelector(card, { state: 'detached' });
-  }
+// The title screen of a fresh page, with every touch recorded from then on.
+async function startRecordingOnTitle(page, url) {
+  await startOnTitle(page, url);
   await recordTouches(page);
 }
 
@@ -151,16 +140,16 @@ withBrowser('web fit', served, async (context, url) => {
   const seen = [];
 
   // Stretched (nothing stored yet), then with the setting stored as the menu leaves it.
-  await startOnTitle(page, url);
+  await startRecordingOnTitle(page, url);
   for (const shape of shapes) seen.push(await checkShape(page, shape, false));
   await page.evaluate((key) => localStorage.setItem(key, '1'), KEEP_KEY);
-  await startOnTitle(page, url);
+  await startRecordingOnTitle(page, url);
   for (const shape of shapes) seen.push(await checkShape(page, shape, true));
   await page.evaluate((key) => localStorage.removeItem(key), KEEP_KEY);
 
   // On the phone, stretched: the title's buttons, then a room's and the menu's.
   await page.setViewportSize(viewport);
-  await startOnTitle(page, url);
+  await startRecordingOnTitle(page, url);
   let smallest = await checkTouchSizes(page, ['play_btn', 'rateBtn', 'privacy_btn'], 'title');
   await tap(page, 'play_btn');
   await reachScreen(page, 'instrcutionpage');
@@ -205,7 +194,7 @@ withBrowser('web fit', served, async (context, url) => {
     return localStorage.getItem(key) === '1' && Math.abs(r.width / r.height - 800 / 480) < 0.01;
   }, KEEP_KEY);
   await page.screenshot({ path: path.join(shotsDir, 'fit-menu-keep.png') });
-  await startOnTitle(page, url);
+  await startRecordingOnTitle(page, url);
   // The title has no banner: the whole height, with bands beside.
   const after = await stageBox(page);
   for (const k of ['left', 'top', 'width', 'height']) {

@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  check, defaultServed, reachScreen, shotsDir, stage, tapElement, waitForEngine, withBrowser,
+  check, defaultServed, shotsDir, stage, startOnTitle, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -29,17 +29,7 @@ withBrowser('web headless match', served, async (context, url) => {
 
   const page = context.pages()[0] || (await context.newPage());
   await page.setViewportSize(stage);
-  await page.goto(url);
-  await waitForEngine(page);
-  await page.evaluate(() => Module.debugSkip(12000));
-  await reachScreen(page, 'playpage');
-  await page.waitForTimeout(300);
-  for (const [close, card] of [['#sr-interstitial .sr-close', '#sr-interstitial'],
-    ['#sr-rating .sr-later', '#sr-rating']]) {
-    if (!(await page.isVisible(close))) continue;
-    await tapElement(page, close);
-    await page.waitForSelector(card, { state: 'detached' });
-  }
+  await startOnTitle(page, url);
   await page.waitForFunction(() => SrPictures.pending() === 0);
   await page.waitForTimeout(300);
   const browser = (await page.screenshot({ scale: 'css' })).toString('base64');

@@ -103,7 +103,8 @@ async function run(browserContext, url) {
   }, { w: stage.width, h: stage.height });
   await page.screenshot({ path: path.join(shotsDir, 'smoke.png') });
 
-  // Where touches land: the stretch (not uniform here) must be undone exactly.
+  // Where touches land: the stretch (not uniform here) must be undone exactly. Fingers tap;
+  // the mouse cases check that a desktop browser's mouse counts only as a plain left click.
   const cases = [
     { what: 'a mouse click on the button', input: 'click', at: { x: button.x, y: button.y }, counts: true },
     { what: 'a tap just inside the left edge', input: 'tap', at: { x: button.left + 6, y: button.y }, counts: true },
@@ -131,7 +132,7 @@ async function run(browserContext, url) {
     }
     // A marker tap on the button after each case shows the case's own effect once it is done.
     if (c.counts) taps += 1;
-    await page.mouse.click(centre.x, centre.y);
+    await page.touchscreen.tap(centre.x, centre.y);
     taps += 1;
     try {
       await waitForTaps(page, taps);
