@@ -3,29 +3,49 @@
 # what a player downloads, with the page's scripts minified and every file that gains from it
 # precompressed beside it (.gz, .br), for scripts/play.sh to serve.
 
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/apps/web/*.cpp
-  ${CMAKE_SOURCE_DIR}/apps/demo/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-add_executable(sevenrooms ${WEB_SOURCES})
-target_include_directories(sevenrooms PRIVATE ${CMAKE_SOURCE_DIR}/apps)
-target_link_libraries(sevenrooms PRIVATE sr_game)
-set_target_properties(sevenrooms PROPERTIES SUFFIX ".js")
-target_link_options(sevenrooms PRIVATE
-  -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1
-  -sMALLOC=emmalloc
-  -sFILESYSTEM=0
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,addRunDependency,removeRunDependency
-  # The glue minified by Closure (npm google-closure-compiler, the version this Emscripten
-  # was made with); the names it shares with the page's scripts are declared in the externs.
-  --closure 1
-  --closure-args=--externs=${CMAKE_SOURCE_DIR}/web/closure/externs.js)
+# The web platform's glue and the game's start, shared by the module the players get and by
+# its debug build. The debug build adds the hooks the browser tests read the game through
+# (src/platform/web/debug/, web/debug/hooks.js) and the engine demo (`?demo`); the build folder
+# keeps it in debug/, and scripts/build-web.sh lays out the tests' copy of the game with it.
+file(GLOB WEB_GLUE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+add_library(sr_web_glue OBJECT ${WEB_GLUE_SOURCES} ${CMAKE_SOURCE_DIR}/apps/web/web_game.cpp)
+target_link_libraries(sr_web_glue PUBLIC sr_game)
+file(GLOB WEB_DEBUG_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/web/debug/*.cpp
+  ${CMAKE_SOURCE_DIR}/apps/demo/*.cpp)
+add_executable(sevenrooms ${CMAKE_SOURCE_DIR}/apps/web/main.cpp)
+add_executable(sevenrooms_debug ${CMAKE_SOURCE_DIR}/apps/web/debug_main.cpp
+  ${CMAKE_SOURCE_DIR}/apps/web/demo_services.cpp ${WEB_DEBUG_SOURCES})
+set_target_properties(sevenrooms_debug PROPERTIES
+  OUTPUT_NAME sevenrooms
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/debug)
+target_link_options(sevenrooms_debug PRIVATE --post-js ${CMAKE_SOURCE_DIR}/web/debug/hooks.js)
 set(SR_CLOSURE ${CMAKE_SOURCE_DIR}/web/node_modules/.bin/google-closure-compiler)
-set_target_properties(sevenrooms PROPERTIES
-  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${SR_CLOSURE}"
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/closure/externs.js)
-
+find_program(SR_WASM_OPT wasm-opt REQUIRED)
+foreach(module sevenrooms sevenrooms_debug)
+  target_include_directories(${module} PRIVATE ${CMAKE_SOURCE_DIR}/apps)
+  target_link_libraries(${module} PRIVATE sr_web_glue sr_game)
+  set_target_properties(${module} PROPERTIES SUFFIX ".js")
+  target_link_options(${module} PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sMALLOC=emmalloc
+    -sFILESYSTEM=0
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,addRunDependency,removeRunDependency
+    # The glue minified by Closure (npm google-closure-compiler, the version this Emscripten
+    # was made with); the names it shares with the page's scripts are declared in the externs.
+    --closure 1
+    --closure-args=--externs=${CMAKE_SOURCE_DIR}/web/closure/externs.js)
+  set_target_properties(${module} PROPERTIES
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${SR_CLOSURE}"
+    LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/closure/externs.js;${CMAKE_SOURCE_DIR}/web/debug/hooks.js")
+  # A second size pass over the module, run until it gains nothing more (binaryen, which
+  # Emscripten runs once): about 1.5 KB gzipped less.
+  add_custom_command(TARGET ${module} POST_BUILD
+    COMMAND ${SR_WASM_OPT} -Oz --converge $<TARGET_FILE_DIR:${module}>/sevenrooms.wasm
+      -o $<TARGET_FILE_DIR:${module}>/sevenrooms.wasm
+    COMMENT "Shrinking ${module}'s WebAssembly once more")
+endforeach()
 # The page's scripts, minified (names the page shares between files stay as they are).
 find_program(SR_NODE node REQUIRED)
 set(SR_TERSER ${CMAKE_SOURCE_DIR}/web/node_modules/terser/bin/terser)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web game and installs what a player downloads into dist/ (minified, precompressed).
+# Builds the web game and installs what a player downloads into dist/ (minified, precompressed),
+# then lays out the browser tests' copy of it beside the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
@@ -8,3 +9,12 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "${SR_JOBS:-$(nproc)}"
 rm -rf dist  # laid out afresh, so nothing of an earlier build is served
 cmake --install build/web >/dev/null
+# The browser tests' copy of the game: the same files with the debug build of the module, which
+# adds the hooks the tests read the game through. Never served to players.
+tests_dist=build/web/test-dist
+rm -rf "$tests_dist"
+cp -r dist "$tests_dist"
+for file in sevenrooms.js sevenrooms.wasm; do
+  rm -f "$tests_dist/$file.gz" "$tests_dist/$file.br"
+  cp "build/web/debug/$file" "$tests_dist/$file"
+done

@@ -2,7 +2,8 @@
 # Builds and installs the web target (Emscripten) into dist/, checks the code's download size
 # against its budget, and runs its browser tests: the unit tests of the page's JavaScript and
 # tools in Node, then the smoke, platform-service, ad-flow, game, touch-play, pages and install tests in
-# headless Chromium. Exits non-zero on any failure.
+# headless Chromium (all but the install test on the tests' copy with the debug build of the
+# module; the install test on dist/ as the players get it). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's JavaScript tools need acorn
@@ -11,10 +12,9 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] |
   (cd web && npm ci --no-audit --no-fund)
 fi
 bash scripts/build-web.sh
-# The game's code (page, scripts, WebAssembly) a phone downloads before it starts. The goal is
-# 120 KB gzipped; the check holds the build where it is (README "Web download size") until it
-# is brought back down.
-node web/tools/sizes.mjs dist --budget 128
+# The game's code (page, scripts, WebAssembly) a phone downloads before it starts, within its
+# budget of 120 KB gzipped (README "Web download size").
+node web/tools/sizes.mjs dist --budget 120
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs

@@ -1,6 +1,7 @@
 // The page side of the web target: keeps the canvas over the whole window at device
 // resolution, replays each frame the engine hands over (the 800 x 480 stage stretched to
-// the window), turns pointer events into stage touches, and offers the debug hooks.
+// the window), turns pointer events into stage touches, and checks that it numbers the house
+// services' answers as the engine does. The debug build adds its hooks (web/debug/hooks.js).
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 (function () {
@@ -171,20 +172,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
   document.addEventListener('contextmenu', stop);
 
-  // Debug hooks for tests and developers.
-  Module.debugState = () => Module.ccall('sr_debug_state', 'string', [], []);
-  Module.viewPoint = (path) => Module.ccall('sr_view_point', 'string', ['string'], [path]);
-  Module.viewAt = (x, y) =>
-    JSON.parse(Module.ccall('sr_view_at', 'string', ['number', 'number'], [x, y])).path;
-  // Puts the keys of `values` (an object of store values) into the progress store, unwritten.
-  Module.debugStorePut = (values) =>
-    Module.ccall('sr_debug_store_put', 'string', ['string'], [JSON.stringify(values)]);
-  // Runs the game's clock ahead by `ms` milliseconds at once.
-  Module.debugSkip = (ms) => Module._sr_debug_skip(ms);
-  Module.demoService = (command) =>
-    Module.ccall('sr_demo_service', 'number', ['string'], [command]) === 1;
-  Module.replayerMatchesEngine = () => SrCanvasReplay.ARGUMENTS.every(
-    (n, op) => n === undefined || Module._sr_argument_count(op) === n);
   // The names of the house services' answers that the page numbers otherwise than the engine.
   Module.answersDifferingFromEngine = () => Object.entries(SrHouseAds.ANSWERS).flatMap(
     ([type, values]) => Object.entries(values)

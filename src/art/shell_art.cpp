@@ -7,6 +7,7 @@
 #include "art/game_art.h"
 #include "platform/stage.h"
 #include "platform/view.h"
+#include "shell/screens.h"
 
 namespace sr {
 
@@ -19,14 +20,15 @@ const Color kRate = rgb("#c48a2c");  // the rate button's face
 
 // The screens' words, drawn over their pictures (or over the plain backdrops below).
 void drawTitleWords(Canvas& c) {
-  c.text("Seven Rooms", kW / 2 + 3, 106, 66, {0.08f, 0.07f, 0.12f, 0.6f}, TextAlign::Center, true);
-  drawTitle(c, "Seven Rooms", 102, 66);
+  c.text(shell::kTitleHeading, kW / 2 + 3, 106, 66, {0.08f, 0.07f, 0.12f, 0.6f}, TextAlign::Center,
+         true);
+  drawTitle(c, shell::kTitleHeading, 102, 66);
   c.text("Find the way out of a locked house", kW / 2, 160, 22, kInk, TextAlign::Center);
 }
 
 // The instructions: four small pictures of the controls, each with its words.
 void drawInstructionsWords(Canvas& c) {
-  drawTitle(c, "How to play", 56, 40);
+  drawTitle(c, shell::kInstructionsHeading, 56, 40);
   struct Step {
     double x;
     const char* first;
@@ -47,7 +49,7 @@ void drawInstructionsWords(Canvas& c) {
 }
 
 void drawFinalWords(Canvas& c) {
-  drawTitle(c, "You escaped!", 70, 54);
+  drawTitle(c, shell::kFinalHeading, 70, 54);
   c.text("Your score", kW / 2, 124, 22, kInk, TextAlign::Center, true);
 }
 
@@ -86,7 +88,7 @@ void drawScreen(Canvas& c, const View& shell) {
 
 // The start-up sequence: the name, and a bar that fills while its animation plays.
 void drawStartup(Canvas& c, const View& v) {
-  drawTitle(c, "Seven Rooms", 62, 56);
+  drawTitle(c, shell::kTitleHeading, 62, 56);
   double done = static_cast<double>(v.currentFrame() - 1) / (v.totalFrames() - 1);
   c.roundRect(250, 424, 300, 12, 6);
   c.fill(rgb("#3a4266"));

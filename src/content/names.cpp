@@ -112,6 +112,12 @@ constexpr std::array<std::string_view, 36> kPages = {
     "the prize card",
 };
 
+// Entry room - 1.
+constexpr std::array<std::string_view, 7> kRooms = {
+    "the parlour",  "the kitchen",  "the front hall", "the study",
+    "the playroom", "the workshop", "the attic",
+};
+
 // Entry room - 1, then hotspot k - 1.
 const std::array<std::vector<std::string_view>, 7> kHotspots = {{
     {"candelabra", "sewing basket", "log basket", "grandfather clock", "curio cabinet",
@@ -134,6 +140,7 @@ std::string_view at(auto& table, int index) {
 
 std::string_view itemName(int id) { return at(kItems, id - 1); }
 std::string_view cluePageName(int page) { return at(kPages, page - 2); }
+std::string_view roomName(int room) { return at(kRooms, room - 1); }
 std::string_view hotspotName(int room, int k) {
   return room >= 1 && room <= 7 ? at(kHotspots[static_cast<std::size_t>(room - 1)], k - 1)
                                 : std::string_view();

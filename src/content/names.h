@@ -10,6 +10,8 @@ namespace sr::content {
 std::string_view itemName(int id);
 // The name of clue page 2..37; "" for any other page.
 std::string_view cluePageName(int page);
+// The name of room 1..7; "" for any other room.
+std::string_view roomName(int room);
 // The name of hotspot k of room 1..7; "" where the room has none.
 std::string_view hotspotName(int room, int k);
 

@@ -83,6 +83,7 @@ void Ads::armRateButton() {
 
 void Ads::titleScreen() {
   root_.stop();
+  platform_.announcer.announce(kTitleHeading);
   armRateButton();
   if (View* v = root_.expectChild("play_btn"))
     v->on(TouchKind::Press, [this](View&) { playNow1(); });
@@ -115,6 +116,7 @@ void Ads::loadbtn_fun() {
 
 void Ads::instructionsScreen() {
   root_.stop();
+  platform_.announcer.announce(kInstructionsHeading);
   armRateButton();
   lock_.EnabledFunc();
   if (View* v = root_.expectChild("next_btn"))
@@ -133,6 +135,7 @@ void Ads::nxtpage() {
 
 void Ads::finalScreen() {
   root_.stop();
+  platform_.announcer.announce(kFinalHeading);
   armRateButton();
   clock_.setGametimeStart(false);
   sound_.stopAllSounds();

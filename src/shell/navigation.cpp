@@ -1,7 +1,9 @@
 // Room navigation: the room entry with its arrows, and the once-per-game set-up.
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "content/names.h"
 #include "shell/ads.h"
 #include "shell/screens.h"
 #include "state/progress.h"
@@ -33,6 +35,7 @@ constexpr std::array<Room, 7> kRooms{{
 void Ads::roomEntry(int screen) {
   const Room& room = kRooms[static_cast<size_t>(screen - kFirstRoomScreen)];
   root_.stop();
+  platform_.announcer.announce(std::string(content::roomName(screen - kFirstRoomScreen + 1)));
   armRoomViews();
   if (View* right = root_.expectChild("Right_btn")) {
     right->visible = true;

@@ -73,6 +73,16 @@ std::vector<std::vector<std::string>> rowsUnder(const std::string& heading) {
   return rows;
 }
 
+// The rest of the first heading that starts with `heading` ("" if there is none).
+std::string headingAfter(const std::string& heading) {
+  std::ifstream in(std::string(SR_REPO_DIR) + "/docs/house.md");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(heading, 0) == 0) return line.substr(heading.size());
+  }
+  return "";
+}
+
 // The rows of the lock-to-clue table: lock, room and hotspot, code, clue pages.
 std::vector<LockRow> lockTable() {
   std::vector<LockRow> rows;
@@ -200,7 +210,8 @@ TEST_F(HouseTest, ALocksCluePagesStayReachableUntilItOpens) {
   }
 }
 
-// The names a player hears are the names of the house design: items, clue pages, hotspots.
+// The names a player hears are the names of the house design: items, clue pages, rooms,
+// hotspots.
 TEST_F(HouseTest, TheGameNamesEveryThingAsTheDesignDoes) {
   struct Table {
     std::string heading;
@@ -218,6 +229,10 @@ TEST_F(HouseTest, TheGameNamesEveryThingAsTheDesignDoes) {
     tables.push_back({"### Room " + std::to_string(r) + " ", 1,
                       [r](int k) { return content::hotspotName(r, k); }, 1,
                       static_cast<int>(room.hotspots.size())});
+  }
+  for (const RoomContent& room : rooms_) {
+    const std::string heading = "### Room " + std::to_string(room.room) + " — ";
+    EXPECT_EQ(headingAfter(heading), content::roomName(room.room)) << heading;
   }
   for (const Table& t : tables) {
     std::vector<std::vector<std::string>> rows = rowsUnder(t.heading);

@@ -1,4 +1,4 @@
-// What the browser tests share: the game's own server for the installed game (dist/),
+// What the browser tests share: the game's own server for the installed game,
 // headless Chromium as a landscape phone with a touch screen, waiting on the engine's debug
 // state, and finding and tapping the game's views.
 import fs from 'node:fs';
@@ -9,7 +9,10 @@ import { chromium } from 'playwright-core';
 import { serve } from '../tools/serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-export const defaultServed = path.join(here, '../../dist');
+// The tests play the installed game with the debug build of its module (scripts/build-web.sh);
+// the install test plays dist/ itself, as the players get it.
+export const defaultServed = path.join(here, '../../build/web/test-dist');
+export const shippedServed = path.join(here, '../../dist');
 // Where the tests leave their screenshots: beside the build, never in what is served.
 export const shotsDir = path.join(here, '../../build/web/shots');
 export const viewport = { width: 844, height: 390 };

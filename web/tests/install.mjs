@@ -1,17 +1,52 @@
-// Browser test of the installable game on a landscape phone: Chromium finds nothing that keeps
-// it from being installed (manifest with its icons, service worker); the first finger tap asks
-// for the whole screen and locks landscape; and with the server stopped, a second start comes
-// wholly from the service worker's cache and reaches the title screen.
+// Browser test of the game as the players get it (dist/, without the debug build's hooks) on
+// a landscape phone: Chromium finds nothing that keeps it from being installed (manifest with
+// its icons, service worker); the first finger tap asks for the whole screen and locks
+// landscape; and with the server stopped, a second start comes wholly from the service
+// worker's cache, reaches the title screen and goes on by finger to room 1. The screens are
+// followed as a screen reader user hears them, through the page's live region.
 //
 // Usage: node tests/install.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import http from 'node:http';
 import path from 'node:path';
 import {
-  check, client, defaultServed, reachScreen, waitFor, waitForEngine, watchErrors, withBrowser,
+  check, client, clientOnCanvas, shippedServed, tapElement, timeout, waitFor, watchErrors,
+  withBrowser,
 } from './browser.mjs';
 
-const served = path.resolve(process.argv[2] || defaultServed);
-const startupMs = 30000;
+const served = path.resolve(process.argv[2] || shippedServed);
+// The start-up sequence runs in real time here, with no debug hook to skip it.
+const startupMs = 40000;
+
+async function announced(page) {
+  return (await page.textContent('#sr-announce')).trim();
+}
+
+// Waits until the live region says `line`, answering by finger any house ad or rating prompt
+// that comes on screen meanwhile.
+async function hear(page, line, ms = timeout) {
+  const until = Date.now() + ms;
+  while ((await announced(page)) !== line) {
+    for (const close of ['#sr-interstitial .sr-close', '#sr-video .sr-close', '#sr-rating .sr-later']) {
+      if (await page.isVisible(close)) await tapElement(page, close);
+    }
+    check(Date.now() < until, `"${line}" not announced; the last line was "${await announced(page)}"`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// Taps the stage point `at` with a finger until the live region says `line`: a tap in the
+// moment a screen still holds its input is lost, as it would be for a player.
+async function tapUntil(page, at, line) {
+  const until = Date.now() + timeout;
+  while ((await announced(page)) !== line) {
+    check(Date.now() < until, `"${line}" not announced after tapping ${at.x}, ${at.y}`);
+    if (!(await page.isVisible('.sr-overlay'))) {
+      const p = await clientOnCanvas(page, at);
+      await page.touchscreen.tap(p.x, p.y);
+    }
+    await page.waitForTimeout(400);
+  }
+}
 
 withBrowser('web install', served, async (context, url, server) => {
   const page = context.pages()[0] || (await context.newPage());
@@ -30,7 +65,7 @@ withBrowser('web install', served, async (context, url, server) => {
     }
   });
   await page.goto(url);
-  await waitForEngine(page);
+  await waitFor(page, 'the engine to start', () => Module.calledRun === true);
 
   // The first tap, and only that one, asks for the screen.
   for (let i = 0; i < 2; ++i) {
@@ -63,9 +98,11 @@ withBrowser('web install', served, async (context, url, server) => {
   });
   check(down, 'the server still answers');
   await page.reload();
-  await waitForEngine(page);
-  await reachScreen(page, 'playpage', startupMs);
+  await hear(page, 'Seven Rooms', startupMs);
+  // The title's Play and the instructions' Next, where the shell places them.
+  await tapUntil(page, { x: 400, y: 240 }, 'How to play');
+  await tapUntil(page, { x: 400, y: 410 }, 'the parlour');
   await checkErrors();
   return `no installability errors, full screen and landscape on the first tap, ` +
-    `second start from the cache with the server stopped reached the title`;
+    `second start from the cache with the server stopped reached the title and, by finger, room 1`;
 });

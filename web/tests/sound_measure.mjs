@@ -7,7 +7,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { check, defaultServed, state, waitFor, waitForEngine, withBrowser } from './browser.mjs';
+import {
+  check, defaultServed, shippedServed, state, waitFor, waitForEngine, withBrowser,
+} from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
 
@@ -31,8 +33,9 @@ function summary(times) {
     `effects ${(all - music).toFixed(1)} ms)`;
 }
 
+// The size of a file as the players download it (the module of dist/, not its debug build).
 function bytes(file) {
-  const data = fs.readFileSync(path.join(served, file));
+  const data = fs.readFileSync(path.join(shippedServed, file));
   return `${file} ${data.length} B (${zlib.gzipSync(data, { level: 9 }).length} B gzipped)`;
 }
 

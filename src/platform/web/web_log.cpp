@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/log.h"
 
 EM_JS(void, sr_js_console_log, (const char* line), { console.log(UTF8ToString(line)); });
@@ -9,23 +11,16 @@ EM_JS(void, sr_js_console_log, (const char* line), { console.log(UTF8ToString(li
 namespace sr::web {
 
 namespace {
-constexpr std::size_t kKept = 64;
-
-std::deque<std::string>& lines() {
-  static std::deque<std::string> kept;
-  return kept;
-}
+LogWatcher watcher = nullptr;
 }  // namespace
 
 void logToConsole() {
   setDebugLogSink([](std::string_view line) {
-    std::string text(line);
-    sr_js_console_log(("[debug] " + text).c_str());
-    lines().push_back(std::move(text));
-    if (lines().size() > kKept) lines().pop_front();
+    sr_js_console_log(("[debug] " + std::string(line)).c_str());
+    if (watcher) watcher(line);
   });
 }
 
-const std::deque<std::string>& recentLog() { return lines(); }
+void watchLog(LogWatcher w) { watcher = w; }
 
 }  // namespace sr::web

@@ -1,7 +1,7 @@
-#include "platform/web/debug_state.h"
+#include "platform/web/debug/debug_state.h"
 
 #include "platform/json.h"
-#include "platform/web/web_log.h"
+#include "platform/web/debug/recent_log.h"
 #include "platform/web/web_platform.h"
 
 namespace sr::web {
