@@ -112,6 +112,8 @@ void Manager::setFun() {
   if (!m) return;
   dor_.setChildIndex(*m, dor_.children().size());
   m->gotoAndStop(2);
+  // The room's notice speaks of the room and its arrows: it ends under an open zoom view.
+  if (View* notice = dor_.root().child("ntxt")) notice->gotoAndStop("end");
 }
 
 void Manager::endFun() {
