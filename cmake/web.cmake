@@ -19,7 +19,6 @@ add_executable(sevenrooms_debug ${CMAKE_SOURCE_DIR}/apps/web/debug_main.cpp
 set_target_properties(sevenrooms_debug PROPERTIES
   OUTPUT_NAME sevenrooms
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/debug)
-target_link_options(sevenrooms_debug PRIVATE --post-js ${CMAKE_SOURCE_DIR}/web/debug/hooks.js)
 set(SR_CLOSURE ${CMAKE_SOURCE_DIR}/web/node_modules/.bin/google-closure-compiler)
 find_program(SR_WASM_OPT wasm-opt REQUIRED)
 foreach(module sevenrooms sevenrooms_debug)
@@ -38,7 +37,7 @@ foreach(module sevenrooms sevenrooms_debug)
     --closure-args=--externs=${CMAKE_SOURCE_DIR}/web/closure/externs.js)
   set_target_properties(${module} PROPERTIES
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${SR_CLOSURE}"
-    LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/closure/externs.js;${CMAKE_SOURCE_DIR}/web/debug/hooks.js")
+    LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/closure/externs.js)
   # A second size pass over the module, run until it gains nothing more (binaryen, which
   # Emscripten runs once): about 1.5 KB gzipped less.
   add_custom_command(TARGET ${module} POST_BUILD
@@ -46,6 +45,10 @@ foreach(module sevenrooms sevenrooms_debug)
       -o $<TARGET_FILE_DIR:${module}>/sevenrooms.wasm
     COMMENT "Shrinking ${module}'s WebAssembly once more")
 endforeach()
+# The debug build's hooks, linked after its glue.
+target_link_options(sevenrooms_debug PRIVATE --post-js ${CMAKE_SOURCE_DIR}/web/debug/hooks.js)
+set_property(TARGET sevenrooms_debug APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/web/debug/hooks.js)
 # The page's scripts, minified (names the page shares between files stay as they are).
 find_program(SR_NODE node REQUIRED)
 set(SR_TERSER ${CMAKE_SOURCE_DIR}/web/node_modules/terser/bin/terser)

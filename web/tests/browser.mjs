@@ -136,17 +136,24 @@ export function view(s, name) {
   return s.views.find((e) => e.path.endsWith(`/${name}`));
 }
 
+// Closes by finger a house interstitial or video on screen (once its close button shows);
+// whether one covered the game.
+export async function closeHouseAds(page) {
+  let covered = false;
+  for (const overlay of ['#sr-interstitial', '#sr-video']) {
+    if (!(await page.isVisible(overlay))) continue;
+    covered = true;
+    if (await page.isVisible(`${overlay} .sr-close`)) await tapElement(page, `${overlay} .sr-close`);
+  }
+  return covered;
+}
+
 // Waits for the screen `label` with input unlocked and no house ad over it, closing any house
 // interstitial or video that comes on screen meanwhile.
 export async function reachScreen(page, label, ms = timeout) {
   const until = Date.now() + ms;
   for (;;) {
-    let covered = false;
-    for (const overlay of ['#sr-interstitial', '#sr-video']) {
-      if (!(await page.isVisible(overlay))) continue;
-      covered = true;
-      if (await page.isVisible(`${overlay} .sr-close`)) await tapElement(page, `${overlay} .sr-close`);
-    }
+    const covered = await closeHouseAds(page);
     const s = await state(page);
     if (!covered && root(s).label === label && !s.locked) return s;
     check(Date.now() < until, `screen "${label}" not reached; on "${root(s).label}" (locked ${s.locked})`);

@@ -9,8 +9,8 @@
 import http from 'node:http';
 import path from 'node:path';
 import {
-  check, client, clientOnCanvas, shippedServed, tapElement, timeout, waitFor, watchErrors,
-  withBrowser,
+  check, client, clientOnCanvas, closeHouseAds, shippedServed, tapElement, timeout, waitFor,
+  watchErrors, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || shippedServed);
@@ -26,9 +26,8 @@ async function announced(page) {
 async function hear(page, line, ms = timeout) {
   const until = Date.now() + ms;
   while ((await announced(page)) !== line) {
-    for (const close of ['#sr-interstitial .sr-close', '#sr-video .sr-close', '#sr-rating .sr-later']) {
-      if (await page.isVisible(close)) await tapElement(page, close);
-    }
+    await closeHouseAds(page);
+    if (await page.isVisible('#sr-rating .sr-later')) await tapElement(page, '#sr-rating .sr-later');
     check(Date.now() < until, `"${line}" not announced; the last line was "${await announced(page)}"`);
     await page.waitForTimeout(100);
   }

@@ -60,6 +60,18 @@ async function checkFillsWindow(page, size) {
   }
 }
 
+// A finger put down at `from`, slid to `to` in a few steps and lifted there (the touch
+// screen's own events; a tap is all Playwright's touch screen makes).
+async function slide(cdp, from, to) {
+  const steps = 4;
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
+  for (let i = 1; i <= steps; ++i) {
+    const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at] });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
 async function run(browserContext, url) {
   const page = browserContext.pages()[0] || (await browserContext.newPage());
   const checkErrors = watchErrors(page);
@@ -111,9 +123,10 @@ async function run(browserContext, url) {
     { what: 'a tap just outside the left edge', input: 'tap', at: { x: button.left - 6, y: button.y }, counts: false },
     { what: 'a tap just inside the bottom edge', input: 'tap', at: { x: button.x, y: button.bottom - 6 }, counts: true },
     { what: 'a tap just outside the bottom edge', input: 'tap', at: { x: button.x, y: button.bottom + 6 }, counts: false },
-    { what: 'a mouse press on the button released off it', input: 'drag-off', at: { x: button.x, y: button.y }, counts: false },
+    { what: 'a finger pressed on the button and slid off it', input: 'slide-off', at: { x: button.x, y: button.y }, counts: false },
     { what: 'a right click on the button', input: 'right-click', at: { x: button.x, y: button.y }, counts: false },
   ];
+  const finger = await browserContext.newCDPSession(page);
   let taps = 1;
   for (const c of cases) {
     const p = client(c.at, viewport);
@@ -124,11 +137,7 @@ async function run(browserContext, url) {
     } else if (c.input === 'right-click') {
       await page.mouse.click(p.x, p.y, { button: 'right' });
     } else {
-      const away = client({ x: 100, y: 100 }, viewport);
-      await page.mouse.move(p.x, p.y);
-      await page.mouse.down();
-      await page.mouse.move(away.x, away.y, { steps: 4 });
-      await page.mouse.up();
+      await slide(finger, p, client({ x: 100, y: 100 }, viewport));
     }
     // A marker tap on the button after each case shows the case's own effect once it is done.
     if (c.counts) taps += 1;
