@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 
 namespace sr {
 namespace {

@@ -2,10 +2,10 @@
 // the zoom view of its dial lock open. What a phone pays for each frame it shows.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/memory_store.h"
-#include "platform/stage.h"
+#include "backends/headless/headless_platform.h"
+#include "engine/stage.h"
 #include "game/game.h"
+#include "platform/memory_store.h"
 
 namespace sr {
 namespace {

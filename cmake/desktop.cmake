@@ -2,6 +2,7 @@
 # `sevenrooms`; its scenario test runs the app under Xvfb.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 
+file(GLOB SDL_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backends/desktop/sdl_*.cpp)
 add_library(sr_desktop STATIC ${SDL_WINDOW_SOURCES})
 target_link_libraries(sr_desktop PUBLIC sr_desktop_core PkgConfig::SDL2)
 

@@ -5,13 +5,13 @@
 
 # The web platform's glue and the game's start, shared by the module the players get and by
 # its debug build. The debug build adds the hooks the browser tests read the game through
-# (src/platform/web/debug/, web/debug/hooks.js) and the engine demo (`?demo`); the build folder
+# (src/backends/web/debug/, web/debug/hooks.js) and the engine demo (`?demo`); the build folder
 # keeps it in debug/, and scripts/build-web.sh lays out the tests' copy of the game with it.
-file(GLOB WEB_GLUE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-add_library(sr_web_glue OBJECT ${WEB_GLUE_SOURCES} ${CMAKE_SOURCE_DIR}/apps/web/web_game.cpp)
-target_link_libraries(sr_web_glue PUBLIC sr_game)
+sr_layer(web backends/web OBJECT USES sr_platform)
+add_library(sr_web_glue OBJECT ${CMAKE_SOURCE_DIR}/apps/web/web_game.cpp)
+target_link_libraries(sr_web_glue PUBLIC sr_web sr_game)
 file(GLOB WEB_DEBUG_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/platform/web/debug/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/backends/web/debug/*.cpp
   ${CMAKE_SOURCE_DIR}/apps/demo/*.cpp)
 add_executable(sevenrooms ${CMAKE_SOURCE_DIR}/apps/web/main.cpp)
 add_executable(sevenrooms_debug ${CMAKE_SOURCE_DIR}/apps/web/debug_main.cpp
@@ -23,7 +23,7 @@ set(SR_CLOSURE ${CMAKE_SOURCE_DIR}/web/node_modules/.bin/google-closure-compiler
 find_program(SR_WASM_OPT wasm-opt REQUIRED)
 foreach(module sevenrooms sevenrooms_debug)
   target_include_directories(${module} PRIVATE ${CMAKE_SOURCE_DIR}/apps)
-  target_link_libraries(${module} PRIVATE sr_web_glue sr_game)
+  target_link_libraries(${module} PRIVATE sr_web sr_web_glue sr_game)
   set_target_properties(${module} PROPERTIES SUFFIX ".js")
   target_link_options(${module} PRIVATE
     -sENVIRONMENT=web
@@ -93,7 +93,7 @@ add_custom_command(OUTPUT ${ART_STAMP}
   COMMAND ${CMAKE_COMMAND} -E touch ${ART_STAMP}
   DEPENDS ${ART_FILES} ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs
   COMMENT "Minifying the art")
-file(GLOB SR_PICTURE_READER ${CMAKE_SOURCE_DIR}/src/platform/picture*)
+file(GLOB SR_PICTURE_READER ${CMAKE_SOURCE_DIR}/src/engine/picture* ${CMAKE_SOURCE_DIR}/src/backends/native/picture*)
 add_custom_command(OUTPUT ${ART_PACK}
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh ${CMAKE_BINARY_DIR}/art ${ART_PACK}
   DEPENDS ${ART_STAMP} ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh

@@ -1,7 +1,7 @@
 // Replays one frame of the engine's drawing commands onto a Canvas2D context.
 // The buffer is flat: an opcode, then its float arguments; the gradient fills end with a
 // stop count followed by five floats per stop (offset, r, g, b, a). Opcodes and argument
-// counts mirror src/platform/canvas.h, and the debug build checks them against the engine.
+// counts mirror src/engine/canvas.h, and the debug build checks them against the engine.
 (function (global) {
   'use strict';
 

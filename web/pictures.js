@@ -122,7 +122,7 @@
       .then((p) => { pack = p; }, (e) => onError(`art: cannot load ${PACK}: ${e.message}`));
   }
 
-  // The picture index as the engine reads it (platform/picture_index.h), or null.
+  // The picture index as the engine reads it (engine/picture_index.h), or null.
   function indexText() {
     return pack ? JSON.stringify(pack.index) : null;
   }

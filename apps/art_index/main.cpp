@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/log.h"
-#include "platform/picture_folder.h"
-#include "platform/picture_index.h"
+#include "backends/native/picture_folder.h"
+#include "engine/log.h"
+#include "engine/picture_index.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/shared.h"
-#include "platform/stage.h"
+#include "engine/shared.h"
+#include "engine/stage.h"
 
 namespace sr {
 

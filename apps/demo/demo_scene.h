@@ -9,8 +9,8 @@
 //             with a 0.5 s tween,
 //   `counter` a text "taps: N",
 //   `slider`  a small square that a tween moves between x 100 and x 640.
-#include "platform/art.h"
-#include "platform/symbol.h"
+#include "engine/art.h"
+#include "engine/symbol.h"
 
 namespace sr {
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "backends/desktop/desktop_platform.h"
+#include "backends/desktop/sdl_audio.h"
+#include "backends/desktop/sdl_host.h"
+#include "backends/desktop/sdl_window.h"
+#include "backends/native/picture_folder.h"
+#include "engine/stage.h"
 #include "game/game.h"
-#include "platform/desktop/desktop_platform.h"
-#include "platform/desktop/sdl_audio.h"
-#include "platform/desktop/sdl_host.h"
-#include "platform/desktop/sdl_window.h"
-#include "platform/picture_folder.h"
-#include "platform/stage.h"
 #include "state/progress.h"
 
 namespace {

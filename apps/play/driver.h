@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 
 namespace sr::play {
 

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "art/game_art.h"
-#include "platform/art.h"
+#include "engine/art.h"
+#include "engine/stage.h"
+#include "engine/symbol.h"
 #include "platform/platform.h"
-#include "platform/stage.h"
-#include "platform/symbol.h"
 #include "state/my_var.h"
 
 namespace sr::play {

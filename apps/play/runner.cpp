@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "arguments.h"
+#include "backends/native/cairo_canvas.h"
+#include "backends/native/picture_folder.h"
 #include "derived_state.h"
 #include "driver.h"
-#include "platform/headless/cairo_canvas.h"
-#include "platform/picture_folder.h"
 #include "sound_state.h"
 #include "store_json.h"
 

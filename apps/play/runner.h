@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "art/game_art.h"
-#include "platform/headless/file_store.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/svg_renderer.h"
+#include "backends/headless/headless_platform.h"
+#include "backends/native/file_store.h"
+#include "backends/native/svg_renderer.h"
 #include "play_app.h"
 
 namespace sr::play {

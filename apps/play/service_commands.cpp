@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "arguments.h"
+#include "backends/headless/headless_platform.h"
 #include "driver.h"
-#include "platform/headless/headless_platform.h"
 #include "services/ad_break.h"
 #include "services/advertising.h"
 #include "services/connectivity.h"

@@ -1,6 +1,6 @@
 #include "sound_state.h"
 
-#include "platform/headless/wav_file.h"
+#include "backends/headless/wav_file.h"
 
 namespace sr::play {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/headless/fake_sound.h"
+#include "backends/headless/fake_sound.h"
 
 namespace sr::play {
 

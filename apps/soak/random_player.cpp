@@ -5,10 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/canvas.h"
 #include "inventory/bar_layout.h"
 #include "inventory/bar_views.h"
 #include "inventory/inventory.h"
-#include "platform/canvas.h"
 #include "rooms/hotspot_manager.h"
 #include "shell/screens.h"
 #include "state/state_list.h"

@@ -11,10 +11,10 @@
 #include <random>
 #include <string>
 
+#include "backends/headless/headless_platform.h"
+#include "engine/stage.h"
 #include "game/game.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/memory_store.h"
-#include "platform/stage.h"
 
 namespace sr::soak {
 

@@ -3,12 +3,12 @@
 // engine demo with its trial of the platform services.
 #include <emscripten.h>
 
+#include "backends/web/debug/recent_log.h"
+#include "backends/web/web_host.h"
+#include "backends/web/web_platform.h"
 #include "demo/demo_scene.h"
 #include "demo_services.h"
-#include "platform/stage.h"
-#include "platform/web/debug/recent_log.h"
-#include "platform/web/web_host.h"
-#include "platform/web/web_platform.h"
+#include "engine/stage.h"
 #include "state/progress.h"
 #include "web_game.h"
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/log.h"
 #include "game/game_sounds.h"
-#include "platform/log.h"
 
 namespace sr::web {
 

@@ -1,10 +1,10 @@
 #include "web_game.h"
 
+#include "backends/web/page_art.h"
+#include "backends/web/web_host.h"
+#include "backends/web/web_platform.h"
+#include "engine/stage.h"
 #include "game/game.h"
-#include "platform/stage.h"
-#include "platform/web/page_art.h"
-#include "platform/web/web_host.h"
-#include "platform/web/web_platform.h"
 #include "state/progress.h"
 
 namespace sr::web {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 
 namespace sr::art {
 

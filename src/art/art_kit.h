@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/art.h"
-#include "platform/canvas.h"
+#include "engine/art.h"
+#include "engine/canvas.h"
 
 namespace sr::art {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Every picture of the game, registered by symbol name.
 #include "art/picture_book.h"
-#include "platform/art.h"
-#include "platform/pictures.h"
-#include "platform/shared.h"
+#include "engine/art.h"
+#include "engine/pictures.h"
+#include "engine/shared.h"
 
 namespace sr {
 

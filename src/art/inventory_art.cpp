@@ -7,9 +7,9 @@
 #include <string>
 
 #include "art/art_kit.h"
+#include "engine/stage.h"
+#include "engine/view.h"
 #include "inventory/bar_layout.h"
-#include "platform/stage.h"
-#include "platform/view.h"
 #include "state/my_var.h"
 
 namespace sr {

@@ -2,7 +2,7 @@
 // The inventory bar's pictures: the bar, its arrows, the item icons, the slot markers and the
 // flying item.
 #include "art/game_art.h"
-#include "platform/art.h"
+#include "engine/art.h"
 
 namespace sr {
 

@@ -7,10 +7,10 @@
 
 #include "art/art_kit.h"
 #include "art/rooms_art.h"
+#include "engine/view.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/panel.h"
 #include "inventory/panel_layout.h"
-#include "platform/view.h"
 #include "rooms/looks.h"
 #include "rooms/tables.h"
 

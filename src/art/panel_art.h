@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the inspection panel, its close-ups, the clue viewer and the clue spots.
 #include "art/game_art.h"
-#include "platform/art.h"
+#include "engine/art.h"
 
 namespace sr {
 

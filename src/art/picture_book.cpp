@@ -4,9 +4,9 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/log.h"
-#include "platform/shared.h"
-#include "platform/view.h"
+#include "engine/log.h"
+#include "engine/shared.h"
+#include "engine/view.h"
 
 namespace sr::art {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/art.h"
-#include "platform/canvas.h"
-#include "platform/pictures.h"
-#include "platform/shared.h"
+#include "engine/art.h"
+#include "engine/canvas.h"
+#include "engine/pictures.h"
+#include "engine/shared.h"
 
 namespace sr::art {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "art/art_kit.h"
-#include "platform/view.h"
+#include "engine/view.h"
 #include "rooms/tables.h"
 
 namespace sr {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "art/game_art.h"
-#include "platform/art.h"
+#include "engine/art.h"
 #include "rooms/looks.h"
 
 namespace sr {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "art/art_kit.h"
-#include "platform/stage.h"
-#include "platform/view.h"
+#include "engine/stage.h"
+#include "engine/view.h"
 
 namespace sr {
 

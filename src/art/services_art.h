@@ -2,7 +2,7 @@
 // The services' pictures: the ad break card, the connectivity popup, the hint button and its
 // offer, the privacy link.
 #include "art/game_art.h"
-#include "platform/art.h"
+#include "engine/art.h"
 
 namespace sr {
 

@@ -5,8 +5,8 @@
 
 #include "art/art_kit.h"
 #include "art/game_art.h"
-#include "platform/stage.h"
-#include "platform/view.h"
+#include "engine/stage.h"
+#include "engine/view.h"
 #include "shell/screens.h"
 
 namespace sr {

@@ -2,7 +2,7 @@
 #include <variant>
 
 #include "content/plan.h"
-#include "platform/fault.h"
+#include "engine/fault.h"
 
 namespace sr::content {
 

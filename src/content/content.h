@@ -80,8 +80,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/fault.h"
-#include "platform/symbol.h"
+#include "engine/fault.h"
+#include "engine/symbol.h"
 
 namespace sr::content {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "content/content.h"
-#include "platform/shared.h"
-#include "platform/shared_fn.h"
-#include "platform/symbol.h"
-#include "platform/view.h"
+#include "engine/shared.h"
+#include "engine/shared_fn.h"
+#include "engine/symbol.h"
+#include "engine/view.h"
 
 namespace sr::content {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "content/content.h"
-#include "platform/symbol_table.h"
+#include "engine/symbol_table.h"
 
 namespace sr::content {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/area_steps.h"
+#include "game/game_area_steps.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/inventory_setup.h"
 #include "inventory/panel.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The areas of the game beyond the shell (inventory, rooms, services): their symbols, made
 // once per game, and each new shell's parts handed to them.
+#include "engine/symbol.h"
 #include "inventory/bar.h"
-#include "platform/symbol.h"
 #include "rooms/context.h"
 #include "services/services.h"
 #include "shell/ads.h"

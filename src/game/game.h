@@ -7,12 +7,12 @@
 //   game.start(stage, platform);   // the shell on its start-up screen
 
 #include "art/game_art.h"
+#include "engine/art.h"
+#include "engine/shared_fn.h"
+#include "engine/stage.h"
+#include "engine/symbol.h"
 #include "game/areas.h"
-#include "platform/art.h"
 #include "platform/platform.h"
-#include "platform/shared_fn.h"
-#include "platform/stage.h"
-#include "platform/symbol.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
 

@@ -2,7 +2,7 @@
 // The inventory of a game: the bar, the inspection panel and the clue viewer. One `Bar`
 // serves every run of the game; each new shell is attached to it, and the bar's run state
 // starts afresh.
-#include "platform/view.h"
+#include "engine/view.h"
 #include "shell/shell_parts.h"
 
 namespace sr::inventory {

@@ -1,8 +1,8 @@
 // Scrolling the strip a page at a time with the bar's arrows.
+#include "engine/stage.h"
 #include "inventory/bar_layout.h"
 #include "inventory/bar_steps.h"
 #include "inventory/inventory.h"
-#include "platform/stage.h"
 
 namespace sr::inventory {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The bar's operations that only the bar itself runs: the later stages of a take, the icons'
 // touch, and the scrolling of the strip.
+#include "engine/view.h"
 #include "inventory/bar.h"
-#include "platform/view.h"
 
 namespace sr::inventory {
 

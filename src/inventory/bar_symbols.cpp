@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/symbol_table.h"
 #include "inventory/bar_layout.h"
 #include "inventory/bar_steps.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_setup.h"
-#include "platform/symbol_table.h"
 
 namespace sr::inventory {
 

@@ -1,10 +1,10 @@
 // Taking an item into the bar: the insert at slot 0 and the flight from the spot to the bar.
 #include "content/names.h"
+#include "engine/stage.h"
 #include "inventory/bar_layout.h"
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
 #include "inventory/inventory.h"
-#include "platform/stage.h"
 #include "state/state_list.h"
 
 namespace sr::inventory {

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/symbol.h"
+#include "engine/view.h"
 #include "inventory/bar.h"
-#include "platform/symbol.h"
-#include "platform/view.h"
 
 namespace sr::inventory {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/names.h"
+#include "engine/symbol_table.h"
 #include "inventory/clue_viewer.h"
-#include "platform/symbol_table.h"
 #include "shell/ads.h"
 
 namespace sr::inventory {

@@ -2,9 +2,9 @@
 // button `close_btn`, whose tap closes the viewer and does nothing else.
 #include "inventory/clue_viewer.h"
 
+#include "engine/symbol_table.h"
 #include "inventory/bar.h"
 #include "inventory/panel_layout.h"
-#include "platform/symbol_table.h"
 
 namespace sr::inventory {
 

@@ -4,9 +4,9 @@
 // pages; content tables place a spot as a child with name and symbol `clueSymbol(page)`.
 #include <string>
 
+#include "engine/symbol.h"
+#include "engine/view.h"
 #include "inventory/bar.h"
-#include "platform/symbol.h"
-#include "platform/view.h"
 
 namespace sr::inventory {
 

@@ -5,8 +5,8 @@
 //
 // The bar `pannals` holds the strip `content` with the item icons `md1`..`md61` (frame 2 is
 // the selected look) and the slot markers `nn0`..; the flying item is the shell's `called`.
+#include "engine/view.h"
 #include "inventory/bar.h"
-#include "platform/view.h"
 
 namespace sr::inventory {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory bar joins the game: its symbols.
+#include "engine/symbol.h"
 #include "inventory/bar.h"
-#include "platform/symbol.h"
 
 namespace sr::inventory {
 

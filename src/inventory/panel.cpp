@@ -2,10 +2,10 @@
 // whose tap clears the selection, shows the notice's "end" and closes the panel.
 #include "inventory/panel.h"
 
+#include "engine/symbol_table.h"
 #include "inventory/bar.h"
 #include "inventory/inventory.h"
 #include "inventory/panel_layout.h"
-#include "platform/symbol_table.h"
 #include "state/state_list.h"
 
 namespace sr::inventory {

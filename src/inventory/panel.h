@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/plan.h"
+#include "engine/symbol.h"
+#include "engine/view.h"
 #include "inventory/bar.h"
-#include "platform/symbol.h"
-#include "platform/view.h"
 
 namespace sr::inventory {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace sr {
 

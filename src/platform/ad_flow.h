@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ads.h"
+#include "platform/ad_service.h"
 #include "platform/event_slot.h"
 
 namespace sr {

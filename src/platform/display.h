@@ -3,7 +3,7 @@
 // its proportions kept and bands beside it. The player's choice; the platform remembers it,
 // outside the progress record. And full screen: a state of the window or page, not a kept
 // choice, which the player may also change outside the game (a key, the browser's own exit).
-#include "platform/shared_fn.h"
+#include "engine/shared_fn.h"
 
 namespace sr {
 

@@ -3,7 +3,7 @@
 // through a copy so that a handler may replace itself while it runs.
 #include <utility>
 
-#include "platform/shared_fn.h"
+#include "engine/shared_fn.h"
 
 namespace sr {
 

@@ -5,7 +5,7 @@
 // the same handler again changes nothing); an empty function removes it.
 #include <string>
 
-#include "platform/shared_fn.h"
+#include "engine/shared_fn.h"
 
 namespace sr {
 

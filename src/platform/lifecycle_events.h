@@ -1,9 +1,9 @@
 #pragma once
 // The app lifecycle's events as a platform raises them: one handler of each, installed by the
 // game, and the active state from which deactivate and activate (then display activate) follow.
+#include "engine/shared_fn.h"
 #include "platform/event_slot.h"
 #include "platform/lifecycle.h"
-#include "platform/shared_fn.h"
 
 namespace sr {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shared_fn.h"
+#include "engine/shared_fn.h"
 
 namespace sr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ad, video and rating services of a platform that offers none: offered() is false, every
 // request does nothing, and loads and requests are refused (so no answer ever comes).
-#include "platform/ads.h"
+#include "platform/ad_service.h"
 #include "platform/rating.h"
 #include "platform/video_ads.h"
 

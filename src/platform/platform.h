@@ -1,6 +1,6 @@
 #pragma once
 // Every platform service the game uses, as one bundle handed to the game at start.
-#include "platform/ads.h"
+#include "platform/ad_service.h"
 #include "platform/announcer.h"
 #include "platform/browser.h"
 #include "platform/display.h"

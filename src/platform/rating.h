@@ -6,7 +6,7 @@
 // function removes it.
 #include <string>
 
-#include "platform/shared_fn.h"
+#include "engine/shared_fn.h"
 
 namespace sr {
 

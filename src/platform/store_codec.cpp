@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/json.h"
+#include "engine/json.h"
 
 namespace sr {
 

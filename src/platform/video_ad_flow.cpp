@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace sr {
 

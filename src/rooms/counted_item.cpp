@@ -1,8 +1,8 @@
 // The holder of the counted item (item 3): its three pieces are laid on places 7, 8 and 9.
 #include <array>
 
+#include "engine/stage.h"
 #include "inventory/inventory.h"
-#include "platform/stage.h"
 #include "rooms/blocks.h"
 #include "rooms/records.h"
 

@@ -1,8 +1,8 @@
 #include "rooms/dial_lock.h"
 
+#include "engine/fault.h"
+#include "engine/stage.h"
 #include "inventory/inventory.h"
-#include "platform/fault.h"
-#include "platform/stage.h"
 #include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/records.h"

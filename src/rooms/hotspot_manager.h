@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/view.h"
+#include "engine/view.h"
 #include "rooms/context.h"
 #include "rooms/tables.h"
 #include "state/my_var.h"

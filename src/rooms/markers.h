@@ -1,6 +1,6 @@
 #pragma once
 // The finishing cue, shared by the exit door's content and its room twin.
-#include "platform/view.h"
+#include "engine/view.h"
 #include "rooms/context.h"
 
 namespace sr::rooms {

@@ -1,6 +1,6 @@
 #pragma once
 // Pickup spots: an item lying in place, taken into the bar by a press.
-#include "platform/view.h"
+#include "engine/view.h"
 #include "rooms/context.h"
 #include "rooms/tables.h"
 

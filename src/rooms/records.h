@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "platform/view.h"
+#include "engine/view.h"
 #include "rooms/tables.h"
 #include "state/my_var.h"
 

@@ -1,6 +1,6 @@
 #include "rooms/room_build.h"
 
-#include "platform/fault.h"
+#include "engine/fault.h"
 #include "state/my_var.h"
 
 namespace sr::rooms {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shared.h"
+#include "engine/shared.h"
 #include "rooms/blocks.h"
 #include "rooms/tables.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The room frame "room<r>" of a room screen: the manager `dor` and the back button `Down_btn`
 // that closes the open zoom view.
-#include "platform/symbol.h"
-#include "platform/view.h"
+#include "engine/symbol.h"
+#include "engine/view.h"
 #include "rooms/context.h"
 
 namespace sr::rooms {

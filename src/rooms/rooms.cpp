@@ -1,6 +1,6 @@
 // A room from its table: the room frame, the manager with its hotspots and zoom views, the
 // zoom contents, the room twins, free pickups and room-level spots.
-#include "platform/fault.h"
+#include "engine/fault.h"
 #include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/pickup_spot.h"

@@ -3,7 +3,7 @@
 // (src/rooms/room<N>_content.cpp), and their registration. The rooms give each block kind of
 // the format its behaviour (src/rooms/blocks.h).
 #include "content/content.h"
-#include "platform/symbol.h"
+#include "engine/symbol.h"
 #include "rooms/context.h"
 
 namespace sr::rooms {

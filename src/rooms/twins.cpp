@@ -1,6 +1,6 @@
 #include "rooms/twins.h"
 
-#include "platform/fault.h"
+#include "engine/fault.h"
 #include "rooms/markers.h"
 #include "rooms/records.h"
 

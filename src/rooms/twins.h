@@ -2,7 +2,7 @@
 // Room twins: views of the room picture that mirror what was done inside a zoom view.
 #include <string>
 
-#include "platform/symbol.h"
+#include "engine/symbol.h"
 #include "rooms/context.h"
 #include "rooms/tables.h"
 

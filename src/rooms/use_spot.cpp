@@ -1,7 +1,7 @@
 // Use spots: the selected item used on a place of the close-up, in its three forms, with the
 // rule for shared items and the effects at use time.
+#include "engine/stage.h"
 #include "inventory/inventory.h"
-#include "platform/stage.h"
 #include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/records.h"

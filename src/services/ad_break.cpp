@@ -1,6 +1,6 @@
 #include "services/ad_break.h"
 
-#include "platform/symbol_table.h"
+#include "engine/symbol_table.h"
 #include "services/advertising.h"
 
 namespace sr::services {

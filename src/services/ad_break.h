@@ -1,7 +1,7 @@
 #pragma once
 // The ad break: the holder `nMc`, which never takes a touch, and its content `ins`, which locks
 // input, shows the pending interstitial near its end and hands the holder back to "ends".
-#include "platform/symbol.h"
+#include "engine/symbol.h"
 #include "services/services.h"
 
 namespace sr::services {

@@ -1,6 +1,6 @@
 #include "services/advertising.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "services/bound.h"
 #include "services/settings.h"
 

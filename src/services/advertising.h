@@ -3,8 +3,8 @@
 // banner ad service's events.
 #include <string>
 
-#include "platform/ads.h"
-#include "platform/symbol.h"
+#include "engine/symbol.h"
+#include "platform/ad_service.h"
 #include "services/services.h"
 
 namespace sr::services {

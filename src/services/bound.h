@@ -3,7 +3,7 @@
 // made for, so one that arrives after that run is gone does nothing.
 #include <utility>
 
-#include "platform/view.h"
+#include "engine/view.h"
 #include "services/services.h"
 
 namespace sr::services {

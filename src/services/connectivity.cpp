@@ -1,8 +1,8 @@
 #include "services/connectivity.h"
 
+#include "engine/stage.h"
+#include "engine/symbol_table.h"
 #include "platform/network.h"
-#include "platform/stage.h"
-#include "platform/symbol_table.h"
 #include "services/advertising.h"
 #include "services/bound.h"
 #include "services/quit.h"

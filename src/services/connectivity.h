@@ -1,7 +1,7 @@
 #pragma once
 // The connectivity watch: once a game has begun, the popup `popUp` covers the game and the
 // game is marked offline while the network interfaces listed are all inactive.
-#include "platform/symbol.h"
+#include "engine/symbol.h"
 #include "services/services.h"
 
 namespace sr::services {

@@ -1,7 +1,7 @@
 #include "services/hint_video.h"
 
-#include "platform/log.h"
-#include "platform/symbol_table.h"
+#include "engine/log.h"
+#include "engine/symbol_table.h"
 #include "services/bound.h"
 #include "services/settings.h"
 

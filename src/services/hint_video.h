@@ -3,7 +3,7 @@
 // followed by the walkthrough page; the video ad service's set-up and events.
 #include <optional>
 
-#include "platform/symbol.h"
+#include "engine/symbol.h"
 #include "platform/video_ads.h"
 #include "services/services.h"
 

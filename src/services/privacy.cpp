@@ -1,6 +1,6 @@
 #include "services/privacy.h"
 
-#include "platform/symbol_table.h"
+#include "engine/symbol_table.h"
 #include "services/services.h"
 #include "services/settings.h"
 

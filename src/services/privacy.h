@@ -1,7 +1,7 @@
 #pragma once
 // The privacy link `privacy_btn`: a press opens the privacy page in the external browser.
-#include "platform/symbol.h"
-#include "platform/view.h"
+#include "engine/symbol.h"
+#include "engine/view.h"
 #include "services/services.h"
 
 namespace sr::services {

@@ -1,6 +1,6 @@
 #include "services/rating_prompt.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "services/bound.h"
 #include "services/settings.h"
 

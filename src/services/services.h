@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/symbol.h"
+#include "engine/symbol.h"
 #include "platform/video_ads.h"
 #include "shell/shell_parts.h"
 

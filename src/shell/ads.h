@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/view.h"
 #include "platform/platform.h"
-#include "platform/view.h"
 #include "shell/area_steps.h"
 #include "shell/input_lock.h"
 #include "shell/play_clock.h"

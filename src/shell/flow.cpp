@@ -1,6 +1,6 @@
 // Start-up and screen flow: the shell's construction, the screens that are not rooms, their
 // buttons, the input lock and the per-game reset.
-#include "platform/stage.h"
+#include "engine/stage.h"
 #include "shell/ads.h"
 #include "shell/screens.h"
 

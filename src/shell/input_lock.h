@@ -1,6 +1,6 @@
 #pragma once
 // The input lock: one switch over the whole display.
-#include "platform/stage.h"
+#include "engine/stage.h"
 
 namespace sr::shell {
 

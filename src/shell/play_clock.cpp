@@ -1,6 +1,6 @@
 #include "shell/play_clock.h"
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 
 namespace sr::shell {
 

@@ -4,8 +4,8 @@
 // that outlive a run are in the saved record; the flags are this run's.
 #include <string>
 
-#include "platform/scheduler.h"
-#include "platform/view.h"
+#include "engine/scheduler.h"
+#include "engine/view.h"
 #include "shell/input_lock.h"
 #include "state/my_var.h"
 #include "state/progress.h"

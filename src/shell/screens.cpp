@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/symbol_table.h"
+#include "engine/symbol_table.h"
 
 namespace sr::shell {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The shell's twelve screens and the symbols of its own views.
 
-#include "platform/shared_fn.h"
-#include "platform/symbol.h"
-#include "platform/view.h"
+#include "engine/shared_fn.h"
+#include "engine/symbol.h"
+#include "engine/view.h"
 
 namespace sr::shell {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/fault.h"
+#include "engine/fault.h"
+#include "engine/view.h"
 #include "platform/platform.h"
-#include "platform/view.h"
 #include "shell/input_lock.h"
 #include "shell/play_clock.h"
 #include "shell/sound_menu.h"

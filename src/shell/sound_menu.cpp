@@ -2,7 +2,7 @@
 // the display's switches, "Keep proportions" and "Full screen".
 #include "shell/sound_menu.h"
 
-#include "platform/shared_fn.h"
+#include "engine/shared_fn.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
 

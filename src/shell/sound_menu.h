@@ -3,8 +3,8 @@
 // `menubg`, whose opening pauses play.
 #include <string>
 
+#include "engine/view.h"
 #include "platform/platform.h"
-#include "platform/view.h"
 #include "shell/play_clock.h"
 #include "state/my_var.h"
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/view.h"
 #include "platform/key_value_store.h"
-#include "platform/view.h"
 #include "state/state_list.h"
 
 namespace sr {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "platform/log.h"
-#include "platform/shared_fn.h"
+#include "engine/log.h"
+#include "engine/shared_fn.h"
 #include "state/record_checks.h"
 
 namespace sr {

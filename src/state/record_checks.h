@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/shared_fn.h"
 #include "platform/key_value_store.h"
-#include "platform/shared_fn.h"
 #include "state/my_var.h"
 
 namespace sr {

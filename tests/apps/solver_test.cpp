@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/test_support.h"
+#include "test_support.h"
 
 namespace sr {
 namespace {

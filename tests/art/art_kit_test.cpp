@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/stage.h"
-#include "platform/view.h"
+#include "engine/stage.h"
+#include "engine/view.h"
 
 namespace sr::art {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "art/game_art.h"
-#include "platform/shared.h"
-#include "platform/stage.h"
-#include "platform/test_support.h"
+#include "engine/shared.h"
+#include "engine/stage.h"
+#include "test_support.h"
 
 namespace sr::art {
 namespace {

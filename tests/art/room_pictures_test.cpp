@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "art/picture_book.h"
-#include "platform/picture_folder.h"
+#include "backends/native/picture_folder.h"
 #include "inventory/panel.h"
 #include "rooms/looks.h"
 #include "rooms/room_build.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/memory_store.h"
 #include "platform/store_codec.h"
 #include "state/progress.h"

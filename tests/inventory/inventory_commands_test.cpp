@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/headless/file_store.h"
-#include "platform/test_support.h"
+#include "backends/native/file_store.h"
 #include "state/progress.h"
+#include "test_support.h"
 
 namespace sr::testing {
 namespace {

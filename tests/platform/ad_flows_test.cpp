@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/fake_ads.h"
-#include "platform/headless/fake_video_ads.h"
-#include "platform/scheduler.h"
-#include "platform/test_support.h"
+#include "backends/headless/fake_ads.h"
+#include "backends/headless/fake_video_ads.h"
+#include "engine/scheduler.h"
+#include "test_support.h"
 
 namespace sr {
 namespace {

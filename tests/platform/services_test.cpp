@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/log.h"
+#include "backends/headless/headless_platform.h"
+#include "engine/log.h"
 #include "platform/memory_store.h"
 
 namespace sr {

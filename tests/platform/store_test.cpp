@@ -4,7 +4,7 @@
 #include <climits>
 #include <memory>
 
-#include "platform/headless/file_store.h"
+#include "backends/native/file_store.h"
 #include "platform/memory_store.h"
 #include "platform/store_codec.h"
 #include "test_support.h"

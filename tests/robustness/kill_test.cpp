@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless/file_store.h"
+#include "backends/native/file_store.h"
 #include "platform/memory_store.h"
-#include "platform/test_support.h"
 #include "state/progress.h"
+#include "test_support.h"
 
 extern char** environ;
 

@@ -11,11 +11,11 @@
 
 #include "platform/memory_store.h"
 #include "platform/store_codec.h"
-#include "platform/test_support.h"
 #include "random_player.h"
 #include "rooms/used_up.h"
 #include "solver.h"
 #include "state/progress.h"
+#include "test_support.h"
 
 namespace sr {
 namespace {

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "game/area_steps.h"
+#include "backends/headless/headless_platform.h"
+#include "engine/stage.h"
 #include "game/game.h"
-#include "platform/headless/headless_platform.h"
+#include "game/game_area_steps.h"
 #include "platform/memory_store.h"
-#include "platform/stage.h"
 #include "shell/ads.h"
 
 namespace sr::testing {
@@ -110,7 +110,8 @@ class ShellTest : public ::testing::Test {
     touch("next_btn");
   }
 
-  // How often the sound service was asked for `call` ("play Button", "loop bgSound", "stopAll fade").
+  // How often the sound service was asked for `call` ("play Button", "loop bgSound", "stopAll
+  // fade").
   long soundCalls(const std::string& call) {
     const auto& calls = platform.sound().calls();
     return std::count(calls.begin(), calls.end(), call);

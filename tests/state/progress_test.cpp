@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/memory_store.h"
-#include "platform/test_support.h"
 #include "state/state_list.h"
+#include "test_support.h"
 
 namespace sr {
 namespace {

@@ -1,0 +1,149 @@
+#include "backends/native/file_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "backends/native/atomic_file.h"
+#include "engine/log.h"
+
+namespace sr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What reading the file gave: its bytes, or why there are none to use.
+struct ReadResult {
+  bool missing = false;
+  std::string problem;  // "" when `bytes` holds the whole file
+  std::string bytes;
+};
+
+// Reads a regular file of at most `limit` bytes without ever blocking: a FIFO, a device or a
+// folder in the store's place is a problem, not something to wait on or read without end.
+ReadResult readRegularFile(const std::string& path, std::size_t limit) {
+  ReadResult result;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      result.missing = true;
+    } else {
+      result.problem = std::string("cannot be opened: ") + std::strerror(errno);
+    }
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    result.problem = std::string("cannot be examined: ") + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    result.problem = "is not a regular file";
+  } else if (static_cast<std::size_t>(info.st_size) > limit) {
+    result.problem = "is larger than " + std::to_string(limit) + " bytes";
+  }
+  char buffer[8192];
+  while (result.problem.empty()) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.problem = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (n == 0) {
+      break;
+    } else if (result.bytes.size() + static_cast<std::size_t>(n) > limit) {
+      result.problem = "is larger than " + std::to_string(limit) + " bytes";
+    } else {
+      result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+// A write left beside the store by an app that ended during a save; the store itself is whole.
+void removeLeftoverTemporary(const std::string& path) {
+  const std::string temp = path + ".tmp";
+  std::error_code ec;
+  if (fs::symlink_status(temp, ec).type() != fs::file_type::regular) return;
+  if (fs::remove(temp, ec)) debugLog("progress store " + path + ": removed the leftover " + temp);
+}
+
+}  // namespace
+
+FileStore::FileStore(std::string path) : path_(std::move(path)) {
+  removeLeftoverTemporary(path_);
+  load();
+}
+
+void FileStore::clear() {
+  MemoryStore::clear();
+  write();
+}
+
+void FileStore::flush() { write(); }
+
+void FileStore::load() {
+  ReadResult file = readRegularFile(path_, kMostBytes);
+  if (file.missing) return;
+  if (!file.problem.empty()) return setAside(file.problem);
+  std::string error;
+  if (auto record = decodeRecord(file.bytes, error)) {
+    replaceRecord(std::move(*record));
+  } else {
+    setAside(error);
+  }
+}
+
+void FileStore::setAside(const std::string& reason) {
+  // A device node itself is never moved (a link to one is); nothing is written in its place.
+  std::error_code status;
+  const fs::file_type found = fs::symlink_status(path_, status).type();
+  if (found == fs::file_type::character || found == fs::file_type::block ||
+      found == fs::file_type::socket) {
+    writable_ = false;
+    debugLog("progress store " + path_ + ": " + reason + "; left as it is; starting empty, " +
+             "saves are not written");
+    return;
+  }
+  for (int n = 1;; ++n) {
+    std::string aside = path_ + ".damaged-" + std::to_string(n);
+    std::error_code ec;
+    const fs::file_type existing = fs::symlink_status(aside, ec).type();
+    if (existing == fs::file_type::not_found) {
+      fs::rename(path_, aside, ec);
+    } else if (!ec) {
+      continue;
+    }
+    if (ec) {
+      // Whatever stands there stays untouched: no save may replace it.
+      writable_ = false;
+      debugLog("progress store " + path_ + ": " + reason + "; could not set it aside as " + aside +
+               " (" + ec.message() + "); starting empty, saves are not written");
+    } else {
+      debugLog("progress store " + path_ + ": " + reason + "; set aside as " + aside +
+               "; starting empty");
+    }
+    return;
+  }
+}
+
+void FileStore::write() {
+  if (!writable_) return;
+  if (record().empty()) {
+    std::error_code ec;
+    if (fs::symlink_status(path_, ec).type() == fs::file_type::not_found) return;
+    fs::remove(path_, ec);
+    if (ec) {
+      debugLog("progress store " + path_ + ": cannot remove the cleared file (" + ec.message() +
+               ")");
+    }
+    return;
+  }
+  replaceFileAtomically(path_, encodeRecord(record()));
+}
+
+}  // namespace sr

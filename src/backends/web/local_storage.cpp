@@ -1,0 +1,56 @@
+#include "backends/web/local_storage.h"
+
+#include <emscripten.h>
+
+#include "backends/web/held_text.h"
+
+// The page's SrStorage (web/storage.js) does the work on window.localStorage; a text that
+// travels back to C++ is held by the page until taken (held_text.h).
+EM_JS(int, sr_js_storage_read, (const char* key), {
+  const text = SrStorage.read(globalThis.localStorage, UTF8ToString(key));
+  Module.srHeldText = text;
+  return text == null ? -1 : lengthBytesUTF8(text);
+});
+
+EM_JS(int, sr_js_storage_write, (const char* key, const char* text), {
+  const error = SrStorage.write(globalThis.localStorage, UTF8ToString(key), UTF8ToString(text));
+  Module.srHeldText = error;
+  return error == null ? -1 : lengthBytesUTF8(error);
+});
+
+EM_JS(void, sr_js_storage_remove, (const char* key),
+      { SrStorage.remove(globalThis.localStorage, UTF8ToString(key)); });
+
+// Holds the key used, or "!" followed by the reason it failed.
+EM_JS(int, sr_js_storage_set_aside, (const char* key, const char* text), {
+  const result = SrStorage.setAside(globalThis.localStorage, UTF8ToString(key), UTF8ToString(text));
+  Module.srHeldText = result.key != null ? result.key : '!' + result.error;
+  return lengthBytesUTF8(Module.srHeldText);
+});
+
+namespace sr::web {
+
+std::optional<std::string> readItem(const std::string& key) {
+  return takeHeldText(sr_js_storage_read(key.c_str()));
+}
+
+bool writeItem(const std::string& key, const std::string& text, std::string& error) {
+  auto failure = takeHeldText(sr_js_storage_write(key.c_str(), text.c_str()));
+  if (!failure) return true;
+  error = *failure;
+  return false;
+}
+
+void removeItem(const std::string& key) { sr_js_storage_remove(key.c_str()); }
+
+std::optional<std::string> setAside(const std::string& key, const std::string& text,
+                                    std::string& error) {
+  std::string result = *takeHeldText(sr_js_storage_set_aside(key.c_str(), text.c_str()));
+  if (!result.empty() && result.front() == '!') {
+    error = result.substr(1);
+    return std::nullopt;
+  }
+  return result;
+}
+
+}  // namespace sr::web
