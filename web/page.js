@@ -59,7 +59,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     art.then(() => Module.removeRunDependency('art'));
   });
   // The shell's, the items' and the first room's pictures are decoded while the start-up
-  // sequence plays, so play never waits for them; other rooms load when first shown.
+  // sequence plays, so play never waits for them; each other room loads whole, its zoom views
+  // with it, when first shown.
   Module.postRun = [].concat(Module.postRun || [], () =>
     SrPictures.preload(['shell/', 'items/', 'rooms/1/']));
 

@@ -6,7 +6,7 @@
 (function (global) {
   'use strict';
   const PACK = 'art/pack.json';
-  const MAX_IMAGES = 200;
+  const MAX_IMAGES = 400;
   const MAX_BITMAP_PIXELS = 24e6;
 
   const images = new Map();   // file -> { image, ready, failed }, oldest use first
@@ -15,6 +15,7 @@
   let onReady = () => {};
   let onError = (message) => console.error(message);
   let pack = null;  // { index, files } once fetched
+  const roomsStarted = new Set();  // room folders whose pictures are being decoded
 
   function touch(map, key, value) {
     map.delete(key);
@@ -69,6 +70,7 @@
       entry.failed = true;
       onError(`art: cannot read ${file}: ${e.message}`);
     }
+    startRoomOf(file);
     while (images.size > MAX_IMAGES) images.delete(images.keys().next().value);
     return entry;
   }
@@ -102,6 +104,16 @@
     const width = Math.max(1, Math.round(Math.hypot(m.a, m.b) * w));
     const height = Math.max(1, Math.round(Math.hypot(m.c, m.d) * h));
     ctx.drawImage(bitmap(file, entry, width, height), x, y, w, h);
+  }
+
+  // The first picture of a room asked for starts decoding the whole room folder, its zoom
+  // views with it, so that a zoom view opened there is drawn from its first frame rather than
+  // showing the room through it while it decodes.
+  function startRoomOf(file) {
+    const room = /^rooms\/[^/]+\//.exec(file);
+    if (!room || roomsStarted.has(room[0])) return;
+    roomsStarted.add(room[0]);
+    preload([room[0]]);
   }
 
   // Starts decoding every packed file whose path begins with one of `prefixes`.
