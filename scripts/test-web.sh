@@ -13,8 +13,8 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] |
 fi
 bash scripts/build-web.sh
 # The game's code (page, scripts, WebAssembly) a phone downloads before it starts, within its
-# budget of 120 KB gzipped (README "Web download size").
-node web/tools/sizes.mjs dist --budget 120
+# budget of 122 KB gzipped (README "Web download size"; the sound worker is counted as sound).
+node web/tools/sizes.mjs dist --budget 122
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs
@@ -24,6 +24,7 @@ node web/tests/play.mjs
 node web/tests/fit.mjs
 node web/tests/headless_match.mjs
 node web/tests/sound_measure.mjs
+node web/tests/phone_measure.mjs
 node web/tests/touch_ads.mjs
 node web/tests/pages.mjs
 node web/tests/install.mjs

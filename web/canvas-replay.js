@@ -41,18 +41,42 @@
     }
   }
 
+  // The length of the command at `i` (its opcode and arguments); throws on a malformed one.
+  function commandLength(c, i) {
+    const op = c[i];
+    let n = ARGUMENTS[op];
+    if (n === undefined) throw new Error(`unknown drawing command ${op} at ${i}`);
+    if (op === OP.FillLinear || op === OP.FillRadial) {
+      const stops = c[i + n];
+      if (!(stops >= 0) || stops !== Math.floor(stops)) {
+        throw new Error(`bad gradient stop count ${stops} at ${i}`);
+      }
+      n += stops * 5;
+    }
+    if (i + 1 + n > c.length) throw new Error(`drawing command ${op} at ${i} is cut short`);
+    return 1 + n;
+  }
+
   // Draws `commands` (a Float32Array or array) with `strings` onto `ctx`, after clearing
-  // the whole canvas to black. One stage unit is `sx` by `sy` device pixels. Returns the
-  // number of commands read; throws on a malformed buffer (what came before it stays
-  // drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x, y,
-  // w, h)`; without it they are left out.
-  function replay(ctx, commands, strings, sx, sy, pictures) {
+  // the whole canvas to black, or only inside `clip` (device-pixel rectangles {x, y, w, h}),
+  // where nothing outside them is touched. One stage unit is `sx` by `sy` device pixels.
+  // Returns the number of commands read; throws on a malformed buffer (what came before it
+  // stays drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x,
+  // y, w, h)`; without it they are left out.
+  function replay(ctx, commands, strings, sx, sy, pictures, clip) {
     const c = commands;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    if (clip) {
+      ctx.beginPath();
+      for (const r of clip) ctx.rect(r.x, r.y, r.w, r.h);
+      ctx.clip();
+      for (const r of clip) ctx.fillRect(r.x, r.y, r.w, r.h);
+    } else {
+      ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    }
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
     ctx.beginPath();
     let depth = 0;
@@ -61,17 +85,8 @@
       let i = 0;
       while (i < c.length) {
         const op = c[i];
-        let n = ARGUMENTS[op];
-        if (n === undefined) throw new Error(`unknown drawing command ${op} at ${i}`);
+        const length = commandLength(c, i);
         const a = i + 1;
-        if (op === OP.FillLinear || op === OP.FillRadial) {
-          const stops = c[a + n - 1];
-          if (!(stops >= 0) || stops !== Math.floor(stops)) {
-            throw new Error(`bad gradient stop count ${stops} at ${i}`);
-          }
-          n += stops * 5;
-        }
-        if (a + n > c.length) throw new Error(`drawing command ${op} at ${i} is cut short`);
         switch (op) {
           case OP.Save: ctx.save(); ++depth; break;
           case OP.Restore: if (depth > 0) { ctx.restore(); --depth; } break;
@@ -130,7 +145,7 @@
             break;
           }
         }
-        i = a + n;
+        i += length;
         ++count;
       }
     } finally {
@@ -140,7 +155,7 @@
     return count;
   }
 
-  const api = { OP, ARGUMENTS, replay };
+  const api = { OP, ARGUMENTS, FONT, commandLength, replay };
   global.SrCanvasReplay = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);
