@@ -1,7 +1,7 @@
 // The house font as the web build ships it (cut down to the characters the game draws) holds
 // every character of every text the game draws: the whole walkthrough played by the headless
 // runner, the texts on the screen read after each step, checked against both faces' character
-// maps (read by fonttools). Also the tool that lists the characters, on a small fixture.
+// maps (read by fonttools' ttx). Also the tool that lists the characters, on a small fixture.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -19,10 +19,10 @@ function runner() {
   return ['ci', 'release'].map((p) => path.join(root, `build/${p}/sevenrooms-play`)).find(fs.existsSync);
 }
 
+// The code points of a font's character map, as fonttools' ttx dumps it.
 function characterMap(font) {
-  const read = 'import json, sys\nfrom fontTools.ttLib import TTFont\n' +
-    'print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))';
-  return new Set(JSON.parse(execFileSync('python3', ['-c', read, font], { encoding: 'utf8' })));
+  const xml = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', font], { encoding: 'utf8', maxBuffer: 16 << 20 });
+  return new Set([...xml.matchAll(/<map code="(0x[0-9a-f]+)"/g)].map((m) => Number(m[1])));
 }
 
 test('every character the walkthrough shows is in both faces of the shipped font', (t) => {
@@ -35,7 +35,7 @@ test('every character the walkthrough shows is in both faces of the shipped font
     .map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
   const output = execFileSync(play, [], {
     input: ['texts', ...steps.flatMap((s) => [s, 'texts'])].join('\n'), encoding: 'utf8',
-    maxBuffer: 64 << 20,
+    maxBuffer: 64 << 20, stdio: ['pipe', 'pipe', 'ignore'],
   });
   const texts = new Set(output.split('\n').filter((l) => l.startsWith('[')).flatMap((l) => JSON.parse(l)));
   assert.ok(texts.size > 20, `only ${texts.size} texts seen on the walk`);
