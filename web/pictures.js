@@ -15,6 +15,9 @@
 
   // Milliseconds of rasterising a frame may spend; the rest waits for idle time.
   const FRAME_BUDGET_MS = 6;
+  // Pictures are rasterised ahead only while the bitmaps fill less than this share of their
+  // bound, so that looking ahead never pushes out what is on screen.
+  const AHEAD_SHARE = 0.75;
   const STAGE_WIDTH = 800;
   const STAGE_HEIGHT = 480;
 
@@ -128,7 +131,12 @@
       if (!next) break;
       const key = `${next.file}@${next.width}x${next.height}`;
       if (fromNeeded) needed.delete(key);
-      const entry = images.get(next.file);
+      if (!fromNeeded && bitmapPixels + next.width * next.height > AHEAD_SHARE * MAX_BITMAP_PIXELS) {
+        ahead = [];
+        decoding.length = 0;
+        break;
+      }
+      const entry = fromNeeded ? images.get(next.file) : load(next.file);
       if (!entry || entry.failed || bitmaps.has(key)) continue;
       if (!entry.ready) {
         // A frame's picture is drawn once decoded; one ahead waits for its decoding.
@@ -216,16 +224,15 @@
     const beside = [`rooms/${n - 1}/`, `rooms/${n + 1}/`];
     ahead = [];
     for (const [file, box] of Object.entries(pack.index)) {
-      const mine = file.startsWith(here);
       const zoom = file.includes('.zoom');
-      if (!((mine && zoom && firstState(file)) ||
+      if (!((file.startsWith(here) && zoom && firstState(file)) ||
         (beside.some((p) => file.startsWith(p)) && !zoom))) continue;
       const width = Math.max(1, Math.round(box[2] / 1000 * sx));
       const height = Math.max(1, Math.round(box[3] / 1000 * sy));
-      if (width * height * 2 > MAX_BITMAP_PIXELS) continue;
-      load(file);
-      ahead.push({ file, width, height });
+      // The rooms beside first, then the zoom views; small pictures before large ones.
+      ahead.push({ file, width, height, order: (zoom ? 1e9 : 0) + width * height });
     }
+    ahead.sort((a, b) => a.order - b.order);
     if (ahead.length) later();
   }
 

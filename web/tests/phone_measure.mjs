@@ -5,8 +5,9 @@
 //     750 kbit/s up, 150 ms round trips), as it is and with the slow processor; the longest task
 //     from navigation until the title shows and the music is ready; the bytes fetched up to the
 //     first room as brotli (each file's brotli twin in the players' copy, dist/).
-//   room: main-thread time a second while standing in room 1 (the clock ticks every second),
-//     beside a plain Canvas2D page that draws the same room's pictures once a frame.
+//   room: main-thread time a second and the longest task while standing in room 1 (the clock
+//     ticks every second), beside a plain Canvas2D page that draws the same room's pictures once
+//     a frame.
 //   zoom: the longest task from the tap that opens a zoom view until its pictures are drawn.
 //   rooms: the longest task of each first visit to a room, walking right through the house;
 //     then the picture bitmaps held and the pictures rasterised again walking back.
@@ -17,7 +18,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {
   check, defaultServed, reachScreen, shippedServed, root, state, tap, tapElement, timeout, waitFor, waitForEngine,
-  withBrowser,
+  watchFrames, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -30,17 +31,8 @@ function instrument() {
   new PerformanceObserver((list) => {
     for (const e of list.getEntries()) window.srMeasure.long.push({ at: e.startTime, ms: e.duration });
   }).observe({ type: 'longtask', buffered: true });
-  const module = window.Module || (window.Module = {});
-  let present = null;
-  Object.defineProperty(module, 'srPresent', {
-    configurable: true,
-    set(f) { present = f; },
-    get() {
-      return (commands, strings) => {
-        if (window.srMeasure.firstFrame === undefined) window.srMeasure.firstFrame = performance.now();
-        present(commands, strings);
-      };
-    },
+  window.srOnFrame.push((commands, strings, came) => {
+    if (window.srMeasure.firstFrame === undefined) window.srMeasure.firstFrame = came;
   });
 }
 
@@ -52,7 +44,7 @@ async function profiledPage(context, { cpu = CPU, network = null } = {}) {
   await cdp.send('Network.setBypassServiceWorker', { bypass: true });
   if (network) await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network });
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
-  await cdp.send('Performance.enable');
+  await page.addInitScript(watchFrames);
   await page.addInitScript(instrument);
   return { page, cdp };
 }
@@ -65,13 +57,23 @@ async function longestSince(page, since) {
 const now = (page) => page.evaluate(() => performance.now());
 const longText = (ms) => (ms > 0 ? `${ms.toFixed(0)} ms` : 'none over 50 ms');
 
-// Main-thread busy time a second over `ms` milliseconds (the DevTools task duration).
-async function busyPerSecond(page, cdp, ms) {
-  const read = async () => (await cdp.send('Performance.getMetrics')).metrics
-    .find((m) => m.name === 'TaskDuration').value;
-  const before = await read();
+// The page's main-thread tasks over `ms` milliseconds, from a DevTools trace: their time a
+// second and the longest of them.
+async function mainThreadTasks(page, cdp, ms) {
+  const events = [];
+  const collect = (e) => events.push(...e.value);
+  cdp.on('Tracing.dataCollected', collect);
+  await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
   await page.waitForTimeout(ms);
-  return ((await read()) - before) * 1000 / (ms / 1000);
+  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.end');
+  await done;
+  cdp.off('Tracing.dataCollected', collect);
+  const main = events.find((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain' &&
+    events.some((t) => t.pid === e.pid && t.name === 'RunTask' && t.dur > 0));
+  const tasks = events.filter((e) => main && e.pid === main.pid && e.tid === main.tid &&
+    e.name === 'RunTask' && e.ph === 'X').map((e) => e.dur / 1000);
+  return { perSecond: tasks.reduce((a, b) => a + b, 0) / (ms / 1000), longest: Math.max(0, ...tasks) };
 }
 
 async function settle(page) {
@@ -145,7 +147,7 @@ async function measureStart(context) {
 
 // A plain Canvas2D page on the same server: room 1's pictures rasterised once at the canvas's
 // scale, then drawn with drawImage once a frame over the whole canvas.
-async function floorPerSecond(context) {
+async function floorTasks(context) {
   const { page, cdp } = await profiledPage(context);
   await page.goto(`${context.srUrl}manifest.webmanifest`);
   await page.evaluate(async () => {
@@ -176,7 +178,7 @@ async function floorPerSecond(context) {
     requestAnimationFrame(frame);
   });
   await page.waitForTimeout(1000);
-  const busy = await busyPerSecond(page, cdp, 5000);
+  const busy = await mainThreadTasks(page, cdp, 5000);
   await page.close();
   return busy;
 }
@@ -189,12 +191,13 @@ async function measurePlay(context) {
   await toRoom1(page);
   await quiet(page);
   const presented = (await state(page)).presented;
-  const busy = await busyPerSecond(page, cdp, 5000);
+  const busy = await mainThreadTasks(page, cdp, 5000);
   const frames = (await state(page)).presented - presented;
-  const floor = await floorPerSecond(context);
-  lines.push(`room 1, standing: ${busy.toFixed(1)} ms of main thread a second (${frames} frames in ` +
-    `5 s); a plain Canvas2D ` +
-    `page drawing its pictures every frame ${floor.toFixed(1)} ms a second (${(busy / floor).toFixed(2)}x)`);
+  const floor = await floorTasks(context);
+  lines.push(`room 1, standing: main thread ${busy.perSecond.toFixed(1)} ms a second, longest task ` +
+    `${busy.longest.toFixed(1)} ms (${frames} frames in 5 s); a plain Canvas2D page drawing its ` +
+    `pictures every frame: ${floor.perSecond.toFixed(1)} ms a second, longest task ` +
+    `${floor.longest.toFixed(1)} ms`);
 
   let since = await now(page);
   await tap(page, 'dor/d2');

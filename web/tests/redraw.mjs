@@ -1,14 +1,15 @@
 // Browser test of drawing only what changed, on a landscape phone at 3x: standing in room 1
 // once the room's notice has gone, each clock tick redraws a rectangle about the clock's size
 // around the clock (and one around the countdown beside it), and the canvas it leaves is the
-// picture a full redraw of the same frame makes, but for a channel's rounding at an edge.
+// picture a full redraw of the same frame makes, but for a few edge pixels shaded a little
+// otherwise by anti-aliasing under a clip.
 // Also what the first frame and a resize redraw: all of it.
 //
 // Usage: node tests/redraw.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
   check, defaultServed, reachScreen, state, tap, view, waitFor, waitForEngine, watchErrors,
-  withBrowser,
+  watchFrames, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -16,25 +17,17 @@ const served = path.resolve(process.argv[2] || defaultServed);
 // Keeps, for every frame the engine hands over, a copy of it and what the page redrew.
 function recordRedraws() {
   window.srRedraws = [];
-  const module = window.Module || (window.Module = {});
-  let present = null;
-  Object.defineProperty(module, 'srPresent', {
-    configurable: true,
-    set(f) { present = f; },
-    get() {
-      return (commands, strings) => {
-        present(commands, strings);
-        window.srLastFrame = { commands: commands.slice(), strings };
-        const clock = strings.find((t) => /^\d\d:\d\d$/.test(t));
-        window.srRedraws.push({ ...window.SrPresenter.lastRedraw, clock });
-      };
-    },
+  window.srOnFrame.push((commands, strings) => {
+    window.srLastFrame = { commands: commands.slice(), strings };
+    const clock = strings.find((t) => /^\d\d:\d\d$/.test(t));
+    window.srRedraws.push({ ...window.SrPresenter.lastRedraw, clock });
   });
 }
 
 withBrowser('web redraw', served, async (context, url) => {
   const page = context.pages()[0] || (await context.newPage());
   const checkErrors = watchErrors(page);
+  await page.addInitScript(watchFrames);
   await page.addInitScript(recordRedraws);
   await page.goto(url);
   await waitForEngine(page);
@@ -80,7 +73,7 @@ withBrowser('web redraw', served, async (context, url) => {
   }
 
   // What the ticks left on the canvas is what a full redraw of the last frame makes.
-  const differing = await page.evaluate((ROUNDING) => {
+  const differing = await page.evaluate((SLIGHT) => {
     const canvas = document.getElementById('stage');
     const ctx = canvas.getContext('2d');
     const pixels = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
@@ -89,18 +82,21 @@ withBrowser('web redraw', served, async (context, url) => {
     window.SrPresenter.invalidate();
     window.SrPresenter.present(commands, strings, canvas.width / 800, canvas.height / 480);
     const whole = pixels();
-    // Anti-aliasing under a clip may round a channel otherwise; anything left behind by an
-    // earlier frame differs by far more.
+    // Anti-aliasing under a clip shades a few edge pixels a little otherwise; anything an
+    // earlier frame left behind differs in many pixels, and by far more.
     const off = [];
+    let slight = 0;
     for (let i = 0; i < whole.length; ++i) {
-      if (Math.abs(whole[i] - ticked[i]) > ROUNDING && off.length < 8) {
-        off.push([(i >> 2) % canvas.width, Math.floor((i >> 2) / canvas.width), whole[i], ticked[i]]);
-      }
+      const d = Math.abs(whole[i] - ticked[i]);
+      if (d > SLIGHT) off.push([(i >> 2) % canvas.width, Math.floor((i >> 2) / canvas.width), whole[i], ticked[i]]);
+      else if (d > 0) ++slight;
     }
-    return off;
-  }, 4);
-  check(differing.length === 0, 'pixels (x, y, whole, ticked) differ from a full redraw of the ' +
-    `same frame: ${JSON.stringify(differing)}`);
+    return { off: off.slice(0, 8), slight, pixels: whole.length / 4 };
+  }, 32);
+  check(differing.off.length === 0, 'pixels (x, y, whole, ticked) differ from a full redraw of the ' +
+    `same frame: ${JSON.stringify(differing.off)}`);
+  check(differing.slight < differing.pixels * 1e-4,
+    `${differing.slight} channels differ a little from a full redraw of the same frame`);
 
   // A resize draws the whole canvas again.
   await page.setViewportSize({ width: 800, height: 390 });
