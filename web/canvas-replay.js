@@ -62,9 +62,18 @@
   // where nothing outside them is touched. One stage unit is `sx` by `sy` device pixels.
   // Returns the number of commands read; throws on a malformed buffer (what came before it
   // stays drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x,
-  // y, w, h)`; without it they are left out.
-  function replay(ctx, commands, strings, sx, sy, pictures, clip) {
+  // y, w, h)`; without it they are left out. With `clip`, `marks` (the frame's marks, as
+  // frame-damage.js reads them: one per fill, stroke, text and picture, with its device box)
+  // lets every mark outside the rectangles be skipped.
+  function replay(ctx, commands, strings, sx, sy, pictures, clip, marks) {
     const c = commands;
+    let mark = 0;
+    // Whether the next mark is to be drawn: it touches one of the rectangles.
+    const wanted = () => {
+      const m = marks && clip ? marks[mark] : null;
+      ++mark;
+      return !m || clip.some((r) => m.x0 < r.x + r.w && r.x < m.x1 && m.y0 < r.y + r.h && r.y < m.y1);
+    };
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -104,13 +113,15 @@
           case OP.Arc: ctx.arc(c[a], c[a + 1], Math.abs(c[a + 2]), c[a + 3], c[a + 4], false); break;
           case OP.Rect: ctx.rect(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
           case OP.ClosePath: ctx.closePath(); break;
-          case OP.Fill: ctx.fillStyle = color(c, a); ctx.fill(); break;
+          case OP.Fill: if (wanted()) { ctx.fillStyle = color(c, a); ctx.fill(); } break;
           case OP.Stroke:
+            if (!wanted()) break;
             ctx.strokeStyle = color(c, a);
             ctx.lineWidth = c[a + 4];
             ctx.stroke();
             break;
           case OP.FillLinear: {
+            if (!wanted()) break;
             const g = ctx.createLinearGradient(c[a], c[a + 1], c[a + 2], c[a + 3]);
             addStops(g, c, a + 5, c[a + 4]);
             ctx.fillStyle = g;
@@ -118,6 +129,7 @@
             break;
           }
           case OP.FillRadial: {
+            if (!wanted()) break;
             const r = Math.abs(c[a + 2]);
             const g = ctx.createRadialGradient(c[a], c[a + 1], 0, c[a], c[a + 1], r);
             addStops(g, c, a + 4, c[a + 3]);
@@ -129,7 +141,7 @@
           case OP.Text: {
             // Text naming no string or of no size is skipped, as the other backends do.
             const text = strings[c[a]];
-            if (text === undefined || !(c[a + 3] > 0)) break;
+            if (text === undefined || !(c[a + 3] > 0) || !wanted()) break;
             ctx.font = `${c[a + 9] ? 'bold ' : ''}${c[a + 3]}px ${FONT}`;
             ctx.textAlign = ALIGN[c[a + 8]] || 'left';
             ctx.textBaseline = 'middle';
@@ -139,7 +151,7 @@
           }
           case OP.Picture: {
             const file = strings[c[a]];
-            if (file !== undefined && pictures) {
+            if (file !== undefined && wanted() && pictures) {
               pictures.draw(ctx, file, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
             }
             break;

@@ -249,7 +249,7 @@
           previous = { marks: now, width, height };
           return;
         }
-        replayer.replay(ctx, commands, strings, sx, sy, pictures, rects);
+        replayer.replay(ctx, commands, strings, sx, sy, pictures, rects, rects && now);
         if (now) previous = { marks: now, width, height };
       },
     };

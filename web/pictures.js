@@ -26,6 +26,7 @@
   const versions = new Map();  // file -> changes that alter how it draws (decoded, rasterised)
   const needed = new Map();  // "file@WxH" -> { file, width, height } a frame left out
   let ahead = [];  // { file, width, height } to rasterise before they are needed
+  const toDecode = [];  // files to decode in idle time
   let aheadRoom = null;
   let idleQueued = false;
   let frameSpent = 0;
@@ -123,6 +124,14 @@
   // (at least one picture a slice); the page redraws once what frames left out is drawn.
   function idle(deadline) {
     idleQueued = false;
+    while (toDecode.length) {
+      load(toDecode.shift());
+      if (!deadline || deadline.timeRemaining() <= 1) break;
+    }
+    if (toDecode.length && !needed.size) {
+      later();
+      return;
+    }
     let drewNeeded = false;
     const decoding = [];
     for (;;) {
@@ -149,7 +158,7 @@
     }
     ahead = decoding.concat(ahead);
     if (drewNeeded) onReady();
-    if (needed.size || ahead.length) later();
+    if (needed.size || ahead.length || toDecode.length) later();
   }
 
   function later() {
@@ -236,12 +245,14 @@
     if (ahead.length) later();
   }
 
-  // Starts decoding every packed file whose path begins with one of `prefixes`.
+  // Decodes every packed file whose path begins with one of `prefixes`, a few at a time in idle
+  // time, so that the first frames never wait for it.
   function preload(prefixes) {
     if (!pack) return;
     for (const file of Object.keys(pack.files)) {
-      if (prefixes.some((p) => file.startsWith(p))) load(file);
+      if (prefixes.some((p) => file.startsWith(p))) toDecode.push(file);
     }
+    later();
   }
 
   // Fetches the art pack; the promise settles when it is here or has failed (reported).

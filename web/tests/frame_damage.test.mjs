@@ -128,6 +128,9 @@ test('the presenter redraws all of the first frame, then only what changed, clip
   const clears = ctx.calls.filter((c) => c[0] === 'fillRect');
   assert.deepEqual(clears, [['fillRect', r.x, r.y, r.w, r.h]], 'cleared outside the clock');
   assert.ok(ctx.calls.findIndex((c) => c[0] === 'clip') < ctx.calls.findIndex((c) => c[0] === 'fillRect'));
+  // Only what touches the clock is drawn again: its text, none of the fills away from it.
+  assert.deepEqual(ctx.calls.filter((c) => c[0] === 'fillText').map((c) => c[1]), ['00:02']);
+  assert.equal(ctx.calls.filter((c) => c[0] === 'fill' || c[0] === 'stroke').length, 0);
 
   p.invalidate();
   assert.equal(draw(frame({ clock: '00:02' })).full, true, 'after invalidate');

@@ -1,10 +1,10 @@
 // Measures what a player on a mid-range phone feels, in headless Chromium as a landscape phone
 // (844 x 390 CSS px at 3x, touch, software drawing), the processor slowed 4x through the DevTools
 // protocol unless a line says otherwise. Prints one line a moment:
-//   start: the first painted game frame from a cold start on a slow link (1.6 Mbit/s down,
-//     750 kbit/s up, 150 ms round trips), as it is and with the slow processor; the longest task
-//     from navigation until the title shows and the music is ready; the bytes fetched up to the
-//     first room as brotli (each file's brotli twin in the players' copy, dist/).
+//   start: the first painted game frame of the players' copy (dist/) from a cold start on a
+//     slow link (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips), as it is and with the slow
+//     processor; the bytes it fetched by the title, as brotli (what a phone is sent); the longest
+//     task from navigation until the title shows and the music is ready.
 //   room: main-thread time a second and the longest task while standing in room 1 (the clock
 //     ticks every second), beside a plain Canvas2D page that draws the same room's pictures once
 //     a frame.
@@ -16,6 +16,7 @@
 // Usage: node tests/phone_measure.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import fs from 'node:fs';
 import path from 'node:path';
+import { serve } from '../tools/serve.mjs';
 import {
   check, defaultServed, reachScreen, shippedServed, root, state, tap, tapElement, timeout, waitFor, waitForEngine,
   watchFrames, withBrowser,
@@ -63,16 +64,21 @@ async function mainThreadTasks(page, cdp, ms) {
   const events = [];
   const collect = (e) => events.push(...e.value);
   cdp.on('Tracing.dataCollected', collect);
-  await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
+  await cdp.send('Tracing.start', {
+    categories: 'devtools.timeline,disabled-by-default-devtools.timeline', transferMode: 'ReportEvents',
+  });
   await page.waitForTimeout(ms);
   const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
   await cdp.send('Tracing.end');
   await done;
   cdp.off('Tracing.dataCollected', collect);
-  const main = events.find((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain' &&
-    events.some((t) => t.pid === e.pid && t.name === 'RunTask' && t.dur > 0));
-  const tasks = events.filter((e) => main && e.pid === main.pid && e.tid === main.tid &&
-    e.name === 'RunTask' && e.ph === 'X').map((e) => e.dur / 1000);
+  // The renderer's main thread that ran the most (the page's; other renderers idle).
+  let tasks = [];
+  for (const thread of events.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain')) {
+    const mine = events.filter((e) => e.pid === thread.pid && e.tid === thread.tid &&
+      e.name === 'RunTask' && e.ph === 'X').map((e) => e.dur / 1000);
+    if (mine.reduce((a, b) => a + b, 0) > tasks.reduce((a, b) => a + b, 0)) tasks = mine;
+  }
   return { perSecond: tasks.reduce((a, b) => a + b, 0) / (ms / 1000), longest: Math.max(0, ...tasks) };
 }
 
@@ -121,27 +127,42 @@ function brotliBytes(urls) {
     `other ${kb(parts.other)})`;
 }
 
+// Cold starts on the slow link of the players' copy (dist/, the module without debug hooks,
+// served as a phone gets it): the first game frame, and the bytes fetched by the time the
+// title has stood for a while (all the first room needs: the art is one pack). Then, on the
+// tests' copy, the longest task until the title shows with the music ready.
 async function measureStart(context) {
   const lines = [];
-  for (const cpu of [1, CPU]) {
-    const { page } = await profiledPage(context, { cpu, network: slowLink });
-    const urls = [];
-    page.on('request', (r) => urls.push(r.url()));
-    await page.goto(context.srUrl);
-    await waitForEngine(page);
-    const first = await page.evaluate(() => window.srMeasure.firstFrame);
-    let extra = '';
-    if (cpu === CPU) {
-      await reachScreen(page, 'playpage', 90000);
-      await waitFor(page, 'the music to be ready', () => SrSound.state().defined > 0 &&
-        !(SrSound.state().pendingRenders > 0));
-      extra = `; longest task from navigation to the title with the music ready ${longText(await longestSince(page, 0))}`;
-      await toRoom1(page);
-      extra += `; fetched up to room 1 ${brotliBytes(urls)}`;
+  const server = await serve(shippedServed);
+  const shipped = `http://127.0.0.1:${server.address().port}/`;
+  try {
+    for (const cpu of [1, CPU]) {
+      const { page } = await profiledPage(context, { cpu, network: slowLink });
+      const urls = [];
+      page.on('request', (r) => urls.push(r.url()));
+      await page.goto(shipped);
+      await page.waitForFunction(() => window.srMeasure.firstFrame !== undefined, null, { timeout: 60000 });
+      const first = await page.evaluate(() => window.srMeasure.firstFrame);
+      let bytes = '';
+      if (cpu === 1) {
+        await page.waitForTimeout(10000);
+        bytes = `; fetched by the title ${brotliBytes(urls)}`;
+      }
+      lines.push(`start, slow link, processor ${cpu}x: first game frame ${first.toFixed(0)} ms${bytes}`);
+      await page.close();
     }
-    lines.push(`start, slow link, processor ${cpu}x: first game frame ${first.toFixed(0)} ms${extra}`);
-    await page.close();
+  } finally {
+    server.close();
   }
+  const { page } = await profiledPage(context);
+  await page.goto(context.srUrl);
+  await waitForEngine(page);
+  await reachScreen(page, 'playpage', 90000);
+  await waitFor(page, 'the music to be ready', () => SrSound.state().defined > 0 &&
+    !(SrSound.state().pendingRenders > 0));
+  lines.push(`start, processor ${CPU}x: longest task from navigation to the title with the music ` +
+    `ready ${longText(await longestSince(page, 0))}`);
+  await page.close();
   return lines;
 }
 
