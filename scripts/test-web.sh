@@ -25,7 +25,7 @@ node web/tests/fit.mjs
 node web/tests/redraw.mjs
 node web/tests/headless_match.mjs
 node web/tests/sound_measure.mjs
-node web/tests/phone_measure.mjs
+node web/tests/phone_measure.mjs --smoke
 node web/tests/touch_ads.mjs
 node web/tests/pages.mjs
 node web/tests/install.mjs

@@ -13,7 +13,7 @@
 //     then the picture bitmaps held and the pictures rasterised again walking back.
 // A benchmark: it reports figures and fails only when the game cannot be played through them.
 //
-// Usage: node tests/phone_measure.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
+// Usage: node tests/phone_measure.mjs [SERVED_DIR] [--smoke]   (CHROMIUM=path overrides the browser)
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from '../tools/serve.mjs';
@@ -22,7 +22,11 @@ import {
   watchFrames, withBrowser,
 } from './browser.mjs';
 
-const served = path.resolve(process.argv[2] || defaultServed);
+const args = process.argv.slice(2);
+// --smoke: once through every measurement, briefly (for CI, which checks that it runs).
+const SMOKE = args.includes('--smoke');
+const served = path.resolve(args.find((a) => !a.startsWith('--')) || defaultServed);
+const SPAN_MS = SMOKE ? 1000 : 5000;
 const CPU = 4;
 const slowLink = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 
@@ -136,7 +140,7 @@ async function measureStart(context) {
   const server = await serve(shippedServed);
   const shipped = `http://127.0.0.1:${server.address().port}/`;
   try {
-    for (const cpu of [1, CPU]) {
+    for (const cpu of SMOKE ? [1] : [1, CPU]) {
       const { page } = await profiledPage(context, { cpu, network: slowLink });
       const urls = [];
       page.on('request', (r) => urls.push(r.url()));
@@ -145,7 +149,7 @@ async function measureStart(context) {
       const first = await page.evaluate(() => window.srMeasure.firstFrame);
       let bytes = '';
       if (cpu === 1) {
-        await page.waitForTimeout(10000);
+        await page.waitForTimeout(SMOKE ? 1000 : 10000);
         bytes = `; fetched by the title ${brotliBytes(urls)}`;
       }
       lines.push(`start, slow link, processor ${cpu}x: first game frame ${first.toFixed(0)} ms${bytes}`);
@@ -199,7 +203,7 @@ async function floorTasks(context) {
     requestAnimationFrame(frame);
   });
   await page.waitForTimeout(1000);
-  const busy = await mainThreadTasks(page, cdp, 5000);
+  const busy = await mainThreadTasks(page, cdp, SPAN_MS);
   await page.close();
   return busy;
 }
@@ -211,12 +215,18 @@ async function measurePlay(context) {
   await waitForEngine(page);
   await toRoom1(page);
   await quiet(page);
-  const presented = (await state(page)).presented;
-  const busy = await mainThreadTasks(page, cdp, 5000);
-  const frames = (await state(page)).presented - presented;
+  await page.evaluate(() => {
+    window.srMeasure.presents = [];
+    window.srOnFrame.push((c, s, came) => window.srMeasure.presents.push(performance.now() - came));
+  });
+  const busy = await mainThreadTasks(page, cdp, SPAN_MS);
+  const presents = await page.evaluate(() => window.srMeasure.presents);
+  const frames = presents.length;
+  const tick = presents.reduce((a, b) => a + b, 0) / Math.max(1, frames);
   const floor = await floorTasks(context);
-  lines.push(`room 1, standing: main thread ${busy.perSecond.toFixed(1)} ms a second, longest task ` +
-    `${busy.longest.toFixed(1)} ms (${frames} frames in 5 s); a plain Canvas2D page drawing its ` +
+  lines.push(`room 1, standing: a clock tick's redraw ${tick.toFixed(1)} ms on average (the page's ` +
+    `replay of ${frames} frames in ${SPAN_MS / 1000} s); main thread ${busy.perSecond.toFixed(1)} ms a second, ` +
+    `longest task ${busy.longest.toFixed(1)} ms; a plain Canvas2D page drawing its ` +
     `pictures every frame: ${floor.perSecond.toFixed(1)} ms a second, longest task ` +
     `${floor.longest.toFixed(1)} ms`);
 
@@ -235,7 +245,7 @@ async function measurePlay(context) {
   for (const [round, arrow] of [[0, 'Right_btn'], [1, 'Left_btn']]) {
     const stats = () => page.evaluate(() => (SrPictures.stats ? SrPictures.stats() : null));
     const rasterisedBefore = (await stats())?.rasterised;
-    for (let step = 0; step < 7; ++step) {
+    for (let step = 0; step < (SMOKE ? 1 : 7); ++step) {
       const before = root(await state(page)).label;
       const reach = JSON.parse(await page.evaluate((a) => Module.viewPoint(a), arrow));
       if (reach.error) break;
