@@ -64,16 +64,25 @@
   // stays drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x,
   // y, w, h)`; without it they are left out. With `clip`, `marks` (the frame's marks, as
   // frame-damage.js reads them: one per fill, stroke, text and picture, with its device box)
-  // lets every mark outside the rectangles be skipped.
+  // lets every mark outside the rectangles be skipped, and the paths only they use.
   function replay(ctx, commands, strings, sx, sy, pictures, clip, marks) {
     const c = commands;
+    const touches = (m) =>
+      clip.some((r) => m.x0 < r.x + r.w && r.x < m.x1 && m.y0 < r.y + r.h && r.y < m.y1);
     let mark = 0;
     // Whether the next mark is to be drawn: it touches one of the rectangles.
     const wanted = () => {
       const m = marks && clip ? marks[mark] : null;
       ++mark;
-      return !m || clip.some((r) => m.x0 < r.x + r.w && r.x < m.x1 && m.y0 < r.y + r.h && r.y < m.y1);
+      return !m || touches(m);
     };
+    // The paths worth building: those of marks to be drawn, and clips.
+    let building = true;
+    let kept = null;
+    if (marks && clip) {
+      kept = new Set(marks.clipPaths);
+      for (const m of marks) if (m.from >= 0 && touches(m)) kept.add(m.from);
+    }
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -103,16 +112,21 @@
           case OP.Scale: ctx.scale(c[a], c[a + 1]); break;
           case OP.Rotate: ctx.rotate(c[a]); break;
           case OP.Alpha: ctx.globalAlpha *= Math.min(1, Math.max(0, c[a])); break;
-          case OP.BeginPath: ctx.beginPath(); break;
-          case OP.MoveTo: ctx.moveTo(c[a], c[a + 1]); break;
-          case OP.LineTo: ctx.lineTo(c[a], c[a + 1]); break;
-          case OP.QuadTo: ctx.quadraticCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
-          case OP.CubicTo:
-            ctx.bezierCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3], c[a + 4], c[a + 5]);
+          case OP.BeginPath:
+            building = !kept || kept.has(i);
+            if (building) ctx.beginPath();
             break;
-          case OP.Arc: ctx.arc(c[a], c[a + 1], Math.abs(c[a + 2]), c[a + 3], c[a + 4], false); break;
-          case OP.Rect: ctx.rect(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
-          case OP.ClosePath: ctx.closePath(); break;
+          case OP.MoveTo: if (building) ctx.moveTo(c[a], c[a + 1]); break;
+          case OP.LineTo: if (building) ctx.lineTo(c[a], c[a + 1]); break;
+          case OP.QuadTo: if (building) ctx.quadraticCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+          case OP.CubicTo:
+            if (building) ctx.bezierCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3], c[a + 4], c[a + 5]);
+            break;
+          case OP.Arc:
+            if (building) ctx.arc(c[a], c[a + 1], Math.abs(c[a + 2]), c[a + 3], c[a + 4], false);
+            break;
+          case OP.Rect: if (building) ctx.rect(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+          case OP.ClosePath: if (building) ctx.closePath(); break;
           case OP.Fill: if (wanted()) { ctx.fillStyle = color(c, a); ctx.fill(); } break;
           case OP.Stroke:
             if (!wanted()) break;

@@ -39,12 +39,14 @@
 
   function emptyBox() { return { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity }; }
 
-  // Reads a frame into its marks: [{ a, b (digest), x0, y0, x1, y1 (device pixels) }].
+  // Reads a frame into its marks: [{ a, b (digest), x0, y0, x1, y1 (device pixels), from (the
+  // command that began its path, -1 for a text or a picture) }].
   // `measure(text, font)` gives a text's width in its own units (a conservative guess without
   // it); `version(file)` counts the changes to how a picture draws. Throws on a malformed buffer.
   function marks(commands, strings, sx, sy, measure, version) {
     const c = commands;
     const out = [];
+    out.clipPaths = new Set();  // the commands that began a path used as a clip
     let m = [sx, 0, 0, sy, 0, 0];
     let alpha = 1;
     let clip = new Digest();
@@ -52,6 +54,7 @@
     const stack = [];
     let path = new Digest();
     let pathBox = emptyBox();
+    let pathStart = -1;  // the command that began the path
 
     const scaleOf = () => Math.max(Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
     function addPoint(box, x, y) {
@@ -69,12 +72,12 @@
       for (let k = 0; k < 6; ++k) path.number(m[k]);
       for (let k = 0; k < count; k += 2) addPoint(pathBox, c[i + k], c[i + k + 1]);
     }
-    function mark(digest, box, pad) {
+    function mark(digest, box, pad, from = -1) {
       digest.number(alpha);
       digest.number(clip.a);
       digest.number(clip.b);
       out.push({
-        a: digest.a, b: digest.b,
+        a: digest.a, b: digest.b, from,
         x0: Math.max(box.x0 - pad, clipBox.x0), y0: Math.max(box.y0 - pad, clipBox.y0),
         x1: Math.min(box.x1 + pad, clipBox.x1), y1: Math.min(box.y1 + pad, clipBox.y1),
       });
@@ -107,7 +110,7 @@
           break;
         }
         case OP.Alpha: alpha *= Math.min(1, Math.max(0, c[a])); break;
-        case OP.BeginPath: path = new Digest(); pathBox = emptyBox(); break;
+        case OP.BeginPath: path = new Digest(); pathBox = emptyBox(); pathStart = i; break;
         case OP.MoveTo: case OP.LineTo: pathPoints(a, 2); break;
         case OP.QuadTo: pathPoints(a, 4); break;
         case OP.CubicTo: pathPoints(a, 6); break;
@@ -119,10 +122,13 @@
           break;
         }
         case OP.Fill: case OP.FillLinear: case OP.FillRadial:
-          mark(path.copy(), pathBox, MARGIN);
+          mark(path.copy(), pathBox, MARGIN, pathStart);
           break;
-        case OP.Stroke: mark(path.copy(), pathBox, MARGIN + c[a + 4] * scaleOf() * MITER_REACH); break;
+        case OP.Stroke:
+          mark(path.copy(), pathBox, MARGIN + c[a + 4] * scaleOf() * MITER_REACH, pathStart);
+          break;
         case OP.Clip:
+          out.clipPaths.add(pathStart);
           clip = path.copy();
           clipBox = {
             x0: Math.max(clipBox.x0, pathBox.x0 - MARGIN), y0: Math.max(clipBox.y0, pathBox.y0 - MARGIN),
@@ -222,14 +228,27 @@
   // arrived) or a frame that failed. `lastRedraw` says what the last frame redrew.
   function presenter(ctx, pictures) {
     let previous = null;
+    // Text widths, kept: setting a context's font is dear, and most texts stay as they are.
+    let widths = new Map();
     const measure = (text, font) => {
-      ctx.font = `${font} ${replayer.FONT}`;
-      return ctx.measureText(text).width;
+      const key = `${font}|${text}`;
+      let w = widths.get(key);
+      if (w === undefined) {
+        if (widths.size > 2000) widths = new Map();
+        ctx.font = `${font} ${replayer.FONT}`;
+        w = ctx.measureText(text).width;
+        widths.set(key, w);
+      }
+      return w;
     };
     const version = pictures && pictures.version ? (file) => pictures.version(file) : null;
     const api = {
       lastRedraw: null,
-      invalidate() { previous = null; },
+      // After a resize or a font that arrived: the next frame is drawn whole.
+      invalidate() {
+        previous = null;
+        widths = new Map();
+      },
       present(commands, strings, sx, sy) {
         const width = ctx.canvas.width;
         const height = ctx.canvas.height;

@@ -131,6 +131,10 @@ test('the presenter redraws all of the first frame, then only what changed, clip
   // Only what touches the clock is drawn again: its text, none of the fills away from it.
   assert.deepEqual(ctx.calls.filter((c) => c[0] === 'fillText').map((c) => c[1]), ['00:02']);
   assert.equal(ctx.calls.filter((c) => c[0] === 'fill' || c[0] === 'stroke').length, 0);
+  // Nor their paths, but for clips: the redraw's own rectangle and the clipped view's.
+  assert.equal(ctx.calls.filter((c) => c[0] === 'arc').length, 0);
+  assert.deepEqual(ctx.calls.filter((c) => c[0] === 'rect').map((c) => c.slice(1)),
+    [[r.x, r.y, r.w, r.h], [0, 0, 200, 40]]);
 
   p.invalidate();
   assert.equal(draw(frame({ clock: '00:02' })).full, true, 'after invalidate');
