@@ -26,7 +26,9 @@
     constructor(a = 0x811c9dc5, b = 0x9e3779b9) { this.a = a; this.b = b; }
     number(v) {
       asFloat[0] = v;
-      const x = bits[0];
+      this.bits(bits[0]);
+    }
+    bits(x) {
       this.a = Math.imul(this.a ^ x, 0x01000193) >>> 0;
       this.b = (Math.imul(this.b, 31) + x + (this.b >>> 15)) >>> 0;
     }
@@ -44,7 +46,8 @@
   // `measure(text, font)` gives a text's width in its own units (a conservative guess without
   // it); `version(file)` counts the changes to how a picture draws. Throws on a malformed buffer.
   function marks(commands, strings, sx, sy, measure, version) {
-    const c = commands;
+    const c = commands instanceof Float32Array ? commands : Float32Array.from(commands);
+    const u = new Uint32Array(c.buffer, c.byteOffset, c.length);  // the commands' bits
     const out = [];
     out.clipPaths = new Set();  // the commands that began a path used as a clip
     let m = [sx, 0, 0, sy, 0, 0];
@@ -89,8 +92,7 @@
       const length = commandLength(c, i);
       const a = i + 1;
       if (op !== OP.Text && op !== OP.Picture) {
-        path.number(op);
-        for (let k = a; k < i + length; ++k) path.number(c[k]);
+        for (let k = i; k < i + length; ++k) path.bits(u[k]);
       }
       switch (op) {
         case OP.Save: stack.push({ m: m.slice(), alpha, clip, clipBox }); break;
@@ -147,7 +149,7 @@
           const d = new Digest();
           d.text(text);
           for (let k = 0; k < 6; ++k) d.number(m[k]);
-          for (let k = a + 1; k < i + length; ++k) d.number(c[k]);
+          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
           mark(d, box, MARGIN);
           break;
         }
@@ -160,7 +162,7 @@
           d.text(file);
           d.number(version ? version(file) : 0);
           for (let k = 0; k < 6; ++k) d.number(m[k]);
-          for (let k = a + 1; k < i + length; ++k) d.number(c[k]);
+          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
           mark(d, box, MARGIN);
           break;
         }
