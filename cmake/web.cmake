@@ -5,8 +5,9 @@
 
 # The web platform's glue and the game's start, shared by the module the players get and by
 # its debug build. The debug build adds the hooks the browser tests read the game through
-# (src/backends/web/debug/, web/debug/hooks.js) and the engine demo (`?demo`); the build folder
-# keeps it in debug/, and scripts/build-web.sh lays out the tests' copy of the game with it.
+# (src/backends/web/debug/, web/debug/hooks.js) and the engine demo (`?demo`); it is built only
+# when asked for (scripts/build-web.sh does), the build folder keeps it in debug/, and
+# scripts/build-web.sh lays out the tests' copy of the game with it.
 sr_layer(web backends/web OBJECT USES sr_platform)
 add_library(sr_web_glue OBJECT ${CMAKE_SOURCE_DIR}/apps/web/web_game.cpp)
 target_link_libraries(sr_web_glue PUBLIC sr_web sr_game)
@@ -14,7 +15,7 @@ file(GLOB WEB_DEBUG_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/backends/web/debug/*.cpp
   ${CMAKE_SOURCE_DIR}/apps/demo/*.cpp)
 add_executable(sevenrooms ${CMAKE_SOURCE_DIR}/apps/web/main.cpp)
-add_executable(sevenrooms_debug ${CMAKE_SOURCE_DIR}/apps/web/debug_main.cpp
+add_executable(sevenrooms_debug EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/apps/web/debug_main.cpp
   ${CMAKE_SOURCE_DIR}/apps/web/demo_services.cpp ${WEB_DEBUG_SOURCES})
 set_target_properties(sevenrooms_debug PROPERTIES
   OUTPUT_NAME sevenrooms

@@ -13,7 +13,7 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] |
 fi
 bash scripts/build-web.sh
 # The game's code (page, scripts, WebAssembly) a phone downloads before it starts, within its
-# budget of 120 KB gzipped (README "Web download size").
+# budget of 120 KB gzipped (docs/size.md).
 node web/tools/sizes.mjs dist --budget 120
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
