@@ -82,7 +82,7 @@ add_custom_target(sevenrooms_page ALL DEPENDS ${WEB_PAGE_FILES})
 # The art: every SVG of art/ minified with svgo into build/web/art, then packed with the
 # picture index (the view boxes and touch areas the engine needs) into art/pack.json: one
 # cacheable download that the page fetches while the module loads and draws from, and whose
-# index it hands to the engine before the game is built.
+# index it hands to the engine before the game is built. Its compressed twins come with it.
 file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg)
 set(ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
 set(ART_PACK ${CMAKE_BINARY_DIR}/art-pack/pack.json)
@@ -95,10 +95,11 @@ add_custom_command(OUTPUT ${ART_STAMP}
   DEPENDS ${ART_FILES} ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs
   COMMENT "Minifying the art")
 file(GLOB SR_PICTURE_READER ${CMAKE_SOURCE_DIR}/src/engine/picture* ${CMAKE_SOURCE_DIR}/src/backends/native/picture*)
-add_custom_command(OUTPUT ${ART_PACK}
+add_custom_command(OUTPUT ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh ${CMAKE_BINARY_DIR}/art ${ART_PACK}
   DEPENDS ${ART_STAMP} ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh
-    ${CMAKE_SOURCE_DIR}/web/tools/art-pack.mjs ${CMAKE_SOURCE_DIR}/apps/art_index/main.cpp
+    ${CMAKE_SOURCE_DIR}/web/tools/art-pack.mjs ${CMAKE_SOURCE_DIR}/web/tools/precompress.mjs
+    ${CMAKE_SOURCE_DIR}/apps/art_index/main.cpp
     ${SR_PICTURE_READER}
   COMMENT "Packing the art with its picture index"
   USES_TERMINAL)
@@ -141,7 +142,7 @@ install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm
   ${WEB_PAGE_FILES}
   DESTINATION .)
-install(FILES ${ART_PACK} DESTINATION art)
+install(FILES ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br DESTINATION art)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/fonts DESTINATION .)
 # The page's own pictures, which it shows by address (it draws the others from the pack).
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)

@@ -12,7 +12,7 @@ exec bash scripts/made-once.sh \
   --key "$(ffmpeg -version | head -n 1)" --key "node $(node --version)" \
   --key "$(dpkg-query -W librsvg2-2 libcairo2 fonts-quicksand 2>/dev/null || true)" \
   walkthrough "$out" \
-  tests/scripts/walkthrough.play docs/house.md src apps/play apps/demo art CMakeLists.txt cmake \
+  tests/scripts/walkthrough.play docs/house.md src apps/play apps/demo art CMakeLists.txt \
   web/tools/walkthrough.mjs scripts/walkthrough.sh -- \
   bash -c 'node web/tools/walkthrough.mjs "${SR_RUNNER:-$(bash scripts/native-tool.sh sevenrooms-play)}" \
     tests/scripts/walkthrough.play docs/house.md "$1"' walkthrough "$out"

@@ -1,6 +1,7 @@
 // Writes a gzip (`.gz`, made by zopfli: the smallest a gzip reader takes) and a brotli (`.br`)
 // twin beside every file of a folder whose format is not compressed already, for the server to
-// send as they are. Twins of files that are gone are removed.
+// send as they are. A twin that already unpacks to its file's bytes is kept (the art pack comes
+// with its twins, made once); twins of files that are gone are removed.
 //
 // Usage: node web/tools/precompress.mjs DIR
 import { spawnSync } from 'node:child_process';
@@ -38,7 +39,17 @@ export function compressible(file) {
   return !COMPRESSED.has(path.extname(file));
 }
 
-function precompress(dir) {
+// Whether `twin` exists and unpacks to `data`.
+function twinOf(twin, data, unpack) {
+  if (!fs.existsSync(twin)) return false;
+  try {
+    return unpack(fs.readFileSync(twin)).equals(data);
+  } catch {
+    return false;  // not a twin at all: made again
+  }
+}
+
+export function precompress(dir) {
   for (const file of filesOf(dir)) {
     const ext = path.extname(file);
     if (ext === '.gz' || ext === '.br') {
@@ -47,8 +58,10 @@ function precompress(dir) {
     }
     if (!compressible(file)) continue;
     const data = fs.readFileSync(file);
-    fs.writeFileSync(`${file}.gz`, zopfli(file));
-    fs.writeFileSync(`${file}.br`, brotli(data));
+    if (!twinOf(`${file}.gz`, data, zlib.gunzipSync)) fs.writeFileSync(`${file}.gz`, zopfli(file));
+    if (!twinOf(`${file}.br`, data, zlib.brotliDecompressSync)) {
+      fs.writeFileSync(`${file}.br`, brotli(data));
+    }
   }
 }
 
