@@ -112,11 +112,12 @@ foreach(face Regular Bold)
 endforeach()
 
 # The walkthrough page (walkthrough/index.html, its step pictures and video), played by the
-# headless runner; made again when the game, its art or the walkthrough script changes.
+# headless runner; made again when the game, the runner, its art or the walkthrough script
+# changes (or taken from the cache of scripts/made-once.sh, which the same inputs name).
 set(SR_WALKTHROUGH ${CMAKE_BINARY_DIR}/walkthrough)
 file(GLOB_RECURSE SR_WALKTHROUGH_INPUTS CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/apps/play/*.cpp
-  ${CMAKE_SOURCE_DIR}/art/*.svg)
+  ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/apps/play/*
+  ${CMAKE_SOURCE_DIR}/apps/demo/* ${CMAKE_SOURCE_DIR}/art/*.svg)
 add_custom_command(OUTPUT ${SR_WALKTHROUGH}/index.html
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${SR_WALKTHROUGH}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs
