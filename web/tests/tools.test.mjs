@@ -77,7 +77,7 @@ test('the server sends the best precompressed twin the browser accepts', async (
   }
 });
 
-test('precompressing keeps the twins that unpack to their file and makes the others', () => {
+test('precompressing keeps the twins that unpack to their file and makes the others', async () => {
   const { dir } = scratch();
   const text = 'the same line again and again\n'.repeat(200);
   const kept = { gz: zlib.gzipSync(text, { level: 1 }), br: zlib.brotliCompressSync(text) };
@@ -95,7 +95,7 @@ test('precompressing keeps the twins that unpack to their file and makes the oth
     fs.writeFileSync(path.join(dir, `${c.file}.br`), c.twins.br);
   }
   fs.writeFileSync(path.join(dir, 'gone.js.gz'), 'GZ');
-  precompress(dir);
+  await precompress(dir);
   for (const c of cases) {
     const gz = fs.readFileSync(path.join(dir, `${c.file}.gz`));
     const br = fs.readFileSync(path.join(dir, `${c.file}.br`));
