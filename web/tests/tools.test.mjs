@@ -110,6 +110,8 @@ test('precompressing keeps the twins that unpack to their file and makes the oth
 test('sizes sort the files by kind and leave the twins out', () => {
   const { dir } = scratch();
   assert.equal(kindOf('sevenrooms.wasm'), 'code');
+  assert.equal(kindOf('sevenrooms-sound.wasm'), 'sound');
+  assert.equal(kindOf('sevenrooms-sound.js'), 'sound');
   assert.equal(kindOf('art/room1.svg'), 'art');
   assert.equal(kindOf('art/pack.json'), 'art');
   assert.equal(kindOf('walkthrough/walkthrough.webm'), 'walkthrough');
