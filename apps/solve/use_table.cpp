@@ -3,6 +3,7 @@
 #include <tuple>
 #include <variant>
 
+#include "content/rooms.h"
 #include "inventory/inventory.h"
 #include "inventory/panel.h"
 #include "rooms/dial_lock.h"
@@ -35,7 +36,7 @@ bool Container::operator<(const Container& o) const {
 
 UseTable::UseTable() {
   for (int room = 1; room <= 7; ++room) {
-    const content::RoomContent table = rooms::roomContent(room);
+    const content::RoomContent table = content::roomContent(room);
     for (const content::Hotspot& h : table.hotspots) uses_[{room, h.number, 0}] = usesOf(h.zoom);
     ChildUses& picture = uses_[{room, 0, 0}];
     for (const content::RoomSpot& spot : table.spots) {

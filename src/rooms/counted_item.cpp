@@ -8,6 +8,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 constexpr std::array<int, 3> kPlaces{7, 8, 9};

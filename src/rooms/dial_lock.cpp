@@ -1,5 +1,6 @@
 #include "rooms/dial_lock.h"
 
+#include "content/rooms.h"
 #include "engine/fault.h"
 #include "engine/stage.h"
 #include "inventory/inventory.h"
@@ -9,6 +10,8 @@
 #include "rooms/room_frame.h"
 
 namespace sr::rooms {
+
+using namespace content;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 void retire(View& spot, int k) {

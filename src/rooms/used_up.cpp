@@ -4,12 +4,15 @@
 #include <variant>
 #include <vector>
 
+#include "content/rooms.h"
 #include "inventory/panel.h"
 #include "rooms/dial_lock.h"
 #include "rooms/records.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
+
+using namespace content;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/names.h"
+#include "content/rooms.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/panel.h"
 #include "rooms/dial_lock.h"
@@ -22,6 +23,7 @@ namespace sr::testing {
 namespace {
 
 using namespace rooms;
+using namespace content;
 
 struct LockRow {
   int lock = 0;

@@ -7,7 +7,7 @@
 namespace sr::testing {
 namespace {
 
-using rooms::RoomContent;
+using content::RoomContent;
 
 class ManagerTest : public RoomTest {
  protected:
@@ -19,8 +19,8 @@ class ManagerTest : public RoomTest {
     use(RoomContent{.room = 4,
                     .hotspots = {{.number = 3,
                                   .area = {450, 110, 120, 100},
-                                  .lastLook = rooms::LastLook{.shown = rooms::black(9),
-                                                              .until = rooms::obj(44)}}}});
+                                  .lastLook = content::LastLook{.shown = content::black(9),
+                                                                .until = content::obj(44)}}}});
   }
   bool arrowsShown() { return view("Right_btn").visible && view("Left_btn").visible; }
   bool arrowsHidden() { return !view("Right_btn").visible && !view("Left_btn").visible; }
@@ -185,14 +185,14 @@ TEST_F(ManagerTest, ACrossRoomRetireShowsAtTheNextLayout) {
 
 TEST_F(ManagerTest, RoomFoursThirdHotspotShowsItsLastLookAndStillOpens) {
   enter();
-  rooms::setDone(state(), rooms::black(9));
+  rooms::setDone(state(), content::black(9));
   shell().showScreen("f3");
   EXPECT_EQ(hotspot(3).currentFrame(), 3);
   ASSERT_TRUE(tapHotspot(3));
   EXPECT_EQ(zoomView(3).currentFrame(), 2);
   ASSERT_TRUE(tapBack());
   EXPECT_EQ(hotspot(3).currentFrame(), 3);
-  rooms::setDone(state(), rooms::obj(44));
+  rooms::setDone(state(), content::obj(44));
   reenter(4);
   EXPECT_EQ(hotspot(3).currentFrame(), 1);
 }

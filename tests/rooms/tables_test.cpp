@@ -8,12 +8,14 @@
 #include <variant>
 #include <vector>
 
+#include "content/rooms.h"
 #include "inventory/bar.h"
 #include "rooms/dial_lock.h"
 #include "rooms/tables.h"
 #include "state/my_var.h"
 
 namespace sr::rooms {
+using namespace content;
 namespace {
 
 struct Place {

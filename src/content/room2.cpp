@@ -1,9 +1,9 @@
 // The content of room 2: its hotspots' zoom views, room twins, free pickups and spots. Every
 // hotspot of room 2 is retired by its own pickup.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -103,4 +103,4 @@ constexpr RoomData kRoom2{.room = 2, .hotspots = kHotspots, .twins = kTwins, .pi
 
 RoomContent room2Content() { return fromData(kRoom2); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

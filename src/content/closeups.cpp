@@ -2,18 +2,21 @@
 // close-up's frame-1 cue moves it to the stage its records give; every use consumes the item
 // used (but shared item 14); a pickup takes an item out of the inspected one, which leaves
 // the bar, and closes the panel.
+#include "content/closeups.h"
+
 #include <string_view>
 
-#include "content/table.h"
-#include "inventory/clue_viewer.h"
-#include "inventory/panel.h"
-#include "inventory/panel_layout.h"
-
-namespace sr::inventory {
+namespace sr::content {
 
 namespace {
 
-using namespace content;
+// Where the parts of a close-up stand (stage coordinates): the inspected item lies on the
+// left (the panel draws it), the tap targets in a column beside it, the item taken out on the
+// right, the clue spot below it.
+constexpr double kTargetX = 490;
+constexpr double kTargetY[] = {150, 270, 390};  // first, second and third stage
+constexpr double kPickupX = 680, kPickupY = 250;
+constexpr double kClueX = 680, kClueY = 420;
 
 // A tap target in row 0, 1 or 2 of the column beside the item, on frames from..to.
 constexpr PlacementData target(std::string_view name, int row, int from, int to) {
@@ -36,12 +39,6 @@ constexpr PlacementData clue(std::string_view spot, int frames) {
 constexpr PickupSpot takeOut(int item, int inspected) {
   return {.child = "pt2", .item = item, .inspected = inspected};
 }
-
-// The close-up of an inspected item.
-struct Closeup {
-  int item = 0;
-  const ZoomData* zoom = nullptr;
-};
 
 // Page 2: item 42 used on item 44 lays item 43 bare.
 constexpr PlacementData kCloseup44Children[] = {target("mc1", 0, 1, 1), overlay("d2", 0, 1, 1),
@@ -292,13 +289,6 @@ constexpr Closeup kCloseups[] = {
 
 }  // namespace
 
-std::vector<ZoomContent> closeups() {
-  std::vector<ZoomContent> all;
-  for (const Closeup& c : kCloseups) {
-    all.push_back(fromData(*c.zoom));
-    all.back().symbol = closeupSymbol(c.item);
-  }
-  return all;
-}
+std::span<const Closeup> closeupTables() { return kCloseups; }
 
-}  // namespace sr::inventory
+}  // namespace sr::content

@@ -1,10 +1,10 @@
 // The content of room 1: its hotspots' zoom views, room twins, free pickups and spots. Room 1
 // holds the first dial lock (hotspot 6), whose opening retires the places of the shared item 6
 // here and in room 4.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -175,4 +175,4 @@ constexpr RoomData kRoom1{.room = 1, .hotspots = kHotspots, .twins = kTwins, .pi
 
 RoomContent room1Content() { return fromData(kRoom1); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,10 +1,10 @@
 // The content of room 6: its hotspots' zoom views, room twins, free pickups and spots. Room 6
 // has no dial lock; hotspot 2 is retired by the dial lock of room 5, hotspots 3 and 5 by the
 // dial lock of room 3, and opening hotspot 5 once is a precondition of that lock.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -140,4 +140,4 @@ constexpr RoomData kRoom6{.room = 6, .hotspots = kHotspots, .twins = kTwins, .pi
 
 RoomContent room6Content() { return fromData(kRoom6); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,9 +1,9 @@
 // The content of room 4: its hotspots' zoom views, room twins, free pickups and spots. Room 4
 // is where the three pieces of the counted item are laid down (hotspot 3).
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -113,4 +113,4 @@ constexpr RoomData kRoom4{.room = 4, .hotspots = kHotspots, .twins = kTwins, .pi
 
 RoomContent room4Content() { return fromData(kRoom4); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

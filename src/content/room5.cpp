@@ -1,10 +1,10 @@
 // The content of room 5: its hotspots' zoom views, room twins, free pickups and spots. Its
 // nine-dial lock retires hotspot 2 of room 6; the tap sequence of hotspot 3 opens the way to
 // the dial lock of room 4, which in turn retires hotspot 3 here.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -130,4 +130,4 @@ constexpr RoomData kRoom5{.room = 5, .hotspots = kHotspots, .twins = kTwins, .pi
 
 RoomContent room5Content() { return fromData(kRoom5); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,9 +1,9 @@
 // The content of room 3: its hotspots' zoom views, room twins, free pickups and spots. Room 3
 // holds the exit door (hotspot 5), which ends the game with item 41.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -123,4 +123,4 @@ constexpr RoomData kRoom3{.room = 3, .hotspots = kHotspots, .twins = kTwins, .pi
 
 RoomContent room3Content() { return fromData(kRoom3); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,10 +1,10 @@
 // The content of room 7: its hotspots' zoom views, room twins, free pickups and spots. Its
 // lock gives item 41, the key of the exit door; hotspot 6 joins the room only once item 36 is
 // used on the spot in the room picture.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -190,4 +190,4 @@ constexpr RoomData kRoom7{
 
 RoomContent room7Content() { return fromData(kRoom7); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content
