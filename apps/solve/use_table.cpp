@@ -22,7 +22,7 @@ ChildUses usesOf(const content::ZoomContent& zoom) {
     if (const auto* use = std::get_if<content::UseSpot>(&block)) {
       uses[std::string(use->child)].push_back(use->item);
     } else if (const auto* holder = std::get_if<content::Holder>(&block)) {
-      uses[std::string(holder->child)].push_back(inventory::kCountedItem);
+      uses[std::string(holder->child)].push_back(kCountedItem);
     }
   }
   return uses;
@@ -35,7 +35,7 @@ bool Container::operator<(const Container& o) const {
 }
 
 UseTable::UseTable() {
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     const content::RoomContent table = content::roomContent(room);
     for (const content::Hotspot& h : table.hotspots) uses_[{room, h.number, 0}] = usesOf(h.zoom);
     ChildUses& picture = uses_[{room, 0, 0}];

@@ -207,7 +207,7 @@ void registerLookArt(ArtRegistry& art, const std::vector<Look>& looks, const Art
 }
 
 void registerRoomsArt(ArtRegistry& art, const ArtContext& context) {
-  for (int room = 1; room <= 7; ++room)
+  for (int room = 1; room <= kRoomCount; ++room)
     registerLookArt(art, rooms::roomLooks(content::roomContent(room)), context);
 }
 

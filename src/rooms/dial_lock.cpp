@@ -175,7 +175,7 @@ const LockParams* lockAt(int room, int hotspot) {
 }
 
 RoomHotspot lockPlace(int lock) {
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     for (int k = 1; k <= hotspotCount(room); ++k) {
       const LockParams* p = lockAt(room, k);
       if (p && p->lock == lock) return {room, k};

@@ -39,7 +39,7 @@ void registerRoom(Library& library, RoomContent table, Context& ctx) {
 }
 
 void registerRoomSymbols(Library& library, Context& ctx) {
-  for (int room = 1; room <= 7; ++room) registerRoom(library, roomContent(room), ctx);
+  for (int room = 1; room <= kRoomCount; ++room) registerRoom(library, roomContent(room), ctx);
 }
 
 }  // namespace sr::rooms

@@ -34,7 +34,7 @@ void addWays(const ZoomContent& content, Ways& ways) {
 const Ways& ways() {
   static const Ways all = [] {
     Ways w;
-    for (int room = 1; room <= 7; ++room) {
+    for (int room = 1; room <= kRoomCount; ++room) {
       const RoomContent table = roomContent(room);
       for (const Hotspot& h : table.hotspots) addWays(h.zoom, w);
       for (const RoomSpot& spot : table.spots) addWays(spot.content, w);

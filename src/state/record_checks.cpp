@@ -78,18 +78,13 @@ std::string checkRange(long long n, long long lo, long long hi) {
 
 namespace {
 
-// The counted item and its places in `BlackArr`: where pieces are found, where they are put.
-constexpr long long kCountedItem = 3;
-constexpr std::size_t kFoundPlaces[] = {1, 2, 3};
-constexpr std::size_t kPutPlaces[] = {7, 8, 9};
-
 // Pieces held now, from the places; nothing when the places contradict each other.
-std::optional<int> piecesHeld(const StoreList& places, std::string& why) {
+std::optional<int> consistentPiecesHeld(const StoreList& places, std::string& why) {
   int found = 0, put = 0;
-  for (std::size_t k : kFoundPlaces) found += isDone(places, k) ? 1 : 0;
-  for (std::size_t k : kPutPlaces) {
+  for (std::size_t k : kPieceFoundPlaces) found += isDone(places, k) ? 1 : 0;
+  for (std::size_t k : kPiecePutPlaces) {
     if (!isDone(places, k)) continue;
-    if (put != static_cast<int>(k - kPutPlaces[0])) {
+    if (put != static_cast<int>(k - kPiecePutPlaces[0])) {
       why = "a piece is put in place " + std::to_string(k) + " before the places before it";
       return std::nullopt;
     }
@@ -99,7 +94,7 @@ std::optional<int> piecesHeld(const StoreList& places, std::string& why) {
     why = std::to_string(put) + " pieces put but only " + std::to_string(found) + " taken";
     return std::nullopt;
   }
-  return found - put;
+  return piecesHeld(places);
 }
 
 void reconcilePieces(MyVar& s, int held, WholeRecordCheck& check) {
@@ -160,7 +155,7 @@ void reconcileZoomView(MyVar& s, WholeRecordCheck& check) {
 WholeRecordCheck reconcileRecord(MyVar& state, const UsedUp& usedUp) {
   WholeRecordCheck check;
   std::string why;
-  std::optional<int> held = piecesHeld(state.BlackArr, why);
+  std::optional<int> held = consistentPiecesHeld(state.BlackArr, why);
   if (!held) {
     check.refused = true;
     check.notes.assign(1, "the counted item's places disagree: " + why);

@@ -71,7 +71,7 @@ struct Gaps {
 TEST(RoomPictures, EveryPlacedSymbolHasAPictureOnEachFrameItShowsOn) {
   const PictureBook book(loadPictures(SR_ART_DIR));
   Gaps gaps{book, {}};
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     const content::RoomContent table = content::roomContent(room);
     gaps.frame("room" + std::to_string(room), 1);
     for (const Look& l : rooms::roomLooks(table)) gaps.look(l);

@@ -111,7 +111,7 @@ bool holdsSpot(const ZoomContent& c, int page) {
 class HouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int r = 1; r <= 7; ++r) rooms_.push_back(roomContent(r));
+    for (int r = 1; r <= kRoomCount; ++r) rooms_.push_back(roomContent(r));
     closeups_ = inventory::closeups();
   }
   std::vector<Host> hosts(int page) const {

@@ -12,7 +12,7 @@ using content::RoomContent;
 class ManagerTest : public RoomTest {
  protected:
   void SetUp() override {
-    for (int r = 1; r <= 7; ++r) {
+    for (int r = 1; r <= kRoomCount; ++r) {
       if (r != 4) use(RoomContent{.room = r});
     }
     // Room 4's hotspot 3 has the last look of the real room.
@@ -29,7 +29,7 @@ class ManagerTest : public RoomTest {
 
 TEST_F(ManagerTest, EveryRoomHasItsHotspotsAndListsThemAtANewGame) {
   const int counts[] = {7, 5, 5, 5, 5, 5, 6};
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     SCOPED_TRACE("room " + std::to_string(room));
     if (room == 1)
       enter(1);

@@ -24,7 +24,7 @@ class Room4 : public RoomPlay {
   void findPieces(int n) {
     for (int p = 1; p <= n; ++p) state().BlackArr[static_cast<std::size_t>(p)] = 0LL;
     state().BlackCount = n;
-    hold(inventory::kCountedItem);
+    hold(kCountedItem);
   }
   std::string count() { return inventory::itemIcon(game.bar(), 3)->child("gtxt")->text; }
   bool laid(int place) { return rooms::isDone(state(), content::black(place)); }

@@ -149,7 +149,7 @@ TEST_F(Room7, TheLockWaitsForTheLastStageOfItem58AndThenTakesItOutOfTheBar) {
   EXPECT_FALSE(held(58));
   EXPECT_TRUE(held(12));
   EXPECT_EQ(state().array.size(), 1u) << "the bar laid out again";
-  for (int r = 1; r <= 7; ++r) {
+  for (int r = 1; r <= kRoomCount; ++r) {
     SCOPED_TRACE(r);
     EXPECT_EQ(listed(r).size(), r == 1 ? 7u : 5u) << "opening retires no hotspot";
   }
