@@ -10,12 +10,24 @@
 namespace sr::content {
 
 RoomContent roomContent(int room) {
-  constexpr RoomContent (*kTables[])() = {room1Content, room2Content, room3Content, room4Content,
-                                          room5Content, room6Content, room7Content};
-  if (room < 1 || room > static_cast<int>(std::size(kTables))) {
-    fault<std::invalid_argument>("no room " + std::to_string(room));
+  switch (room) {
+    case 1:
+      return room1Content();
+    case 2:
+      return room2Content();
+    case 3:
+      return room3Content();
+    case 4:
+      return room4Content();
+    case 5:
+      return room5Content();
+    case 6:
+      return room6Content();
+    case 7:
+      return room7Content();
+    default:
+      fault<std::invalid_argument>("no room " + std::to_string(room));
   }
-  return kTables[room - 1]();
 }
 
 }  // namespace sr::content

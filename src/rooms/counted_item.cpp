@@ -10,17 +10,17 @@ using namespace content;
 
 namespace {
 
-constexpr std::size_t kLastPlace = kPiecePutPlaces.back();
+constexpr int kLastPlace = kPiecePutPlaces.back();
 constexpr double kFadeSeconds = 0.3;
 
-std::string placeName(std::size_t p) { return "s" + std::to_string(p); }
+std::string placeName(int p) { return "s" + std::to_string(p); }
 
 // Lays the next piece: the first empty place, in order.
 void layPiece(View& content, int closing, Context& ctx) {
   if (!ctx.selected(kCountedItem)) return;
   MyVar& s = ctx.state();
-  std::size_t p = 0;
-  for (std::size_t place : kPiecePutPlaces) {
+  int p = 0;
+  for (int place : kPiecePutPlaces) {
     if (!isDone(s, black(place))) {
       p = place;
       break;
@@ -28,8 +28,8 @@ void layPiece(View& content, int closing, Context& ctx) {
   }
   if (p == 0) return;
   ctx.icon(kCountedItem)->gotoAndStop(1);
-  setDone(s, black(static_cast<int>(p)));
-  s.BlackCount = piecesHeld(s.BlackArr);
+  setDone(s, black(p));
+  s.BlackCount -= 1;
   inventory::Bar& bar = ctx.bar();
   inventory::BtextFun(bar);
   inventory::loopFun(bar);
@@ -40,7 +40,7 @@ void layPiece(View& content, int closing, Context& ctx) {
     View* c = self.get();
     if (!c) return;
     ctx.unlockInput();
-    if (isDone(ctx.state(), black(static_cast<int>(kLastPlace)))) c->gotoAndPlay(closing);
+    if (isDone(ctx.state(), black(kLastPlace))) c->gotoAndPlay(closing);
   };
   if (!piece) {
     faded();
@@ -52,23 +52,20 @@ void layPiece(View& content, int closing, Context& ctx) {
 }  // namespace
 
 void planBlock(Plan& plan, const Holder& b, Context& ctx) {
-  plan.role(b.child, {Role::Target, std::string(b.child) + ": lay a piece of item " +
-                                        std::to_string(kCountedItem)});
-  for (std::size_t p : kPiecePutPlaces)
+  plan.role(b.child, {Role::Target, std::string(b.child) + ": lay a piece of item 3"});
+  for (int p : kPiecePutPlaces)
     plan.role(placeName(p), {Role::Place, "place " + std::to_string(p)});
   int closing = plan.frame(b.closing);
   int done = plan.frame(b.done);
   plan.onFrame(1, [b, closing, done, &ctx](View& content) {
     content.stop();
     MyVar& s = ctx.state();
-    if (isDone(s, black(static_cast<int>(kLastPlace)))) {
+    if (isDone(s, black(kLastPlace))) {
       content.gotoAndStop(done);
       return;
     }
-    for (std::size_t p : kPiecePutPlaces) {
-      if (View* piece = content.child(placeName(p))) {
-        piece->alpha = isDone(s, black(static_cast<int>(p))) ? 1 : 0;
-      }
+    for (int p : kPiecePutPlaces) {
+      if (View* piece = content.child(placeName(p))) piece->alpha = isDone(s, black(p)) ? 1 : 0;
     }
     if (View* spot = content.child(b.child)) {
       spot->on(TouchKind::Tap,

@@ -37,7 +37,7 @@ void piece_fun_2(View& spot, const PiecePickup& b, Context& ctx) {
   setDone(s, black(b.place));
   inventory::Bar& bar = ctx.bar();
   bool first = s.BlackCount <= 0;
-  s.BlackCount = piecesHeld(s.BlackArr);
+  s.BlackCount += 1;
   if (first) {
     inventory::subtakeInv(bar, spot, kCountedItem);
   } else {

@@ -24,10 +24,8 @@ constexpr int hotspotCount(int room) {
 // The counted item, held in pieces, and its places in `BlackArr`: where its three pieces are
 // found, and where they are put, filled in this order.
 inline constexpr int kCountedItem = 3;
-inline constexpr std::array<std::size_t, 3> kPieceFoundPlaces{1, 2, 3};
-inline constexpr std::array<std::size_t, 3> kPiecePutPlaces{7, 8, 9};
-// The pieces held: those found less those put.
-int piecesHeld(const StoreList& BlackArr);
+inline constexpr std::array<int, 3> kPieceFoundPlaces{1, 2, 3};
+inline constexpr std::array<int, 3> kPiecePutPlaces{7, 8, 9};
 
 struct MyVar;
 // The hotspot list `MArr<room>` of room 1..7.
@@ -41,7 +39,7 @@ struct MyVar {
   StoreList openArr = countingList(26);  // openable k: k until opened, then 0
   StoreList PuzzleArr{"", "1", "2", "3", "4", "5", "6", "7", "8"};  // "Done" once lock k opens
   StoreList BlackArr = flagList(32);                                // places of the counted item
-  int BlackCount = 0;  // pieces held now: `piecesHeld(BlackArr)`, kept with it
+  int BlackCount = 0;  // pieces held now: found less put (the record check derives it)
 
   // Hotspot lists: the active hotspots of rooms 1 to 7, in listing order.
   StoreList MArr1 = countingList(hotspotCount(1));

@@ -79,12 +79,12 @@ std::string checkRange(long long n, long long lo, long long hi) {
 namespace {
 
 // Pieces held now, from the places; nothing when the places contradict each other.
-std::optional<int> consistentPiecesHeld(const StoreList& places, std::string& why) {
+std::optional<int> piecesHeld(const StoreList& places, std::string& why) {
   int found = 0, put = 0;
-  for (std::size_t k : kPieceFoundPlaces) found += isDone(places, k) ? 1 : 0;
-  for (std::size_t k : kPiecePutPlaces) {
-    if (!isDone(places, k)) continue;
-    if (put != static_cast<int>(k - kPiecePutPlaces[0])) {
+  for (int k : kPieceFoundPlaces) found += isDone(places, static_cast<std::size_t>(k)) ? 1 : 0;
+  for (int k : kPiecePutPlaces) {
+    if (!isDone(places, static_cast<std::size_t>(k))) continue;
+    if (put != k - kPiecePutPlaces[0]) {
       why = "a piece is put in place " + std::to_string(k) + " before the places before it";
       return std::nullopt;
     }
@@ -94,7 +94,7 @@ std::optional<int> consistentPiecesHeld(const StoreList& places, std::string& wh
     why = std::to_string(put) + " pieces put but only " + std::to_string(found) + " taken";
     return std::nullopt;
   }
-  return piecesHeld(places);
+  return found - put;
 }
 
 void reconcilePieces(MyVar& s, int held, WholeRecordCheck& check) {
@@ -155,7 +155,7 @@ void reconcileZoomView(MyVar& s, WholeRecordCheck& check) {
 WholeRecordCheck reconcileRecord(MyVar& state, const UsedUp& usedUp) {
   WholeRecordCheck check;
   std::string why;
-  std::optional<int> held = consistentPiecesHeld(state.BlackArr, why);
+  std::optional<int> held = piecesHeld(state.BlackArr, why);
   if (!held) {
     check.refused = true;
     check.notes.assign(1, "the counted item's places disagree: " + why);
