@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/game_texts.h"
 #include "content/names.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/panel.h"
@@ -107,6 +108,7 @@ bool holdsSpot(const ZoomContent& c, int page) {
 class HouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::gameTexts().use(content::kEnglish);
     for (int r = 1; r <= 7; ++r) rooms_.push_back(roomContent(r));
     closeups_ = inventory::closeups();
   }

@@ -43,7 +43,7 @@ test('stretches the stage over the canvas and draws each command with its argume
     OP.BeginPath, OP.Arc, 5, 6, 7, 0, 3,
     OP.CubicTo, 1, 2, 3, 4, 5, 6,
     OP.Fill, 1, 0.5, 0, 1,
-    OP.Text, 1, 400, 240, 28, 1, 1, 1, 1, 1, 1,
+    OP.Text, 1, 400, 240, 28, 1, 1, 1, 1, 1, 1, 0, 1,
   ];
   const count = replay(ctx, Float32Array.from(commands), ['unused', 'TAP'], 2, 2);
   assert.equal(count, 6);
@@ -96,7 +96,7 @@ test('a malformed buffer is refused and leaves the context as it found it', () =
 
 test('text naming no string or of no size is skipped, the rest of the frame drawn', () => {
   const ctx = recordingContext();
-  const text = (index, size) => [OP.Text, index, 0, 0, size, 1, 1, 1, 1, 0, 0];
+  const text = (index, size) => [OP.Text, index, 0, 0, size, 1, 1, 1, 1, 0, 0, 0, 1];
   replay(ctx, [...text(3, 10), ...text(0, 0), ...text(0, -4), ...text(0, 12)], ['ok'], 1, 1);
   assert.deepEqual(drawn(ctx, 'fillText').map((c) => [c[1], c[4]]),
     [['ok', '12px Quicksand, sans-serif']]);
