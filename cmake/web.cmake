@@ -103,6 +103,15 @@ add_custom_command(OUTPUT ${ART_PACK}
   USES_TERMINAL)
 add_custom_target(sevenrooms_art ALL DEPENDS ${ART_PACK})
 
+# The texts of every language (text/*.json) as one pack that the page fetches.
+set(TEXT_PACK ${CMAKE_BINARY_DIR}/text/pack.json)
+file(GLOB SR_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/text/*.json)
+add_custom_command(OUTPUT ${TEXT_PACK}
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/text-pack.mjs ${CMAKE_SOURCE_DIR}/text ${TEXT_PACK}
+  DEPENDS ${SR_TEXT_FILES} ${CMAKE_SOURCE_DIR}/web/tools/text-pack.mjs
+  COMMENT "Packing the texts")
+add_custom_target(sevenrooms_texts ALL DEPENDS ${TEXT_PACK})
+
 # The house font, the face the headless target draws with (Debian's fonts-quicksand).
 foreach(face Regular Bold)
   configure_file(/usr/share/fonts/truetype/quicksand/Quicksand-${face}.ttf
@@ -118,7 +127,7 @@ file(GLOB_RECURSE SR_WALKTHROUGH_INPUTS CONFIGURE_DEPENDS
 add_custom_command(OUTPUT ${SR_WALKTHROUGH}/index.html
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${SR_WALKTHROUGH}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs
-    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough.play ${CMAKE_SOURCE_DIR}/docs/house.md
+    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough.play ${SR_TEXT_FILES}
     ${SR_WALKTHROUGH_INPUTS}
   COMMENT "Playing the walkthrough for its page and video"
   USES_TERMINAL)
@@ -133,14 +142,23 @@ add_custom_command(OUTPUT ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png
   COMMENT "Drawing the icons")
 add_custom_target(sevenrooms_icons ALL DEPENDS ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png)
 
-# The pages beside the game: privacy, rating, and their style sheet.
+# The pages beside the game: their style sheet, and the privacy and rating pages made in every
+# language from the text table.
 file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
+set(SR_PAGES ${CMAKE_BINARY_DIR}/pages)
+add_custom_command(OUTPUT ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs ${CMAKE_SOURCE_DIR}/text ${SR_PAGES}
+  DEPENDS ${SR_TEXT_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs
+  COMMENT "Writing the privacy and rating pages")
+add_custom_target(sevenrooms_pages ALL DEPENDS ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html)
+list(APPEND WEB_SIDE_PAGES ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html)
 
 install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm
   ${WEB_PAGE_FILES}
   DESTINATION .)
 install(FILES ${ART_PACK} DESTINATION art)
+install(FILES ${TEXT_PACK} DESTINATION text)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/fonts DESTINATION .)
 # The page's own pictures, which it shows by address (it draws the others from the pack).
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)

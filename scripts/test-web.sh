@@ -26,4 +26,5 @@ node web/tests/headless_match.mjs
 node web/tests/sound_measure.mjs
 node web/tests/touch_ads.mjs
 node web/tests/pages.mjs
+node web/tests/language.mjs
 node web/tests/install.mjs

@@ -68,7 +68,7 @@ TEST_F(RatingPrompt, ThePrivacyLinkOpensThePrivacyPage) {
   toTitle();
   fakes().dismiss();
   ASSERT_TRUE(touch("privacy_btn"));
-  EXPECT_EQ(fakes().browser().last(), services::kPrivacyPageUrl);
+  EXPECT_EQ(fakes().browser().last(), std::string(services::kPrivacyPageUrl) + "?lang=en");
 }
 
 }  // namespace
