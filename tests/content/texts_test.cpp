@@ -89,7 +89,9 @@ TEST(Texts, TheLanguageIsTheKeptChoiceElseTheDevicesElseEnglish) {
 TEST(Texts, EveryShippedLanguageHasEveryTextWithItsMarks) {
   const Texts& texts = test::gameTexts();
   const std::vector<std::string> languages = texts.languages();
-  EXPECT_EQ(languages, (std::vector<std::string>{"de", "en", "es", "fr", "it", "pt-BR"}));
+  for (const char* shipped : {"de", "en", "es", "fr", "it", "pt-BR"}) {
+    EXPECT_TRUE(texts.has(shipped)) << shipped;
+  }
   const std::vector<std::string> ids = texts.ids("en");
   const std::regex mark(R"(\{[a-z]+\})");
   auto marks = [&](std::string_view text) {

@@ -6,7 +6,8 @@
 // Usage: node tests/language.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, shotsDir, startOnTitle, tap, watchErrors, withBrowser,
+  check, defaultServed, reachScreen, shotsDir, startOnTitle, tap, waitForView, watchErrors,
+  withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -40,7 +41,11 @@ withBrowser('language', served, async (context, url) => {
   // The menu's Language row: after German comes English.
   await tap(page, 'next_btn');
   await reachScreen(page, 'main');
+  // The banner that comes with the first room moves the stage up: the taps wait for it.
+  await page.waitForSelector('#sr-banner', { timeout: 5000 }).catch(() => {});
+  await page.waitForTimeout(200);
   await tap(page, 'menubtn');
+  await waitForView(page, 'the options menu to open', 'menubg', (v) => v && v.y === 0);
   await tap(page, 'menubg/lang_btn');
   s = await waitForSaid(page, 'English');
   check(s.page === 'en' && s.region === 'en', `after the switch the page speaks ${JSON.stringify(s)}`);

@@ -65,7 +65,7 @@ withBrowser('web pages', served, async (context, url) => {
   // From the game: the title's rate button (it acts as the finger goes down) and privacy link.
   await waitForEngine(page);
   await reachScreen(page, 'playpage', startupMs);
-  for (const [view, address] of [['rateBtn', 'pages/rate.html'], ['privacy_btn', 'pages/privacy.html']]) {
+  for (const [view, address] of [['rateBtn', 'pages/rate.html'], ['privacy_btn', 'pages/privacy.html?lang=en']]) {
     const opened = context.waitForEvent('page');
     await tap(page, view);
     const tab = await opened;
