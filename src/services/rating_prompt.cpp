@@ -9,7 +9,7 @@ namespace sr::services {
 
 namespace {
 
-// In the language the game speaks at its launch.
+// In the language the game speaks.
 RatingPrompt prompt() {
   const content::Texts& t = content::texts();
   return {.appId = kRatingAppId,
@@ -32,6 +32,11 @@ void onRateDisplayed() { debugLog("rating: prompt shown"); }
 void onRateNotDisplayed() { debugLog("rating: prompt not shown, no network"); }
 
 }  // namespace
+
+void sayRatingPrompt(Services& services) {
+  Rating& rating = services.platform().rating;
+  if (rating.offered()) rating.setUp(prompt());
+}
 
 void setUpRating(Services& services) {
   Rating& rating = services.platform().rating;

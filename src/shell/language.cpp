@@ -11,14 +11,15 @@ void speakPlayersLanguage(Locale& locale) {
   locale.speak(texts.current());
 }
 
-void armLanguageRow(View& row, Platform& platform, SoundMenu& sound) {
-  row.on(TouchKind::Press, [&platform, &sound](View&) {
+void armLanguageRow(View& row, Platform& platform, SoundMenu& sound, SharedFn<void()> changed) {
+  row.on(TouchKind::Press, [&platform, &sound, changed](View&) {
     sound.playSound("Button");
     content::Texts& texts = content::texts();
     texts.use(content::nextLanguage(texts, texts.current()));
     platform.locale.keepLanguage(texts.current());
     platform.locale.speak(texts.current());
     platform.announcer.announce(std::string(texts.text("language")));
+    changed();
   });
 }
 

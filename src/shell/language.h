@@ -2,6 +2,7 @@
 // The language the game speaks: chosen at each start (the player's kept choice, else the
 // device's, else English) and changed by the options menu's Language row, whose press steps to
 // the next language and keeps it beside the platform's other settings.
+#include "engine/shared_fn.h"
 #include "engine/view.h"
 #include "platform/platform.h"
 #include "shell/sound_menu.h"
@@ -12,7 +13,7 @@ namespace sr::shell {
 void speakPlayersLanguage(Locale& locale);
 
 // The Language row `lang_btn`: a press plays "Button", steps to the next language, keeps it,
-// speaks it and says its name.
-void armLanguageRow(View& row, Platform& platform, SoundMenu& sound);
+// speaks it, says its name and runs `changed`.
+void armLanguageRow(View& row, Platform& platform, SoundMenu& sound, SharedFn<void()> changed);
 
 }  // namespace sr::shell
