@@ -1,5 +1,6 @@
-// The faces of the house font that the game ships (the page's fonts/, the files cairo draws
-// with) hold a glyph for every character of every text in every language.
+// The faces of the house font that cairo draws with (the desktop's and the headless game's,
+// and the faces the web's cut-down fonts are made from) hold a glyph for every character of
+// every text in every language.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -32,7 +33,7 @@ std::set<char32_t> codePoints(std::string_view s) {
   return out;
 }
 
-TEST(FontGlyphs, TheShippedFacesHoldEveryCharacterOfEveryLanguage) {
+TEST(FontGlyphs, TheHouseFacesHoldEveryCharacterOfEveryLanguage) {
   const content::Texts& texts = test::gameTexts();
   std::set<char32_t> wanted;
   for (const std::string& code : texts.languages()) {
