@@ -17,7 +17,7 @@ Color mix(Color a, Color b, float t) {
 }  // namespace
 
 // Lit from the upper left: a lighter top, a darker lower edge, a soft shadow below right.
-std::string say(std::string_view id) { return std::string(content::texts().text(id)); }
+std::string_view say(std::string_view id) { return content::texts().text(id); }
 
 void drawButton(Canvas& c, std::string_view label, double w, double h, Color face,
                 double textSize) {

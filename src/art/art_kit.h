@@ -27,7 +27,7 @@ inline constexpr double kTitleWidth = 720;
 inline constexpr double kLabelMargin = 10;
 
 // The text of `id` in the language the game speaks.
-std::string say(std::string_view id);
+std::string_view say(std::string_view id);
 
 // A rounded face of w x h centred on the origin, with the text `label` (an id) fitted to it.
 void drawButton(Canvas& c, std::string_view label, double w, double h, Color face,

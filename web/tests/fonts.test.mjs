@@ -49,7 +49,7 @@ test('every character the walkthrough shows is in both faces of the shipped font
   }
 });
 
-test('every character of every language's texts is in both faces of the shipped font', (t) => {
+test('every character of the texts of every language is in both faces of the shipped font', (t) => {
   if (!fonts.every(fs.existsSync)) {
     t.skip('needs the web build');
     return;
