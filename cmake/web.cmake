@@ -123,17 +123,24 @@ add_custom_command(OUTPUT ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br
   USES_TERMINAL)
 add_custom_target(sevenrooms_art ALL DEPENDS ${ART_PACK})
 
+# The texts of every language (text/*.json) as one pack that the page fetches.
+set(TEXT_PACK ${CMAKE_BINARY_DIR}/text/pack.json)
+file(GLOB SR_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/text/*.json)
+add_custom_command(OUTPUT ${TEXT_PACK}
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/text-pack.mjs ${CMAKE_SOURCE_DIR}/text ${TEXT_PACK}
+  DEPENDS ${SR_TEXT_FILES} ${CMAKE_SOURCE_DIR}/web/tools/text-pack.mjs
+  COMMENT "Packing the texts")
+add_custom_target(sevenrooms_texts ALL DEPENDS ${TEXT_PACK})
+
 # The house font, the face the headless target draws with (Debian's fonts-quicksand), cut down
 # to the characters the game draws and packed as WOFF2 (fonttools' pyftsubset). The characters
-# are listed by web/tools/font-glyphs.mjs from SR_TEXT_SOURCES, the files that hold the game's
-# texts, and the letters of the game's languages.
+# are listed by web/tools/font-glyphs.mjs from the game's text table in every language (the
+# files of text/), and the letters of the game's languages.
 find_program(SR_PYFTSUBSET pyftsubset REQUIRED)
-file(GLOB_RECURSE SR_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/*.h)
 set(SR_GLYPHS ${CMAKE_BINARY_DIR}/font-glyphs.txt)
 add_custom_command(OUTPUT ${SR_GLYPHS}
-  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/font-glyphs.mjs ${SR_GLYPHS} ${SR_TEXT_SOURCES}
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/tools/font-glyphs.mjs ${SR_TEXT_SOURCES}
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/font-glyphs.mjs ${SR_GLYPHS} ${SR_TEXT_FILES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/tools/font-glyphs.mjs ${SR_TEXT_FILES}
   COMMENT "Listing the characters the game draws")
 set(SR_FONTS)
 foreach(face Regular Bold)
@@ -157,7 +164,7 @@ file(GLOB_RECURSE SR_WALKTHROUGH_INPUTS CONFIGURE_DEPENDS
 add_custom_command(OUTPUT ${SR_WALKTHROUGH}/index.html
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${SR_WALKTHROUGH}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs
-    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough.play ${CMAKE_SOURCE_DIR}/docs/house.md
+    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough.play ${SR_TEXT_FILES}
     ${SR_WALKTHROUGH_INPUTS}
   COMMENT "Playing the walkthrough for its page and video"
   USES_TERMINAL)
@@ -172,8 +179,16 @@ add_custom_command(OUTPUT ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png
   COMMENT "Drawing the icons")
 add_custom_target(sevenrooms_icons ALL DEPENDS ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png)
 
-# The pages beside the game: privacy, rating, and their style sheet.
+# The pages beside the game: their style sheet, and the privacy and rating pages made in every
+# language from the text table.
 file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
+set(SR_PAGES ${CMAKE_BINARY_DIR}/pages)
+add_custom_command(OUTPUT ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs ${CMAKE_SOURCE_DIR}/text ${SR_PAGES}
+  DEPENDS ${SR_TEXT_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs
+  COMMENT "Writing the privacy and rating pages")
+add_custom_target(sevenrooms_pages ALL DEPENDS ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html)
+list(APPEND WEB_SIDE_PAGES ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html)
 
 install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm
@@ -181,6 +196,7 @@ install(FILES
   ${WEB_PAGE_FILES}
   DESTINATION .)
 install(FILES ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br DESTINATION art)
+install(FILES ${TEXT_PACK} DESTINATION text)
 install(FILES ${SR_FONTS} DESTINATION fonts)
 # The page's own pictures, which it shows by address (it draws the others from the pack).
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)

@@ -28,4 +28,5 @@ node web/tests/sound_measure.mjs
 node web/tests/phone_measure.mjs --smoke
 node web/tests/touch_ads.mjs
 node web/tests/pages.mjs
+node web/tests/language.mjs
 node web/tests/install.mjs

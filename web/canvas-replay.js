@@ -19,11 +19,51 @@
   ARGUMENTS[OP.QuadTo] = 4; ARGUMENTS[OP.CubicTo] = 6; ARGUMENTS[OP.Arc] = 5;
   ARGUMENTS[OP.Rect] = 4; ARGUMENTS[OP.ClosePath] = 0; ARGUMENTS[OP.Fill] = 4;
   ARGUMENTS[OP.Stroke] = 5; ARGUMENTS[OP.FillLinear] = 5; ARGUMENTS[OP.FillRadial] = 4;
-  ARGUMENTS[OP.Clip] = 0; ARGUMENTS[OP.Text] = 10; ARGUMENTS[OP.Picture] = 5;
+  ARGUMENTS[OP.Clip] = 0; ARGUMENTS[OP.Text] = 12; ARGUMENTS[OP.Picture] = 5;
 
   const ALIGN = ['left', 'center', 'right'];
   // The house font, embedded by the page; the headless renderer draws with the same face.
   const FONT = 'Quicksand, sans-serif';
+
+  // A text in its box, as src/engine/text_fit.h fits it: on one line at its size if it can,
+  // else wrapped over the lines allowed and shrunk step by step down to the floor, and below
+  // the floor shrunk further so it never spills. `measure(s)` is the width of s at `size`.
+  const FLOOR = 0.7;
+  const SHRINK_STEP = 0.02;
+  const LINE_HEIGHT = 1.2;
+  function fitText(text, size, width, lines, measure) {
+    if (!(width > 0) || !(size > 0)) return { size, lines: [text], fits: true };
+    const max = Math.max(1, lines | 0);
+    const words = text.split(' ').filter((w) => w !== '');
+    if (words.length === 0) return { size, lines: [''], fits: true };
+    const wrap = (k, force) => {
+      const out = [];
+      let from = 0;
+      while (from < words.length) {
+        let to = from + 1;
+        if (out.length === max - 1 && force) {
+          to = words.length;
+        } else {
+          while (to < words.length && measure(words.slice(from, to + 1).join(' ')) * k <= width) ++to;
+        }
+        out.push(words.slice(from, to).join(' '));
+        from = to;
+        if (out.length > max) return null;
+      }
+      return out;
+    };
+    const widest = (ls) => Math.max(...ls.map(measure));
+    const steps = Math.round((1 - FLOOR) / SHRINK_STEP);
+    for (let step = 0; step <= steps; ++step) {
+      const k = 1 - SHRINK_STEP * step;
+      const ls = max === 1 ? [text] : wrap(k, false);
+      if (ls && widest(ls) * k <= width) return { size: size * k, lines: ls, fits: true };
+    }
+    const ls = max === 1 ? [text] : wrap(FLOOR, true);
+    const w = widest(ls);
+    const k = w > 0 ? Math.min(FLOOR, width / w) : FLOOR;
+    return { size: size * k, lines: ls, fits: false };
+  }
 
   function channel(v) {
     return Math.round(Math.min(1, Math.max(0, v)) * 255);
@@ -156,11 +196,18 @@
             // Text naming no string or of no size is skipped, as the other backends do.
             const text = strings[c[a]];
             if (text === undefined || !(c[a + 3] > 0) || !wanted()) break;
-            ctx.font = `${c[a + 9] ? 'bold ' : ''}${c[a + 3]}px ${FONT}`;
+            const font = (size) => `${c[a + 9] ? 'bold ' : ''}${size}px ${FONT}`;
+            ctx.font = font(c[a + 3]);
+            const fitted = fitText(text, c[a + 3], c[a + 10], c[a + 11],
+              (s) => ctx.measureText(s).width);
+            ctx.font = font(fitted.size);
             ctx.textAlign = ALIGN[c[a + 8]] || 'left';
             ctx.textBaseline = 'middle';
             ctx.fillStyle = color(c, a + 4);
-            ctx.fillText(text, c[a + 1], c[a + 2]);
+            const middle = (fitted.lines.length - 1) / 2;
+            fitted.lines.forEach((line, i) => {
+              ctx.fillText(line, c[a + 1], c[a + 2] + (i - middle) * LINE_HEIGHT * fitted.size);
+            });
             break;
           }
           case OP.Picture: {
@@ -181,7 +228,7 @@
     return count;
   }
 
-  const api = { OP, ARGUMENTS, FONT, commandLength, replay };
+  const api = { OP, ARGUMENTS, FONT, commandLength, replay, fitText };
   global.SrCanvasReplay = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -142,10 +142,14 @@
           const size = c[a + 3];
           if (text === undefined || !(size > 0)) break;
           const font = `${c[a + 9] ? 'bold ' : ''}${size}px`;
-          const width = measure ? measure(text, font) : text.length * size;
+          const full = measure ? measure(text, font) : text.length * size;
+          // A text with a box is drawn within its width, over up to its lines (canvas-replay.js).
+          const boxed = c[a + 10] > 0;
+          const width = boxed ? Math.min(full, c[a + 10]) : full;
+          const half = size * (1 + (boxed ? Math.max(0, (c[a + 11] | 0) - 1) * 0.6 : 0));
           const left = c[a + 1] - width * ([0, 0.5, 1][c[a + 8]] ?? 0);
           const box = emptyBox();
-          addRect(box, left - size * 0.25, c[a + 2] - size, width + size * 0.5, size * 2);
+          addRect(box, left - size * 0.25, c[a + 2] - half, width + size * 0.5, half * 2);
           const d = new Digest();
           d.text(text);
           for (let k = 0; k < 6; ++k) d.number(m[k]);

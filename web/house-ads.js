@@ -12,12 +12,8 @@
   const VIDEO = { Filled: 0, NotFilled: 1, Opened: 2, Closed: 3 };
   const RATING = { Rate: 0, Later: 1, Never: 2 };
   const ANSWER_MS = 300;
-  const TEXT = {
-    banner: 'Seven Rooms \u2014 every door has a way out',
-    interstitial: 'Seven rooms. One way out.',
-    interstitialLine: 'Look closer: every clue you need is already in the room.',
-    video: 'A hint is on its way',
-  };
+  // The ads' words, in the language the game speaks.
+  const text = (id) => (global.SrTexts ? global.SrTexts.text(id) : id);
 
   function engine(name, types, args) {
     const M = global.Module;
@@ -62,7 +58,7 @@
       bannerTimer = null;
       if (!online()) return banner(request, AD.Failed, 'offline');
       const strip = element('div', `sr-banner ${smart ? 'sr-banner-smart' : 'sr-banner-standard'}`,
-        TEXT.banner);
+        text('ads.banner'));
       strip.id = 'sr-banner';
       global.document.body.appendChild(strip);
       global.dispatchEvent(new global.Event('sr-layout'));
@@ -90,13 +86,13 @@
     remove('sr-interstitial');
     const card = element('div', 'sr-overlay sr-interstitial');
     card.id = 'sr-interstitial';
-    card.append(element('div', 'sr-title', TEXT.interstitial),
-      element('div', 'sr-line', TEXT.interstitialLine),
+    card.append(element('div', 'sr-title', text('ads.interstitial')),
+      element('div', 'sr-line', text('ads.interstitial.line')),
       button('sr-close', '\u00d7', () => {
         card.remove();
         interstitial(request, AD.Dismissed);
       }));
-    card.querySelector('.sr-close').setAttribute('aria-label', 'Close');
+    card.querySelector('.sr-close').setAttribute('aria-label', text('button.close'));
     global.document.body.appendChild(card);
     setTimeout(() => interstitial(request, AD.Presented), 0);
   }
@@ -111,12 +107,12 @@
     const card = element('div', 'sr-overlay sr-video');
     card.id = 'sr-video';
     const count = element('div', 'sr-countdown');
-    const close = button('sr-close sr-video-close', 'Close', () => {
+    const close = button('sr-close sr-video-close', text('button.close'), () => {
       card.remove();
       video(id, VIDEO.Closed);
     });
     close.hidden = true;
-    card.append(element('div', 'sr-title', TEXT.video), count, close);
+    card.append(element('div', 'sr-title', text('ads.video')), count, close);
     global.document.body.appendChild(card);
     let left = Math.max(0, Math.ceil(seconds));
     const tick = () => {

@@ -97,7 +97,7 @@
     const card = doc.createElement('div');
     card.id = 'sr-quit';
     card.className = 'sr-overlay sr-quit';
-    card.textContent = 'You can close this tab';
+    card.textContent = global.SrTexts ? global.SrTexts.text('page.closed') : 'You can close this tab';
     doc.body.appendChild(card);
   }
 

@@ -61,11 +61,15 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       redraw();
     }, () => fail(`font ${file} did not load`));
   }
-  // The art pack is fetched while the module loads; the engine starts once it has arrived.
+  // The art pack and the texts are fetched while the module loads; the engine starts once
+  // both have arrived.
   const art = SrPictures.fetchPack();
+  const texts = SrTexts.fetchPack();
   Module.preRun = [].concat(Module.preRun || [], () => {
     Module.addRunDependency('art');
     art.then(() => Module.removeRunDependency('art'));
+    Module.addRunDependency('texts');
+    texts.then(() => Module.removeRunDependency('texts'));
   });
   // The shell's, the items' and the first room's pictures are decoded while the start-up
   // sequence plays, so play never waits for them; other rooms load when first shown.

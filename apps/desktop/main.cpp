@@ -10,6 +10,7 @@
 #include "backends/desktop/sdl_host.h"
 #include "backends/desktop/sdl_window.h"
 #include "backends/native/picture_folder.h"
+#include "content/texts.h"
 #include "engine/stage.h"
 #include "game/game.h"
 #include "state/progress.h"
@@ -46,6 +47,7 @@ int play() {
                                         {[&window](bool on) { window.setKeepProportions(on); },
                                          [&window] { return window.fullScreen(); },
                                          [&window](bool on) { window.setFullScreen(on); }});
+  window.sayTurnLine([] { return std::string(sr::content::texts().text("desktop.wider")); });
   sr::desktop::SdlAudio audio(platform.sound().mixer());
   sr::Game game(sr::ArtSettings{sr::loadPictures(SR_ART_DIR)});
   sr::Stage stage(game.library(), game.art());

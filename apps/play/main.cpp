@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "backends/native/language_folder.h"
+#include "content/texts.h"
 #include "runner.h"
 
 namespace {
@@ -13,7 +15,7 @@ constexpr const char* kUsage =
     "usage: sevenrooms-play [--store FILE] [--arch NAME] [--services house|none]\n"
     "                       [--network on|off] [--shots DIR] [--ads fill|fail|refuse]\n"
     "                       [--video fill|fail|refuse] [--art DIR] [--debug-labels]\n"
-    "                       [SCRIPT]\n"
+    "                       [--lang CODE] [SCRIPT]\n"
     "       sevenrooms-play --sounds DIR    (writes every sound as a WAV file and ends)\n";
 
 int usage(const std::string& problem) {
@@ -69,6 +71,16 @@ int main(int argc, char** argv) {
     } else if (arg == "--art") {
       if (!valueOf(v)) return usage("--art needs a folder");
       options.artDir = v;
+    } else if (arg == "--lang") {
+      if (!valueOf(options.language)) return usage("--lang needs a language code");
+      sr::content::Texts languages;
+      languages.load(sr::readLanguageFolder(SR_TEXT_DIR));
+      if (!languages.has(options.language)) {
+        std::string known;
+        for (const std::string& code : languages.languages()) known += " " + code;
+        return usage("--lang: the game has no language '" + options.language + "' (it has" + known +
+                     ")");
+      }
     } else if (arg == "--debug-labels") {
       options.debugLabels = true;
     } else if (arg == "--sounds") {

@@ -1,7 +1,10 @@
 #include "runner.h"
 
+#include "content/texts.h"
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -9,6 +12,7 @@
 #include "arguments.h"
 #include "backends/native/cairo_canvas.h"
 #include "backends/native/picture_folder.h"
+#include "content/texts.h"
 #include "derived_state.h"
 #include "driver.h"
 #include "sound_state.h"
@@ -98,7 +102,9 @@ void Runner::start() {
   platformOptions.architecture = options_.arch;
   platformOptions.servicesOffered = options_.servicesOffered;
   platformOptions.networkOn = options_.networkOn;
+  if (!options_.language.empty()) platformOptions.deviceLanguages = {options_.language};
   platform_ = std::make_unique<HeadlessPlatform>(platformOptions, *store_);
+  platform_->locale().keepLanguage(keptLanguage_);
   if (ratingMemory_) {
     platform_->rating().remember(*ratingMemory_);
   } else {
@@ -113,7 +119,10 @@ void Runner::start() {
 
 void Runner::stopApp() {
   // What the device's rating service keeps across runs of the app.
-  if (platform_) ratingMemory_ = platform_->rating().memory();
+  if (platform_) {
+    ratingMemory_ = platform_->rating().memory();
+    keptLanguage_ = platform_->locale().keptLanguage();
+  }
   app_.reset();
   platform_.reset();
   store_.reset();
@@ -219,12 +228,28 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   }
 }
 
+// The text of `id` in the language in use where the screen shows it now, else null.
+nlohmann::json Runner::drawnText(const std::string& id) {
+  const std::string wanted(content::texts().text(id));
+  if (wanted.empty()) throw CommandError("no text '" + id + "'");
+  Canvas canvas;
+  app_->stage().render(canvas);
+  const std::vector<std::string>& drawn = canvas.strings();
+  if (std::find(drawn.begin(), drawn.end(), wanted) == drawn.end()) return nullptr;
+  return wanted;
+}
+
 nlohmann::json Runner::value(const std::string& path) {
   Stage& stage = app_->stage();
   if (path == "locked") return stage.inputLocked();
   if (auto v = soundState(path, platform_->sound())) return *v;
   if (path == "browser.last") return platform_->browser().last();
   if (path == "announce.last") return platform_->announcer().last();
+  if (path == "language") return content::texts().current();
+  if (path.starts_with("text.")) return drawnText(path.substr(5));
+  if (path.starts_with("announced.")) {
+    return platform_->announcer().last() == content::texts().text(path.substr(10));
+  }
   if (path == "store.size") return store_->size();
   if (path.starts_with("store.")) {
     auto v = store_->get(path.substr(6));

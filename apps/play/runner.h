@@ -30,6 +30,7 @@ struct Options {
   std::optional<Outcome> startupAds, startupVideo;
   std::filesystem::path artDir = SR_ART_DIR;  // the SVG pictures
   bool debugLabels = false;                   // draw views' names and frame counters
+  std::string language;  // the device's language (a code of text/); empty: none, English
 };
 
 class Runner {
@@ -55,6 +56,7 @@ class Runner {
   void stopApp();
   void execute(const std::vector<std::string>& words, std::ostream& out);
   nlohmann::json dump();
+  nlohmann::json drawnText(const std::string& id);
 
   Options options_;
   std::filesystem::path tempDir_;
@@ -64,6 +66,7 @@ class Runner {
   ArtSettings art_;
   SvgRenderer pictures_;
   std::optional<RatingMemory> ratingMemory_;  // set once the first run of the app ended
+  std::string keptLanguage_;                  // the player's choice, kept across restarts
 };
 
 }  // namespace sr::play

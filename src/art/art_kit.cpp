@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/texts.h"
 #include "engine/stage.h"
 
 namespace sr::art {
@@ -16,7 +17,9 @@ Color mix(Color a, Color b, float t) {
 }  // namespace
 
 // Lit from the upper left: a lighter top, a darker lower edge, a soft shadow below right.
-void drawButton(Canvas& c, const std::string& label, double w, double h, Color face,
+std::string_view say(std::string_view id) { return content::texts().text(id); }
+
+void drawButton(Canvas& c, std::string_view label, double w, double h, Color face,
                 double textSize) {
   const double r = h / 4;
   c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, r);
@@ -25,7 +28,7 @@ void drawButton(Canvas& c, const std::string& label, double w, double h, Color f
   c.fillLinear(-w / 4, -h / 2, w / 4, h / 2,
                {{0, mix(face, kInk, 0.22f)}, {0.55f, face}, {1, mix(face, kOutline, 0.3f)}});
   c.stroke(kOutline, 2.5);
-  c.text(label, 0, 1, textSize, kInk, TextAlign::Center, true);
+  c.text(say(label), 0, 1, textSize, kInk, TextAlign::Center, true, w - 2 * kLabelMargin);
 }
 
 std::vector<HitShape> centredBox(double w, double h) {
@@ -47,7 +50,7 @@ Art buttonArt(std::string label, double w, double h, Color face, double textSize
           [=](Canvas& c, const View& v) {
             c.save();
             if (!v.mouseEnabled) c.alpha(0.55);
-            c.text(label, 0, 0, textSize, kInk, TextAlign::Center, true);
+            c.text(say(label), 0, 0, textSize, kInk, TextAlign::Center, true, w - 2 * kLabelMargin);
             c.restore();
           }};
 }
@@ -68,8 +71,8 @@ Art textArt(double size, Color color, bool bold) {
       {}};
 }
 
-void drawTitle(Canvas& c, const std::string& title, double y, double size) {
-  c.text(title, Stage::kWidth / 2, y, size, kAccent, TextAlign::Center, true);
+void drawTitle(Canvas& c, std::string_view title, double y, double size, double width) {
+  c.text(say(title), Stage::kWidth / 2, y, size, kAccent, TextAlign::Center, true, width);
 }
 
 void drawBackdrop(Canvas& c, Color top, Color bottom) {

@@ -21,18 +21,25 @@ inline const Color kOutline = rgb("#15131f");   // Ink: outlines
 // The smallest touch area, in stage units: 44 CSS px on a 390 px-high phone whose banner
 // leaves the stage 340 px.
 inline constexpr double kMinTouch = 64;
+// The widest a heading across the stage may be.
+inline constexpr double kTitleWidth = 720;
+// A label's margin inside its button, on each side.
+inline constexpr double kLabelMargin = 10;
 
-// A rounded face of w x h centred on the origin, with its label.
-void drawButton(Canvas& c, const std::string& label, double w, double h, Color face,
+// The text of `id` in the language the game speaks.
+std::string_view say(std::string_view id);
+
+// A rounded face of w x h centred on the origin, with the text `label` (an id) fitted to it.
+void drawButton(Canvas& c, std::string_view label, double w, double h, Color face,
                 double textSize = 22);
 // The hit shape of such a face, at least kMinTouch across.
 std::vector<HitShape> centredBox(double w, double h);
-// A labelled button that takes touch over its face.
+// A labelled button that takes touch over its face; `label` is a text id.
 Art buttonArt(std::string label, double w, double h, Color face, double textSize = 22);
 // Labelled buttons as constant data: a table of these registers one `buttonArt` per row.
 struct ButtonLook {
   std::string_view symbol;
-  std::string_view label;
+  std::string_view label;  // a text id
   double w = 0, h = 0;
   const Color* face = nullptr;
   double textSize = 22;
@@ -51,8 +58,9 @@ void addDrawn(ArtRegistry& art, std::span<const DrawnLook> table);
 void drawGlint(Canvas& c, double x, double y);
 // A view's own text, centred on its origin.
 Art textArt(double size, Color color, bool bold = false);
-// A heading and lines of body text, centred on the stage.
-void drawTitle(Canvas& c, const std::string& title, double y, double size = 52);
+// A heading (a text id) centred on the stage, fitted to `width`.
+void drawTitle(Canvas& c, std::string_view title, double y, double size = 52,
+               double width = kTitleWidth);
 // The stage filled with a vertical gradient from `top` to `bottom`.
 void drawBackdrop(Canvas& c, Color top, Color bottom);
 

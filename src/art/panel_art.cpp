@@ -135,8 +135,8 @@ void registerPanelArt(ArtRegistry& art, const ArtContext& context) {
   art.add("panel1",
           overlayArt([context](Canvas& c, int frame) { drawCluePage(c, frame, context); }));
   static constexpr ButtonLook kButtons[] = {
-      {"panel_close_btn", "Close", kCloseW, kCloseH, &kNeutral, 18},
-      {"panel1_close_btn", "Close", kCloseW, kCloseH, &kNeutral, 18},
+      {"panel_close_btn", "button.close", kCloseW, kCloseH, &kNeutral, 18},
+      {"panel1_close_btn", "button.close", kCloseW, kCloseH, &kNeutral, 18},
   };
   addButtons(art, kButtons);
   std::vector<content::ZoomContent> table = closeups();

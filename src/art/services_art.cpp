@@ -1,6 +1,7 @@
 #include "art/services_art.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,19 @@ const Color kQuit = rgb("#a5483e");
 // The whole stage, as a hit shape: a cover that nothing under it can be touched through.
 std::vector<HitShape> wholeStage(const View&) { return {{HitShape::Kind::Rect, 0, 0, kW, kH}}; }
 
-// A dimmed stage with a card in its middle, a heading and lines of text.
-void drawCard(Canvas& c, double w, double h, const std::string& heading,
-              const std::vector<std::string>& lines) {
+// A dimmed stage with a card in its middle, a heading and lines of text (text ids).
+void drawCard(Canvas& c, double w, double h, std::string_view heading,
+              std::initializer_list<std::string_view> lines) {
   c.fillRect(0, 0, kW, kH, kDim);
   double top = (kH - h) / 2;
   c.roundRect((kW - w) / 2, top, w, h, 18);
   c.fill(kCard);
   c.stroke(kAccent, 3);
-  drawTitle(c, heading, top + 44, 32);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    c.text(lines[i], kW / 2, top + 94 + 30 * static_cast<double>(i), 19, kInk, TextAlign::Center);
+  drawTitle(c, heading, top + 44, 32, w - 40);
+  double y = top + 94;
+  for (std::string_view line : lines) {
+    c.text(say(line), kW / 2, y, 19, kInk, TextAlign::Center, false, w - 40);
+    y += 30;
   }
 }
 
@@ -40,8 +43,7 @@ void drawCard(Canvas& c, double w, double h, const std::string& heading,
 void drawBreak(Canvas& c, const View& v) {
   constexpr int kNoticeEnd = 99;
   bool notice = v.currentFrame() <= kNoticeEnd;
-  drawCard(c, 440, 200, "A short break",
-           {notice ? "The game goes on in a moment." : "Thank you for waiting!"});
+  drawCard(c, 440, 200, "break", {notice ? "break.wait" : "break.thanks"});
   double done = std::min(1.0, static_cast<double>(v.currentFrame() - 1) / (kNoticeEnd - 1));
   c.roundRect(kW / 2 - 150, 300, 300, 14, 7);
   c.fill(rgb("#2a3342"));
@@ -52,19 +54,15 @@ void drawBreak(Canvas& c, const View& v) {
 }
 
 void drawPopup(Canvas& c, const View&) {
-  drawCard(
-      c, 500, 250, "No connection",
-      {"Seven Rooms needs a network connection.", "The game goes on once you are back online."});
+  drawCard(c, 500, 250, "offline", {"offline.line1", "offline.line2"});
 }
 
 void drawOffer(Canvas& c, const View&) {
-  drawCard(
-      c, 520, 250, "Stuck?",
-      {"Watch a short video, and the walkthrough", "of the whole house opens in your browser."});
+  drawCard(c, 520, 250, "offer", {"offer.line1", "offer.line2"});
 }
 
 void drawPrivacyLink(Canvas& c, const View&) {
-  c.text("Privacy policy", 0, 0, 16, kInk, TextAlign::Center);
+  c.text(say("privacy.link"), 0, 0, 16, kInk, TextAlign::Center, false, 124);
   c.beginPath();
   c.moveTo(-56, 11);
   c.lineTo(56, 11);
@@ -81,10 +79,10 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       {"privacy_btn", drawPrivacyLink, [](const View&) { return centredBox(130, 30); }},
   };
   static constexpr ButtonLook kButtons[] = {
-      {"okBtn", "Quit", 160, 52, &kQuit, 24},
-      {"walk_btn", "Hint", 80, 44, &kGo, 19},
-      {"vid_Btn", "Watch video", 190, 54, &kGo, 20},
-      {"vidNo_Btn", "No thanks", 190, 54, &kNeutral, 20},
+      {"okBtn", "button.quit", 160, 52, &kQuit, 24},
+      {"walk_btn", "button.hint", 80, 44, &kGo, 19},
+      {"vid_Btn", "button.watch", 190, 54, &kGo, 20},
+      {"vidNo_Btn", "button.decline", 190, 54, &kNeutral, 20},
   };
   addDrawn(art, kDrawn);
   addButtons(art, kButtons);

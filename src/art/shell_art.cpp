@@ -5,6 +5,7 @@
 
 #include "art/art_kit.h"
 #include "art/game_art.h"
+#include "content/texts.h"
 #include "engine/stage.h"
 #include "engine/view.h"
 #include "shell/screens.h"
@@ -21,10 +22,10 @@ const Color kRate = rgb("#c48a2c");  // the rate button's face
 
 // The screens' words, drawn over their pictures (or over the plain backdrops below).
 void drawTitleWords(Canvas& c) {
-  c.text(shell::kTitleHeading, kW / 2 + 3, 106, 66, {0.08f, 0.07f, 0.12f, 0.6f}, TextAlign::Center,
-         true);
+  c.text(say(shell::kTitleHeading), kW / 2 + 3, 106, 66, {0.08f, 0.07f, 0.12f, 0.6f},
+         TextAlign::Center, true, kTitleWidth);
   drawTitle(c, shell::kTitleHeading, 102, 66);
-  c.text("Find the way out of a locked house", kW / 2, 160, 22, kInk, TextAlign::Center);
+  c.text(say("title.tagline"), kW / 2, 160, 22, kInk, TextAlign::Center, false, kTitleWidth);
 }
 
 // The instructions: a small picture of each gesture, with its words.
@@ -36,23 +37,24 @@ void drawInstructionsWords(Canvas& c) {
     const char* second;
   };
   static const std::array<Step, 5> kSteps{{
-      {104, "Tap a place", "to look closer"},
-      {252, "Tap an item", "to choose it"},
-      {400, "A lens on it?", "It opens up close"},
-      {548, "Tap where it goes", "to use it there"},
-      {696, "The arrows", "lead on"},
+      {104, "instructions.look", "instructions.look.more"},
+      {252, "instructions.select", "instructions.select.more"},
+      {400, "instructions.lens", "instructions.lens.more"},
+      {548, "instructions.use", "instructions.use.more"},
+      {696, "instructions.walk", "instructions.walk.more"},
   }};
+  // Each step's words stay within its column.
+  constexpr double kColumn = 144;
   for (const Step& s : kSteps) {
-    c.text(s.first, s.x, 252, 17, kInk, TextAlign::Center, true);
-    c.text(s.second, s.x, 275, 15, kInk, TextAlign::Center);
+    c.text(say(s.first), s.x, 252, 17, kInk, TextAlign::Center, true, kColumn);
+    c.text(say(s.second), s.x, 275, 15, kInk, TextAlign::Center, false, kColumn);
   }
-  c.text("Read the clues, open the six locks, find the door.", kW / 2, 336, 18, kAccent,
-         TextAlign::Center);
+  c.text(say("instructions.goal"), kW / 2, 336, 18, kAccent, TextAlign::Center, false, kTitleWidth);
 }
 
 void drawFinalWords(Canvas& c) {
   drawTitle(c, shell::kFinalHeading, 70, 54);
-  c.text("Your score", kW / 2, 124, 22, kInk, TextAlign::Center, true);
+  c.text(say("final.score"), kW / 2, 124, 22, kInk, TextAlign::Center, true, kTitleWidth);
 }
 
 void drawScreenWords(Canvas& c, const View& shell) {
@@ -98,23 +100,23 @@ void drawStartup(Canvas& c, const View& v) {
     c.roundRect(250, 424, 300 * done, 12, 6);
     c.fill(kAccent);
   }
-  c.text(done > 0 ? "Opening the house..." : "Loading...", kW / 2, 456, 17, kInk,
-         TextAlign::Center);
+  c.text(say(done > 0 ? "startup.opening" : "startup.loading"), kW / 2, 456, 17, kInk,
+         TextAlign::Center, false, kTitleWidth);
 }
 
 // Placeholder room: walls, floor and the room's name, until the room's own art exists.
 struct RoomLook {
-  const char* name;
+  const char* name;  // a text id
   const char* wall;
 };
 constexpr std::array<RoomLook, kRoomCount> kRoomLooks{{
-    {"Room 1", "#7a5c43"},
-    {"Room 2", "#5d6e4e"},
-    {"Room 3", "#4f5f7a"},
-    {"Room 4", "#7a4f5a"},
-    {"Room 5", "#6a5a7f"},
-    {"Room 6", "#4f7472"},
-    {"Room 7", "#7f6a45"},
+    {"room.1", "#7a5c43"},
+    {"room.2", "#5d6e4e"},
+    {"room.3", "#4f5f7a"},
+    {"room.4", "#7a4f5a"},
+    {"room.5", "#6a5a7f"},
+    {"room.6", "#4f7472"},
+    {"room.7", "#7f6a45"},
 }};
 
 void drawRoom(Canvas& c, const RoomLook& look) {
@@ -123,9 +125,9 @@ void drawRoom(Canvas& c, const RoomLook& look) {
   c.rect(0, kH * 0.68, kW, kH * 0.32);
   c.fillLinear(0, kH * 0.68, 0, kH, {{0, rgb("#3b2c20")}, {1, rgb("#1d150f")}});
   c.fillRect(0, kH * 0.68 - 4, kW, 8, rgb("#2a2018"));
-  c.roundRect(kW / 2 - 90, 52, 180, 40, 10);
+  c.roundRect(kW / 2 - 130, 52, 260, 40, 10);
   c.fill({0, 0, 0, 0.35f});
-  c.text(look.name, kW / 2, 72, 24, kInk, TextAlign::Center, true);
+  c.text(say(look.name), kW / 2, 72, 24, kInk, TextAlign::Center, true, 250);
 }
 
 // An arrow in a round face; `dir` is +1 for right, -1 for left.
@@ -154,7 +156,7 @@ Art continueArt() {
   constexpr double kBw = 220, kBh = 60;
   return {[](Canvas& c, const View& v) {
             bool active = v.currentFrame() == 2;
-            drawButton(c, "Continue", kBw, kBh, active ? kNeutral : kInactive, 26);
+            drawButton(c, "button.continue", kBw, kBh, active ? kNeutral : kInactive, 26);
           },
           [](const View&) { return centredBox(kBw, kBh); }};
 }
@@ -168,7 +170,8 @@ void drawClockBadge(Canvas& c, const View&) {
 void drawCountdown(Canvas& c, const View& v) {
   c.roundRect(0, -13, 124, 26, 8);
   c.fill({0, 0, 0, 0.55f});
-  c.text("break in " + v.text + " s", 62, 0, 14, rgb("#e8e2d6"), TextAlign::Center, true);
+  c.text(content::texts().format("countdown", {{"n", v.text}}), 62, 0, 14, rgb("#e8e2d6"),
+         TextAlign::Center, true, 116);
 }
 
 // The notice: a hint that fades out and is gone at its label "end".
@@ -179,7 +182,7 @@ void drawNotice(Canvas& c, const View& v) {
   if (left < 30) c.alpha(left / 30.0);
   c.roundRect(-230, -17, 460, 34, 12);
   c.fill({0, 0, 0, 0.5f});
-  c.text("Tap what looks interesting; the arrows lead on", 0, 0, 17, kInk, TextAlign::Center);
+  c.text(say("notice"), 0, 0, 17, kInk, TextAlign::Center, false, 440);
   c.restore();
 }
 
@@ -187,7 +190,7 @@ void drawNotice(Canvas& c, const View& v) {
 // its panel.
 void drawMenu(Canvas& c, const View&) {
   c.fillRect(0, 0, kW, kH, {0.08f, 0.07f, 0.12f, 0.6f});
-  constexpr double top = 34, height = 412;
+  constexpr double top = 10, height = 462;
   c.roundRect(kW / 2 - 214, top + 6, 440, height, 18);
   c.fill({0.08f, 0.07f, 0.12f, 0.4f});
   c.roundRect(kW / 2 - 220, top, 440, height, 18);
@@ -195,19 +198,25 @@ void drawMenu(Canvas& c, const View&) {
   c.stroke(kOutline, 2.5);
   c.roundRect(kW / 2 - 212, top + 8, 424, height - 16, 13);
   c.stroke(kAccent, 1.5);
-  drawTitle(c, "Options", top + 36, 32);
+  drawTitle(c, "menu", top + 34, 32, 400);
+}
+
+// A menu row of kRowW x kRowH: its backing and its words (a text id) at the left, fitted to
+// the room the row leaves them.
+constexpr double kRowW = 320, kRowH = 56;
+void drawRow(Canvas& c, std::string_view what, double wordsWidth) {
+  c.roundRect(-kRowW / 2, -kRowH / 2 + 4, kRowW, kRowH - 8, 12);
+  c.fill({0.08f, 0.07f, 0.12f, 0.35f});
+  c.text(say(what), -kRowW / 2 + 18, 0, 20, kInk, TextAlign::Left, true, wordsWidth, 2);
 }
 
 // A switch: its words and a pill whose knob sits right (on, Moss) or left (off, Slate).
 // `onFrame` is the frame that shows it on.
 Art switchArt(const char* what, int onFrame) {
-  constexpr double kBw = 320, kBh = 56;
+  constexpr double px = kRowW / 2 - 52, pw = 64, ph = 32;
   return {[what, onFrame](Canvas& c, const View& v) {
             bool on = v.currentFrame() == onFrame;
-            c.roundRect(-kBw / 2, -kBh / 2 + 4, kBw, kBh - 8, 12);
-            c.fill({0.08f, 0.07f, 0.12f, 0.35f});
-            c.text(what, -kBw / 2 + 18, 0, 20, kInk, TextAlign::Left, true);
-            constexpr double px = kBw / 2 - 52, pw = 64, ph = 32;
+            drawRow(c, what, px - pw / 2 - 12 + kRowW / 2 - 18);
             c.roundRect(px - pw / 2, -ph / 2, pw, ph, ph / 2);
             c.fill(on ? kGo : kInactive);
             c.stroke(kOutline, 2.5);
@@ -218,7 +227,18 @@ Art switchArt(const char* what, int onFrame) {
             c.fill(kInk);
             c.stroke(kOutline, 1.5);
           },
-          [](const View&) { return centredBox(kBw, kBh); }};
+          [](const View&) { return centredBox(kRowW, kRowH); }};
+}
+
+// The Language row: its word, and the language in use, by its own name, on a plate at the
+// right that a press steps on.
+void drawLanguageRow(Canvas& c, const View&) {
+  constexpr double plateW = 128, plateH = 34, plateX = kRowW / 2 - 12 - plateW / 2;
+  drawRow(c, "menu.language", plateX - plateW / 2 - 12 + kRowW / 2 - 18);
+  c.roundRect(plateX - plateW / 2, -plateH / 2, plateW, plateH, 10);
+  c.fill(kNeutral);
+  c.stroke(kOutline, 2.5);
+  c.text(say("language"), plateX, 1, 18, kInk, TextAlign::Center, true, plateW - 16);
 }
 
 void drawCurtain(Canvas& c, const View&) { c.fillRect(0, 0, kW, kH, rgb("#000000")); }
@@ -237,12 +257,16 @@ void registerShellArt(ArtRegistry& art, const ArtContext&) {
        [](const View&) {
          return std::vector<HitShape>{{HitShape::Kind::Rect, 0, 0, kW, kH}};
        }},
+      {"lang_btn", drawLanguageRow, [](const View&) { return centredBox(kRowW, kRowH); }},
   };
   static constexpr ButtonLook kButtons[] = {
-      {"play_btn", "Play", 220, 64, &kGo, 30},        {"next_btn", "Next", 200, 60, &kGo, 28},
-      {"again_btn", "Play again", 240, 64, &kGo, 28}, {"rateBtn", "Rate", 116, 46, &kRate, 20},
-      {"shell_down_btn", "Down", 120, 40, &kNeutral}, {"menubtn", "Menu", 88, 44, &kNeutral, 19},
-      {"menuclose_btn", "Close", 160, 56, &kNeutral},
+      {"play_btn", "button.play", 220, 64, &kGo, 30},
+      {"next_btn", "button.next", 200, 60, &kGo, 28},
+      {"again_btn", "button.again", 240, 64, &kGo, 28},
+      {"rateBtn", "button.rate", 116, 46, &kRate, 20},
+      {"shell_down_btn", "button.down", 120, 40, &kNeutral},
+      {"menubtn", "button.menu", 88, 44, &kNeutral, 19},
+      {"menuclose_btn", "button.close", 160, 56, &kNeutral},
   };
   addDrawn(art, kDrawn);
   addButtons(art, kButtons);
@@ -256,10 +280,10 @@ void registerShellArt(ArtRegistry& art, const ArtContext&) {
   }
   art.add("Right_btn", arrowArt(1));
   art.add("Left_btn", arrowArt(-1));
-  art.add("bg_snd", switchArt("Music", 1));
-  art.add("e_snd", switchArt("Sound effects", 1));
-  art.add("fit_btn", switchArt("Keep proportions", 2));
-  art.add("fullscreen_btn", switchArt("Full screen", 2));
+  art.add("bg_snd", switchArt("menu.music", 1));
+  art.add("e_snd", switchArt("menu.effects", 1));
+  art.add("fit_btn", switchArt("menu.fit", 2));
+  art.add("fullscreen_btn", switchArt("menu.fullscreen", 2));
 }
 
 }  // namespace sr

@@ -1,5 +1,6 @@
 #pragma once
-// The names of the house's things, as the house design (docs/house.md) gives them: what a
+// The names of the house's things in the language in use (the text table's "item.", "page.",
+// "room." and "spot." ids; in English as the house design, docs/house.md, gives them): what a
 // player who listens to the screen hears when they tap or take one, and what a walkthrough
 // calls it.
 #include <string_view>

@@ -40,6 +40,12 @@ class ArtRegistry {
     auto it = arts_.find(symbol);
     return it == arts_.end() ? nullptr : &it->second;
   }
+  // Every symbol that has art, in name order.
+  std::vector<std::string> symbols() const {
+    std::vector<std::string> out;
+    for (const auto& [symbol, art] : arts_) out.push_back(symbol);
+    return out;
+  }
 
  private:
   std::map<std::string, Art> arts_;

@@ -55,7 +55,7 @@ int argumentCount(Op op) {
     case Op::CubicTo:
       return 6;
     case Op::Text:
-      return 10;
+      return 12;
   }
   return 0;
 }
@@ -105,10 +105,10 @@ void Canvas::fillRadial(double cx, double cy, double radius,
 void Canvas::clip() { emit(Op::Clip, {}); }
 
 void Canvas::text(std::string_view s, double x, double y, double size, Color c, TextAlign align,
-                  bool bold) {
+                  bool bold, double width, int lines) {
   strings_.emplace_back(s);
   emit(Op::Text, {static_cast<double>(strings_.size() - 1), x, y, size, c.r, c.g, c.b, c.a,
-                  static_cast<double>(align), bold ? 1.0 : 0.0});
+                  static_cast<double>(align), bold ? 1.0 : 0.0, width, static_cast<double>(lines)});
 }
 
 std::vector<std::string> Canvas::texts() const {

@@ -49,8 +49,10 @@ enum class Op : int {
   FillLinear = 17,  // x0 y0 x1 y1 n (offset r g b a)*n
   FillRadial = 18,  // cx cy radius n (offset r g b a)*n
   Clip = 19,        // 0
-  Text = 20,        // string-index x y size r g b a align bold
-                    // (y is the vertical middle of the text, Canvas2D textBaseline "middle")
+  Text = 20,        // string-index x y size r g b a align bold width lines
+                    // (y is the vertical middle of the text, Canvas2D textBaseline "middle";
+                    // width 0: no box, else the text fits it over at most `lines` lines as
+                    // engine/text_fit.h says)
   Picture = 21,     // string-index x y w h: the SVG file named by the string (a path inside
                     // the art folder), its view box drawn over the rectangle
 };
@@ -84,7 +86,7 @@ class Canvas {
   void fillRadial(double cx, double cy, double radius, std::initializer_list<GradientStop> stops);
   void clip();
   void text(std::string_view s, double x, double y, double size, Color c,
-            TextAlign align = TextAlign::Left, bool bold = false);
+            TextAlign align = TextAlign::Left, bool bold = false, double width = 0, int lines = 1);
 
   // An SVG picture of the art folder, e.g. "items/07-brass-key.svg", its view box fitted to
   // the rectangle x, y, w, h.

@@ -6,6 +6,7 @@
 #include "art/game_art.h"
 #include "game/areas.h"
 #include "game/game_sounds.h"
+#include "shell/language.h"
 #include "shell/screens.h"
 
 namespace sr {
@@ -33,6 +34,7 @@ sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
   state_ = MyVar{};
   state_.so = &platform.store;
   registerGameSounds(platform.sound);
+  sr::shell::speakPlayersLanguage(platform.locale);
   stage.setRoot("Ads", "Ads");
   return shell();
 }

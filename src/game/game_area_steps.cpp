@@ -20,6 +20,7 @@ void GameAreaSteps::preloadInterstitialAd() { services::preloadInterstitialAd(se
 void GameAreaSteps::requestVideo() { services::requestVideo(services_); }
 void GameAreaSteps::showPendingInterstitial() { services::showPendingInterstitial(services_); }
 void GameAreaSteps::showRatingsPageNow() { services::showRatingsPageNow(services_); }
+void GameAreaSteps::languageChanged() { services::sayRatingPrompt(services_); }
 void GameAreaSteps::destroyAd() { services::destroyAd(services_); }
 void GameAreaSteps::showSmartBanner() { services::showSmartBanner(services_); }
 void GameAreaSteps::armHintButton() { services::armHintButton(services_); }

@@ -14,6 +14,7 @@ class GameAreaSteps : public shell::AreaSteps {
 
   void setUpAds() override;
   void setUpRating() override;
+  void languageChanged() override;
   void setUpVideo() override;
   void watchConnectivity() override;
   void watchLifecycle() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/names.h"
+#include "content/texts.h"
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
 #include "inventory/clue_viewer.h"
@@ -57,8 +58,10 @@ void pannalscontentclicks(Bar& bar, View& icon) {
     icon.gotoAndStop(2);
     if (marker) marker->gotoAndStop(2);
   }
-  std::string name(content::itemName(id));
-  bar.platform().announcer.announce(icon.currentFrame() == 2 ? name + " selected" : name);
+  std::string_view name = content::itemName(id);
+  bar.platform().announcer.announce(
+      icon.currentFrame() == 2 ? content::texts().format("announce.selected", {{"name", name}})
+                               : std::string(name));
   openInspection(bar, id);
 }
 

@@ -1,5 +1,6 @@
 // Taking an item into the bar: the insert at slot 0 and the flight from the spot to the bar.
 #include "content/names.h"
+#include "content/texts.h"
 #include "engine/stage.h"
 #include "inventory/bar_layout.h"
 #include "inventory/bar_steps.h"
@@ -13,7 +14,8 @@ namespace {
 
 // The line a screen reader says for a take: the item's name.
 void announceTaken(Bar& bar, int id) {
-  bar.platform().announcer.announce(std::string(content::itemName(id)) + " taken");
+  bar.platform().announcer.announce(
+      content::texts().format("announce.taken", {{"name", content::itemName(id)}}));
 }
 
 // The flying item shows item `id` where the spot was touched: the middle of the spot's

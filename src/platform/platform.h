@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/key_value_store.h"
 #include "platform/lifecycle.h"
+#include "platform/locale.h"
 #include "platform/network.h"
 #include "platform/rating.h"
 #include "platform/sound.h"
@@ -26,6 +27,7 @@ struct Platform {
   Rating& rating;
   Display& display;
   Announcer& announcer;
+  Locale& locale;
 };
 
 }  // namespace sr

@@ -198,7 +198,7 @@ void planBlock(Plan& plan, const DialLock& b, Context& ctx) {
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
     plan.role(dialName(i), {Role::Dial, dialName(i), kDialFrames});
   }
-  plan.role("Down_btn", {Role::Button, "Close"});
+  plan.role("Down_btn", {Role::Button, "button.close"});
   plan.role("hint", {Role::Hint, "hint"});
   std::visit([&plan, &ctx](const auto& reward) { planBlock(plan, reward, ctx); }, p.reward);
 

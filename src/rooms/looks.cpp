@@ -40,7 +40,8 @@ std::vector<Look> roomLooks(const RoomContent& table) {
   Detached detached;
   BuiltRoom b = buildRoom(table, detached.ctx);
   std::string prefix = roomPrefix(b.room);
-  std::vector<Look> looks{{.symbol = "room_back_btn", .label = "Back", .role = Role::Button}};
+  std::vector<Look> looks{
+      {.symbol = "room_back_btn", .label = "button.back", .role = Role::Button}};
   auto add = [&looks](std::vector<Look> more) {
     looks.insert(looks.end(), more.begin(), more.end());
   };

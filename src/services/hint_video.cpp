@@ -22,7 +22,7 @@ void closeOffer(Services& services) {
   v.Hint_clicked = false;
 }
 
-void openWalkthrough(Services& services) { services.platform().browser.open(my_VIDEO_ID); }
+void openWalkthrough(Services& services) { services.platform().browser.open(walkthroughAddress()); }
 
 void videocall_Fun(Services& services) {
   services.state().yes_Clicked = true;

@@ -14,6 +14,6 @@ void registerPrivacySymbols(Library& library, Services& services) {
   };
 }
 
-void PrivacyFun(Services& services) { services.platform().browser.open(kPrivacyPageUrl); }
+void PrivacyFun(Services& services) { services.platform().browser.open(privacyAddress()); }
 
 }  // namespace sr::services

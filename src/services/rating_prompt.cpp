@@ -1,5 +1,6 @@
 #include "services/rating_prompt.h"
 
+#include "content/texts.h"
 #include "engine/log.h"
 #include "services/bound.h"
 #include "services/settings.h"
@@ -8,13 +9,15 @@ namespace sr::services {
 
 namespace {
 
+// In the language the game speaks.
 RatingPrompt prompt() {
+  const content::Texts& t = content::texts();
   return {.appId = kRatingAppId,
-          .title = "Rate This App",
-          .message = "If you like this app, please rate it!",
-          .rateButton = "Rate Now",
-          .laterButton = "Ask Me Later",
-          .neverButton = "Don't ask again",
+          .title = std::string(t.text("rating.title")),
+          .message = std::string(t.text("rating.message")),
+          .rateButton = std::string(t.text("rating.rate")),
+          .laterButton = std::string(t.text("rating.later")),
+          .neverButton = std::string(t.text("rating.never")),
           .daysUntilPrompt = 0,
           .launchesUntilPrompt = 3,
           .daysBeforeReminding = 0,
@@ -29,6 +32,11 @@ void onRateDisplayed() { debugLog("rating: prompt shown"); }
 void onRateNotDisplayed() { debugLog("rating: prompt not shown, no network"); }
 
 }  // namespace
+
+void sayRatingPrompt(Services& services) {
+  Rating& rating = services.platform().rating;
+  if (rating.offered()) rating.setUp(prompt());
+}
 
 void setUpRating(Services& services) {
   Rating& rating = services.platform().rating;

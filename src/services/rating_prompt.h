@@ -8,6 +8,8 @@ namespace sr::services {
 // Creates the prompt and counts each launch, if the platform offers the service.
 void setUpRating(Services& services);
 void onInvoke(Services& services);
+// The prompt's texts again, in the language the game speaks now.
+void sayRatingPrompt(Services& services);
 // Every rate button: the rating page at once, whatever the player answered the prompt.
 void showRatingsPageNow(Services& services);
 

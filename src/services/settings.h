@@ -3,6 +3,8 @@
 // video and rating services, and the web pages it opens. The pages are addresses relative to
 // the game's own page: the web build serves them beside it (docs/architecture.md, "Pages
 // beside the game").
+#include <string>
+
 namespace sr::services {
 
 // Banner and interstitial advertising.
@@ -13,13 +15,19 @@ inline constexpr const char* kInterstitialUnitId = "sevenrooms-interstitial";
 inline constexpr const char* kVideoAppId = "sevenrooms-video-app";
 inline constexpr const char* kVideoZoneId = "sevenrooms-hint-zone";
 
-// The walkthrough page, opened after the hint video or in its place.
+// The walkthrough page, opened after the hint video or in its place; the page of a language
+// other than English is in its folder below it (walkthrough/de/).
 inline constexpr const char* my_VIDEO_ID = "walkthrough/";
 
 // The app at the rating service, the page where a player rates the game (opened by the rate
-// buttons through the rating service), and the privacy page.
+// buttons through the rating service), and the privacy page; each page shows the language
+// that its address's `lang` asks for, else the browser's.
 inline constexpr const char* kRatingAppId = "sevenrooms";
 inline constexpr const char* kRatingPageUrl = "pages/rate.html";
 inline constexpr const char* kPrivacyPageUrl = "pages/privacy.html";
+
+// The address of a page in the language the game speaks.
+std::string walkthroughAddress();
+std::string privacyAddress();
 
 }  // namespace sr::services

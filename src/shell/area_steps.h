@@ -26,6 +26,8 @@ class AreaSteps {
   virtual void showPendingInterstitial() {}
   // Every rate button, on press.
   virtual void showRatingsPageNow() {}
+  // The options menu's Language row changed the language: the prompt's texts in it.
+  virtual void languageChanged() {}
   // Final screen and Again.
   virtual void destroyAd() {}
   // Once-per-game set-up: the banner (step 8); the hint button and its offer (step 10, and on

@@ -1,5 +1,6 @@
 // Start-up and screen flow: the shell's construction, the screens that are not rooms, their
 // buttons, the input lock and the per-game reset.
+#include "content/texts.h"
 #include "engine/stage.h"
 #include "shell/ads.h"
 #include "shell/screens.h"
@@ -83,7 +84,7 @@ void Ads::armRateButton() {
 
 void Ads::titleScreen() {
   root_.stop();
-  platform_.announcer.announce(kTitleHeading);
+  platform_.announcer.announce(std::string(content::texts().text(kTitleHeading)));
   armRateButton();
   if (View* v = root_.expectChild("play_btn"))
     v->on(TouchKind::Press, [this](View&) { playNow1(); });
@@ -116,7 +117,7 @@ void Ads::loadbtn_fun() {
 
 void Ads::instructionsScreen() {
   root_.stop();
-  platform_.announcer.announce(kInstructionsHeading);
+  platform_.announcer.announce(std::string(content::texts().text(kInstructionsHeading)));
   armRateButton();
   lock_.EnabledFunc();
   if (View* v = root_.expectChild("next_btn"))
@@ -135,7 +136,7 @@ void Ads::nxtpage() {
 
 void Ads::finalScreen() {
   root_.stop();
-  platform_.announcer.announce(kFinalHeading);
+  platform_.announcer.announce(std::string(content::texts().text(kFinalHeading)));
   armRateButton();
   clock_.setGametimeStart(false);
   sound_.stopAllSounds();

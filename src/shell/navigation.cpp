@@ -5,6 +5,7 @@
 
 #include "content/names.h"
 #include "shell/ads.h"
+#include "shell/language.h"
 #include "shell/screens.h"
 #include "state/progress.h"
 
@@ -72,6 +73,9 @@ void Ads::armRoomViews() {
     sound_.armMenu(*menubg);
     if (View* switches = menubg->child("switches")) sound_.armSwitches(*switches);
     if (View* fit = menubg->child("fit_btn")) armFitSwitch(*fit, platform_.display, sound_);
+    if (View* language = menubg->child("lang_btn")) {
+      armLanguageRow(*language, platform_, sound_, [this] { steps_->languageChanged(); });
+    }
     if (View* full = menubg->child("fullscreen_btn")) {
       armFullScreenSwitch(*full, platform_.display, sound_);
     }

@@ -82,15 +82,19 @@ constexpr PlacementData kScreenViews[] = {
 
 constexpr PlacementData kClockChildren[] = {{"timer_txt", "timer_txt"}};
 constexpr LabelData kNoticeLabels[] = {{"end", 120}};
+// The menu's rows, one every kMenuRow units from its switches down.
+constexpr double kMenuRow = 64;
+constexpr double kFirstRowY = 96;
 constexpr PlacementData kMenuChildren[] = {
-    {"switches", "sound_switches", 1, 1, kCenterX, 157},
-    {"fit_btn", "fit_btn", 1, 1, kCenterX, 256},
-    {"fullscreen_btn", "fullscreen_btn", 1, 1, kCenterX, 322},
-    {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, 392},
-    {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, 392},
+    {"switches", "sound_switches", 1, 1, kCenterX, kFirstRowY + kMenuRow / 2},
+    {"fit_btn", "fit_btn", 1, 1, kCenterX, kFirstRowY + 2 * kMenuRow},
+    {"lang_btn", "lang_btn", 1, 1, kCenterX, kFirstRowY + 3 * kMenuRow},
+    {"fullscreen_btn", "fullscreen_btn", 1, 1, kCenterX, kFirstRowY + 4 * kMenuRow},
+    {"rateBtn", "rateBtn", 1, 1, kCenterX - 95, kFirstRowY + 5 * kMenuRow + 8},
+    {"menuclose_btn", "menuclose_btn", 1, 1, kCenterX + 95, kFirstRowY + 5 * kMenuRow + 8},
 };
-constexpr PlacementData kSwitches[] = {{"bg_snd", "bg_snd", 1, 1, 0, -33},
-                                       {"e_snd", "e_snd", 1, 1, 0, 33}};
+constexpr PlacementData kSwitches[] = {{"bg_snd", "bg_snd", 1, 1, 0, -kMenuRow / 2},
+                                       {"e_snd", "e_snd", 1, 1, 0, kMenuRow / 2}};
 constexpr LabelData kBreakLabels[] = {{"adv", kBreakFrame}, {"ends", kBreakEndsFrame}};
 constexpr PlacementData kBreakChildren[] = {{"ins", "ins", kBreakFrame, kBreakFrame, 0, 0}};
 

@@ -16,11 +16,11 @@ inline constexpr int kLastRoomScreen = 10;
 inline constexpr int kFinalScreen = 12;  // "finalpages"; screen 11 is never shown
 inline constexpr int kScreens = 12;
 
-// The headings of the title, instructions and last screens: drawn on them, and said to a
-// player who listens to the screen as each is shown.
-inline constexpr const char* kTitleHeading = "Seven Rooms";
-inline constexpr const char* kInstructionsHeading = "How to play";
-inline constexpr const char* kFinalHeading = "You escaped!";
+// The text ids of the headings of the title, instructions and last screens: drawn on them,
+// and said to a player who listens to the screen as each is shown.
+inline constexpr const char* kTitleHeading = "title";
+inline constexpr const char* kInstructionsHeading = "instructions";
+inline constexpr const char* kFinalHeading = "final";
 
 inline constexpr int kStartupFrames = 250;
 // Where the options menu `menubg` rests while closed (above the stage) and while open.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/game_texts.h"
 #include "content/house_ids.h"
 #include "content/names.h"
 #include "content/rooms.h"
@@ -111,6 +112,7 @@ bool holdsSpot(const ZoomContent& c, int page) {
 class HouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::gameTexts().use(content::kEnglish);
     for (int r = 1; r <= kRoomCount; ++r) rooms_.push_back(roomContent(r));
     closeups_ = inventory::closeups();
   }

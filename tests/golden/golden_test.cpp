@@ -22,6 +22,10 @@ struct Screen {
   const char* name;     // tests/golden/<name>.play reaches the screen and shoots <name>.png
   const char* prelude;  // a script of tests/scripts played before it, or nullptr
   const char* record = nullptr;  // a saved game of tests/records the run starts on, or nullptr
+  // The screen of another language: the device's language, and the screen whose script it
+  // plays (its picture is stored as <name>.png).
+  const char* lang = nullptr;
+  const char* of = nullptr;
 };
 
 constexpr Screen kScreens[] = {
@@ -46,6 +50,11 @@ constexpr Screen kScreens[] = {
     {"menu", nullptr},
     {"popup", nullptr},
     {"adbreak", nullptr},
+    // The same screens in German, whose words are long.
+    {"title_de", nullptr, nullptr, "de", "title"},
+    {"instructions_de", nullptr, nullptr, "de", "instructions"},
+    {"menu_de", nullptr, nullptr, "de", "menu"},
+    {"final_de", "walkthrough.play", nullptr, "de", "final"},
 };
 
 // Another machine's anti-aliasing may move a few edge pixels a little; a drawing change
@@ -126,15 +135,18 @@ bool updating() {
 }
 
 // Plays one screen's script into `out` and compares the shot with the stored picture.
-void checkScreen(const Screen& screen, const fs::path& out) {
+void checkScreen(const Screen& screen, const fs::path& root) {
   const std::string name = screen.name;
-  const fs::path script = out / (name + ".play");
-  const fs::path log = out / (name + ".log");
-  const fs::path actualFile = out / (name + ".png");
+  const std::string played = screen.of ? screen.of : name;
+  const fs::path out = screen.lang ? root / screen.lang : root;
+  fs::create_directories(out);
+  const fs::path script = out / (played + ".play");
+  const fs::path log = out / (played + ".log");
+  const fs::path actualFile = out / (played + ".png");
   const fs::path storedFile = kGoldenDir / (name + ".png");
   std::ofstream(script) << (screen.prelude ? readFile(fs::path(SR_SCRIPTS_DIR) / screen.prelude)
                                            : std::string())
-                        << readFile(kGoldenDir / (name + ".play"));
+                        << readFile(kGoldenDir / (played + ".play"));
   std::string store;
   if (screen.record) {
     const fs::path copy = out / (name + ".json");
@@ -142,9 +154,10 @@ void checkScreen(const Screen& screen, const fs::path& out) {
                   fs::copy_options::overwrite_existing);
     store = " --store '" + copy.string() + "'";
   }
+  const std::string lang = screen.lang ? std::string(" --lang ") + screen.lang : std::string();
   const std::string command = std::string("'") + SR_PLAY_BINARY + "' --services none" + store +
-                              " --shots '" + out.string() + "' '" + script.string() + "' >'" +
-                              log.string() + "' 2>&1";
+                              lang + " --shots '" + out.string() + "' '" + script.string() +
+                              "' >'" + log.string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "the runner failed on " << script.string() << ":\n"
                                              << readFile(log);
 
@@ -167,7 +180,7 @@ void checkScreen(const Screen& screen, const fs::path& out) {
                cairo_surface_destroy);
   const double fraction = compare(expected.get(), actual.get(), diff.get());
   if (fraction <= kMaxDifferingFraction) return;
-  const fs::path diffFile = out / (name + ".diff.png");
+  const fs::path diffFile = out / (played + ".diff.png");
   cairo_surface_write_to_png(diff.get(), diffFile.c_str());
   ADD_FAILURE() << std::fixed << std::setprecision(2) << name << ": " << fraction * 100
                 << "% of the pixels differ by more than " << kChannelTolerance

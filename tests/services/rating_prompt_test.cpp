@@ -1,6 +1,7 @@
 // The rating prompt, the rate buttons, the privacy link.
 #include <gtest/gtest.h>
 
+#include "content/texts.h"
 #include "services/settings.h"
 #include "services_fixture.h"
 
@@ -26,6 +27,25 @@ TEST_F(RatingPrompt, IsCreatedWithItsTextsAndConditionsAndCountsEachInvocation) 
   EXPECT_EQ(fakes().rating().launches(), 1);
   fakes().lifecycle().invoke();
   EXPECT_EQ(fakes().rating().launches(), 2);
+}
+
+// The prompt speaks the game's language: the device's at launch, the menu's after a switch.
+TEST_F(RatingPrompt, SpeaksTheLanguageOfTheGame) {
+  HeadlessOptions options;
+  options.deviceLanguages = {"de-DE"};
+  usePlatform(options);
+  launch();
+  ASSERT_TRUE(fakes().rating().prompt());
+  EXPECT_EQ(fakes().rating().prompt()->title, "Bewerte diese App");
+  advanceMs(kToTitleMs);
+  fakes().dismiss();
+  ASSERT_TRUE(touch("play_btn"));
+  ASSERT_TRUE(touch("next_btn"));
+  ASSERT_TRUE(touch("menubtn"));
+  ASSERT_TRUE(touch("menubg/lang_btn"));  // after German, English
+  EXPECT_EQ(fakes().rating().prompt()->rateButton, "Rate Now");
+  EXPECT_EQ(fakes().rating().launches(), 1) << "the launches counted so far are kept";
+  content::texts().use(content::kEnglish);
 }
 
 // Whatever the player answered the prompt, every rate button asks for the rating page.
@@ -68,7 +88,7 @@ TEST_F(RatingPrompt, ThePrivacyLinkOpensThePrivacyPage) {
   toTitle();
   fakes().dismiss();
   ASSERT_TRUE(touch("privacy_btn"));
-  EXPECT_EQ(fakes().browser().last(), services::kPrivacyPageUrl);
+  EXPECT_EQ(fakes().browser().last(), std::string(services::kPrivacyPageUrl) + "?lang=en");
 }
 
 }  // namespace

@@ -67,3 +67,11 @@ SrPictures.indexText = function() {};
 var SrFit = {};
 SrFit.keepsProportions = function() {};
 SrFit.keepProportions = function(on) {};
+
+/** @const */
+var SrTexts = {};
+SrTexts.packText = function() {};
+SrTexts.deviceLanguages = function() {};
+SrTexts.kept = function() {};
+SrTexts.keep = function(code) {};
+SrTexts.use = function(code) {};

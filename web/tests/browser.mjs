@@ -41,7 +41,8 @@ function findChromium() {
 }
 
 // Serves `served`, runs `body(context, baseUrl, server)` in a fresh browser profile, and reports.
-export async function withBrowser(name, served, body) {
+// `locale` is the browser's language (its navigator.languages).
+export async function withBrowser(name, served, body, { locale = 'en-US' } = {}) {
   try {
     for (const file of ['index.html', 'sevenrooms.js', 'sevenrooms.wasm', 'canvas-replay.js', 'page.js']) {
       check(fs.existsSync(path.join(served, file)),
@@ -61,6 +62,7 @@ export async function withBrowser(name, served, body) {
         deviceScaleFactor: 3,
         hasTouch: true,
         isMobile: true,
+        locale,
       });
       const summary = await body(context, `http://127.0.0.1:${server.address().port}/`, server);
       console.log(`${name}: ${summary}`);

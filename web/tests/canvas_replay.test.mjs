@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import test from 'node:test';
 
-const { OP, replay } = createRequire(import.meta.url)('../canvas-replay.js');
+const { OP, replay, fitText } = createRequire(import.meta.url)('../canvas-replay.js');
 
 // Records calls and the style/alpha/transform state that Canvas2D keeps on save/restore.
 function recordingContext() {
@@ -43,7 +43,7 @@ test('stretches the stage over the canvas and draws each command with its argume
     OP.BeginPath, OP.Arc, 5, 6, 7, 0, 3,
     OP.CubicTo, 1, 2, 3, 4, 5, 6,
     OP.Fill, 1, 0.5, 0, 1,
-    OP.Text, 1, 400, 240, 28, 1, 1, 1, 1, 1, 1,
+    OP.Text, 1, 400, 240, 28, 1, 1, 1, 1, 1, 1, 0, 1,
   ];
   const count = replay(ctx, Float32Array.from(commands), ['unused', 'TAP'], 2, 2);
   assert.equal(count, 6);
@@ -96,7 +96,7 @@ test('a malformed buffer is refused and leaves the context as it found it', () =
 
 test('text naming no string or of no size is skipped, the rest of the frame drawn', () => {
   const ctx = recordingContext();
-  const text = (index, size) => [OP.Text, index, 0, 0, size, 1, 1, 1, 1, 0, 0];
+  const text = (index, size) => [OP.Text, index, 0, 0, size, 1, 1, 1, 1, 0, 0, 0, 1];
   replay(ctx, [...text(3, 10), ...text(0, 0), ...text(0, -4), ...text(0, 12)], ['ok'], 1, 1);
   assert.deepEqual(drawn(ctx, 'fillText').map((c) => [c[1], c[4]]),
     [['ok', '12px Quicksand, sans-serif']]);
@@ -118,4 +118,35 @@ test('saves a frame leaves open are undone, extra restores are ignored', () => {
   replay(ctx, [OP.Restore, OP.Save, OP.Save, OP.Alpha, 0.5], [], 1, 1);
   assert.equal(ctx.depth(), 0);
   assert.equal(ctx.globalAlpha, 1);
+});
+
+// The same cases as the engine's fitting (tests/art/text_fit_test.cpp), for a font whose every
+// character is half the size wide: the page draws a text in its box as the other backends do.
+test('a text with a box is shrunk or wrapped to it, as the engine fits it', () => {
+  const halfWide = (s) => s.length * 5;  // at size 10
+  const cases = [
+    ['abcd', 0, 1, 10, ['abcd'], true],
+    ['abcd', 20, 1, 10, ['abcd'], true],
+    ['abcd efgh', 40, 1, 8.8, ['abcd efgh'], true],
+    ['abcd efgh', 40, 2, 10, ['abcd', 'efgh'], true],
+    ['ab cd ef gh', 30, 2, 10, ['ab cd', 'ef gh'], true],
+    ['abcdefghij', 20, 2, 7, ['abcdefghij'], false],
+    ['ab cd ef gh ij kl', 20, 2, 7, ['ab cd', 'ef gh ij kl'], false],
+    ['', 5, 2, 10, [''], true],
+  ];
+  for (const [text, width, lines, size, drawn, fits] of cases) {
+    const f = fitText(text, 10, width, lines, halfWide);
+    assert.deepEqual(f.lines, drawn, text);
+    assert.equal(f.fits, fits, text);
+    if (fits) assert.ok(Math.abs(f.size - size) < 1e-9, `${text}: ${f.size}`);
+    if (width > 0) for (const l of f.lines) assert.ok(halfWide(l) * f.size / 10 <= width + 1e-9, text);
+  }
+});
+
+test('a wrapped text is drawn line by line around its middle at the size it fits', () => {
+  const ctx = recordingContext();
+  ctx.measureText = (s) => ({ width: s.length * (Number(/(\d+(\.\d+)?)px/.exec(ctx.font)[1]) / 2) });
+  replay(ctx, [OP.Text, 0, 400, 240, 10, 1, 1, 1, 1, 1, 0, 30, 2], ['ab cd ef gh'], 1, 1);
+  assert.deepEqual(drawn(ctx, 'fillText').map((c) => [c[1], c[2], c[3], c[4]]),
+    [['ab cd', 400, 234, '10px Quicksand, sans-serif'], ['ef gh', 400, 246, '10px Quicksand, sans-serif']]);
 });

@@ -162,7 +162,7 @@ withBrowser('web fit', served, async (context, url) => {
   await waitFor(page, 'the options menu', () => JSON.parse(Module.debugState()).views
     .some((v) => v.path.endsWith('/menubg') && v.y === 0));
   smallest = Math.min(smallest, await checkTouchSizes(page,
-    ['bg_snd', 'e_snd', 'fit_btn', 'fullscreen_btn', 'menubg/rateBtn', 'menuclose_btn'],
+    ['bg_snd', 'e_snd', 'fit_btn', 'lang_btn', 'fullscreen_btn', 'menubg/rateBtn', 'menuclose_btn'],
     'options menu'));
   await page.screenshot({ path: path.join(shotsDir, 'fit-menu.png') });
 

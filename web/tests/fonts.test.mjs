@@ -1,7 +1,7 @@
 // The house font as the web build ships it (cut down to the characters the game draws) holds
 // every character of every text the game draws: the whole walkthrough played by the headless
-// runner, the texts on the screen read after each step, checked against both faces' character
-// maps (read by fonttools' ttx). Also the tool that lists the characters, on a small fixture.
+// runner, the texts on the screen read after each step, and every text of every language of the
+// text table, checked against both faces' character maps (read by fonttools' ttx). Also the tool that lists the characters, on a small fixture.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -46,6 +46,26 @@ test('every character the walkthrough shows is in both faces of the shipped font
       for (const ch of text) if (ch.codePointAt(0) >= 0x20 && !map.has(ch.codePointAt(0))) missing.add(ch);
     }
     assert.deepEqual([...missing], [], `${path.basename(font)} lacks characters the game draws`);
+  }
+});
+
+test('every character of the texts of every language is in both faces of the shipped font', (t) => {
+  if (!fonts.every(fs.existsSync)) {
+    t.skip('needs the web build');
+    return;
+  }
+  const dir = path.join(root, 'text');
+  const files = fs.readdirSync(dir).filter((f) => f.endsWith('.json'));
+  assert.ok(files.length >= 6, `only ${files.length} languages`);
+  for (const font of fonts) {
+    const map = characterMap(font);
+    for (const file of files) {
+      const missing = new Set();
+      for (const text of Object.values(JSON.parse(fs.readFileSync(path.join(dir, file), 'utf8')))) {
+        for (const ch of text) if (ch.codePointAt(0) >= 0x20 && !map.has(ch.codePointAt(0))) missing.add(ch);
+      }
+      assert.deepEqual([...missing], [], `${path.basename(font)} lacks characters of ${file}`);
+    }
   }
 });
 

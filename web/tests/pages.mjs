@@ -17,6 +17,7 @@ const startupMs = 30000;
 // Every link, button and summary is at least a fingertip high and wide.
 async function checkTapTargets(page, name) {
   const small = await page.evaluate(() => [...document.querySelectorAll('a, button, summary')]
+    .filter((e) => e.checkVisibility())
     .map((e) => ({ text: e.textContent.trim().slice(0, 30), box: e.getBoundingClientRect() }))
     .filter((e) => e.box.height < 44 || e.box.width < 44)
     .map((e) => `${e.text} ${Math.round(e.box.width)}x${Math.round(e.box.height)}`));
@@ -55,15 +56,16 @@ withBrowser('web pages', served, async (context, url) => {
     check((await page.textContent('main')).length > 200, `the ${name} page says little`);
     await checkTapTargets(page, name);
     await page.screenshot({ path: path.join(shotsDir, `${name}.png`) });
-    await page.locator('a[href="../"]').scrollIntoViewIfNeeded();
-    await tapElement(page, 'a[href="../"]');
+    const back = 'section:not([hidden]) a[href="../"]';
+    await page.locator(back).scrollIntoViewIfNeeded();
+    await tapElement(page, back);
     await page.waitForURL(url);
   }
 
   // From the game: the title's rate button (it acts as the finger goes down) and privacy link.
   await waitForEngine(page);
   await reachScreen(page, 'playpage', startupMs);
-  for (const [view, address] of [['rateBtn', 'pages/rate.html'], ['privacy_btn', 'pages/privacy.html']]) {
+  for (const [view, address] of [['rateBtn', 'pages/rate.html'], ['privacy_btn', 'pages/privacy.html?lang=en']]) {
     const opened = context.waitForEvent('page');
     await tap(page, view);
     const tab = await opened;

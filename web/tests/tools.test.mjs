@@ -114,6 +114,7 @@ test('sizes sort the files by kind and leave the twins out', () => {
   assert.equal(kindOf('sevenrooms-sound.js'), 'sound');
   assert.equal(kindOf('art/room1.svg'), 'art');
   assert.equal(kindOf('art/pack.json'), 'art');
+  assert.equal(kindOf('text/pack.json'), 'text');
   assert.equal(kindOf('walkthrough/walkthrough.webm'), 'walkthrough');
   assert.equal(kindOf('walkthrough/index.html'), 'walkthrough');
   assert.equal(kindOf('pages/privacy.html'), 'pages');

@@ -1,6 +1,6 @@
 // Prints the size of every file the web game ships (raw, and gzip and brotli as sent: the
 // file's precompressed twin, or else what zlib makes of it), the total of the game's
-// code (page, scripts, WebAssembly), and the art, the sound (the sound worker), the pages beside the game (pages/)
+// code (page, scripts, WebAssembly), and the art, the texts, the sound (the sound worker), the pages beside the game (pages/)
 // and the walkthrough on lines of their own. With --budget KB, fails when the code's gzip total is over KB (1 KB = 1000 bytes).
 //
 // Usage: node web/tools/sizes.mjs DIR [--budget KB]
@@ -14,8 +14,9 @@ const KINDS = {
   art: ['.svg', '.png', '.webp', '.woff2', '.ttf'],
   sound: ['.wav', '.ogg', '.mp3', '.opus'],
 };
-const ORDER = ['code', 'art', 'sound', 'pages', 'walkthrough', 'other'];
-const FOLDERS = ['art', 'pages', 'walkthrough'];  // folders whose files are of their own kind
+const ORDER = ['code', 'art', 'text', 'sound', 'pages', 'walkthrough', 'other'];
+// Folders whose files are of their own kind (text: the game's texts in every language).
+const FOLDERS = ['art', 'text', 'pages', 'walkthrough'];
 
 // The sound worker's module and glue: the synthesizer, fetched once the game has started.
 const SOUND_WORKER = /^sevenrooms-sound\.(js|wasm)$/;

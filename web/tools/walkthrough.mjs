@@ -1,9 +1,10 @@
 // Makes the walkthrough page from the tests' walkthrough script: the headless runner plays it
 // with a shot of the screen before every step, ffmpeg turns the shots into small pictures and a
 // WebM video of the whole game, and the page lists the steps part by part, each part folded
-// until the player opens it. Item, room and hotspot names come from the house's design.
+// until the player opens it; one page for each language of the game's text table, whose names
+// of rooms, items and places and whose sentences it uses.
 //
-// Usage: node web/tools/walkthrough.mjs RUNNER SCRIPT DESIGN OUT_DIR
+// Usage: node web/tools/walkthrough.mjs RUNNER SCRIPT TEXT_DIR OUT_DIR
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -13,75 +14,59 @@ const SHOT_WIDTH = 480;      // the pictures on the page, in pixels (the stage i
 const VIDEO_WIDTH = 640;
 const STEPS_PER_SECOND = 2;  // the video's pace
 
-// Names from the design of the house: rooms, each room's hotspots, items.
-export function readNames(design) {
-  const rooms = {};
-  const hotspots = {};
-  const items = {};
-  let room = null;
-  let inItems = false;
-  for (const line of design.split('\n')) {
-    const heading = line.match(/^### Room (\d+) — (.+)$/);
-    if (heading) {
-      room = Number(heading[1]);
-      rooms[room] = heading[2].trim();
-      hotspots[room] = {};
-      continue;
-    }
-    if (line.startsWith('## ')) {
-      inItems = line.trim() === '## The items';
-      room = null;
-      continue;
-    }
-    const row = line.match(/^\| (\d+) \| ([^|]+) \|/);
-    if (!row) continue;
-    if (inItems) items[Number(row[1])] = row[2].trim();
-    else if (room !== null) hotspots[room][Number(row[1])] = row[2].split(',')[0].trim();
-  }
-  return { rooms, hotspots, items };
+// One language of the text folder (text/<code>.json): `say(id, values)` its text with each
+// {key} filled, and the house's names.
+export function language(texts) {
+  const say = (id, values = {}) => (texts[id] || id).replace(/\{(\w+)\}/g, (m, k) => (k in values ? String(values[k]) : m));
+  const named = (prefix) => (n) => texts[`${prefix}.${n}`];
+  return { say, room: named('room'), item: named('item'), spot: (r, k) => texts[`spot.${r}.${k}`] };
 }
 
-const BUTTONS = {
-  play_btn: 'Tap Play.',
-  next_btn: 'Tap Next.',
-  loadbtn: 'Tap Continue.',
-  menubtn: 'Open the menu.',
-};
-
 // The sentence for one command of the script, or null when it is no step a player takes.
-export function describe(words, names, room) {
+export function describe(words, lang, room) {
   const [cmd, a, b] = words;
-  const item = (id) => names.items[Number(id)] || `item ${id}`;
+  const { say } = lang;
+  const item = (id) => lang.item(Number(id)) || `item ${id}`;
+  const times = Number(b || 1);
   switch (cmd) {
     case 'hotspot': {
-      const spot = (names.hotspots[room] || {})[Number(a)];
-      return spot ? `Look closer at ${spot}.` : 'Look closer at the place shown.';
+      const spot = lang.spot(room, Number(a));
+      return spot ? say('step.spot', { spot }) : say('step.spot.any');
     }
-    case 'take': return `Take the ${item(a)}.`;
-    case 'item': return `Tap the ${item(a)} in your bar.`;
-    case 'select': return `Choose the ${item(a)} in your bar.`;
-    case 'dial': return `Turn wheel ${a} ${b || 1} ${Number(b || 1) === 1 ? 'time' : 'times'}.`;
-    case 'clue': return 'Read the clue shown.';
-    case 'close': return 'Close it.';
-    case 'back': return 'Step back.';
-    case 'right': return `Go right, to ${names.rooms[room + 1] || 'the next room'}.`;
-    case 'left': return `Go left, to ${names.rooms[room - 1] || 'the room before'}.`;
-    case 'menu': return 'Open the menu.';
-    case 'menuclose': return 'Close the menu.';
-    case 'tapxy': return 'Tap the place shown.';
+    case 'take': return say('step.take', { item: item(a) });
+    case 'item': return say('step.item', { item: item(a) });
+    case 'select': return say('step.select', { item: item(a) });
+    case 'dial': return say(times === 1 ? 'step.dial' : 'step.dial.times', { n: a, k: times });
+    case 'clue': return say('step.clue');
+    case 'close': return say('step.close');
+    case 'back': return say('step.back');
+    case 'right': {
+      const next = lang.room(room + 1);
+      return next ? say('step.right', { room: next }) : say('step.right.any');
+    }
+    case 'left': {
+      const before = lang.room(room - 1);
+      return before ? say('step.left', { room: before }) : say('step.left.any');
+    }
+    case 'menu': return say('step.menu');
+    case 'menuclose': return say('step.menuclose');
+    case 'tapxy': return say('step.place');
     case 'tap': {
-      if (BUTTONS[a]) return BUTTONS[a];
-      const times = Number(b || 1);
-      const what = a.startsWith('closeup/') ? 'Tap the close-up' : 'Tap the place shown';
-      return times > 1 ? `${what} ${times} times.` : `${what}.`;
+      const button = { play_btn: 'step.play', next_btn: 'step.next', loadbtn: 'step.continue', menubtn: 'step.menu' }[a];
+      if (button) return say(button);
+      const what = a.startsWith('closeup/') ? 'step.closeup' : 'step.place';
+      return times > 1 ? say(`${what}.times`, { k: times }) : say(what);
     }
     default: return null;
   }
 }
 
+// A sentence begins with a capital letter.
+const capital = (text) => text.charAt(0).toLocaleUpperCase() + text.slice(1);
+
 // The parts of the walkthrough, each a list of steps {text, shot}, and the runner's script
 // with a shot before every step.
-export function plan(script, names) {
+export function plan(script, lang) {
   const parts = [];
   const lines = [];
   let room = 1;
@@ -97,7 +82,8 @@ export function plan(script, names) {
     }
     if (line === '' || line.startsWith('#')) continue;
     const words = line.split(/\s+/);
-    const text = describe(words, names, room);
+    const described = describe(words, lang, room);
+    const text = described === null ? null : capital(described);
     if (text !== null && part !== null) {
       const shot = `step-${String(++shots).padStart(3, '0')}.png`;
       lines.push(`shot ${shot}`);
@@ -117,50 +103,57 @@ function escape(text) {
   return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
 }
 
-function roomList(rooms, names) {
-  const titles = rooms.map((r) => names.rooms[r] || `room ${r}`);
-  const listed = titles.length > 1 ? `${titles.slice(0, -1).join(', ')} and ${titles.at(-1)}` : titles[0];
-  return listed.charAt(0).toUpperCase() + listed.slice(1);
+function roomList(rooms, lang) {
+  const titles = rooms.map((r) => lang.room(r) || `room ${r}`);
+  const listed = titles.length > 1
+    ? lang.say('walkthrough.and', { list: titles.slice(0, -1).join(', '), last: titles.at(-1) })
+    : titles[0];
+  return capital(listed);
 }
 
 const picture = (shot) => shot.replace(/\.png$/, '.webp');
 
-function stepList(steps) {
-  return steps.map((s) => `      <li><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="The screen before this step"><span>${escape(s.text)}</span></li>`).join('\n');
+function stepList(steps, lang) {
+  return steps.map((s) => `      <li><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
 }
 
-export function page(parts, names, last) {
+// The page of one language. `up` leads from its folder to the game's; `video` is the address
+// of the video; `others` are the links to the pages of the other languages.
+export function page(parts, lang, last, { code = 'en', up = '../', video = 'walkthrough.webm', others = [] } = {}) {
+  const { say } = lang;
   const intro = parts.filter((p) => p.intro).flatMap((p) => p.steps);
   const sections = parts.filter((p) => !p.intro).map((p, k) => `  <details>
-    <summary>Part ${k + 1}: ${escape(roomList(p.rooms, names))} <small>(${p.steps.length} steps)</small></summary>
+    <summary>${escape(say('walkthrough.part', { n: k + 1, rooms: roomList(p.rooms, lang) }))} <small>${escape(say('walkthrough.steps', { n: p.steps.length }))}</small></summary>
     <ol>
-${stepList(p.steps)}
+${stepList(p.steps, lang)}
     </ol>
   </details>`);
-  const start = intro.length === 0 ? '' : `  <h2>Starting</h2>
+  const start = intro.length === 0 ? '' : `  <h2>${escape(say('walkthrough.starting'))}</h2>
   <p>${intro.map((s) => escape(s.text)).join(' ')}</p>
 `;
+  const minutes = Math.round(parts.reduce((n, p) => n + p.steps.length, 0) / STEPS_PER_SECOND / 60);
+  const links = others.map((o) => `<a href="${o.href}" hreflang="${o.code}" lang="${o.code}">${escape(o.name)}</a>`).join(' ');
   return `<!doctype html>
-<html lang="en">
+<html lang="${code}">
 <head>
   <meta charset="utf-8">
   <meta name="viewport" content="width=device-width, initial-scale=1">
-  <title>Seven Rooms walkthrough</title>
-  <link rel="icon" href="../icons/icon-192.png">
-  <link rel="stylesheet" href="../pages/pages.css">
+  <title>${escape(say('walkthrough.title'))}</title>
+  <link rel="icon" href="${up}icons/icon-192.png">
+  <link rel="stylesheet" href="${up}pages/pages.css">
 </head>
 <body>
 <main>
-  <h1>Seven Rooms walkthrough</h1>
-  <p>The whole way out of the house, part by part. Each part stays folded until you open it, so
-  you see no more than you ask for. Every step shows the screen just before it.</p>
+  <nav class="languages">${links}</nav>
+  <h1>${escape(say('walkthrough.title'))}</h1>
+  <p>${escape(say('walkthrough.intro'))}</p>
   <details class="video">
-    <summary>The whole game as a video <small>(every step, ${Math.round(parts.reduce((n, p) => n + p.steps.length, 0) / STEPS_PER_SECOND / 60)} minutes)</small></summary>
-    <video src="walkthrough.webm" controls preload="none" width="${VIDEO_WIDTH}" height="${VIDEO_WIDTH * 0.6}" poster="${picture(last)}"></video>
+    <summary>${escape(say('walkthrough.video'))} <small>${escape(say('walkthrough.video.length', { n: minutes }))}</small></summary>
+    <video src="${video}" controls preload="none" width="${VIDEO_WIDTH}" height="${VIDEO_WIDTH * 0.6}" poster="${picture(last)}"></video>
   </details>
-${start}  <h2>The way out</h2>
+${start}  <h2>${escape(say('walkthrough.way'))}</h2>
 ${sections.join('\n')}
-  <p><a href="../">Back to the game</a></p>
+  <p><a href="${up}">${escape(say('page.back'))}</a></p>
 </main>
 </body>
 </html>
@@ -174,32 +167,49 @@ function run(command, args) {
   }
 }
 
-function main([runner, scriptFile, designFile, out]) {
+// The English page in OUT_DIR with the video; each other language's in OUT_DIR/<code>/, its
+// pictures shot in that language, its video the English one.
+function main([runner, scriptFile, textDir, out]) {
   if (!out) {
-    console.error('usage: node web/tools/walkthrough.mjs RUNNER SCRIPT DESIGN OUT_DIR');
+    console.error('usage: node web/tools/walkthrough.mjs RUNNER SCRIPT TEXT_DIR OUT_DIR');
     process.exit(2);
   }
-  const names = readNames(fs.readFileSync(designFile, 'utf8'));
-  const { parts, script, last } = plan(fs.readFileSync(scriptFile, 'utf8'), names);
-  const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'sr-walkthrough-'));
-  try {
-    const played = path.join(shots, 'walkthrough.play');
-    fs.writeFileSync(played, script);
-    run(runner, ['--shots', shots, played]);
-    fs.rmSync(out, { recursive: true, force: true });
-    fs.mkdirSync(out, { recursive: true });
-    const frames = path.join(shots, 'step-%03d.png');
-    run('ffmpeg', ['-loglevel', 'error', '-i', frames, '-vf', `scale=${SHOT_WIDTH}:-2`,
-      '-c:v', 'libwebp', '-quality', '60', path.join(out, 'step-%03d.webp')]);
-    run('ffmpeg', ['-loglevel', 'error', '-framerate', String(STEPS_PER_SECOND), '-i', frames,
-      '-vf', `scale=${VIDEO_WIDTH}:-2,format=yuv420p`, '-c:v', 'libvpx', '-b:v', '400k',
-      '-deadline', 'realtime', '-cpu-used', '8', '-an', path.join(out, 'walkthrough.webm')]);
-    fs.writeFileSync(path.join(out, 'index.html'), page(parts, names, last));
-  } finally {
-    fs.rmSync(shots, { recursive: true, force: true });
+  const codes = fs.readdirSync(textDir).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)).sort();
+  const texts = Object.fromEntries(codes.map((c) => [c, JSON.parse(fs.readFileSync(path.join(textDir, `${c}.json`), 'utf8'))]));
+  const folder = (code) => (code === 'en' ? '' : `${code}/`);
+  fs.rmSync(out, { recursive: true, force: true });
+  let told = '';
+  for (const code of codes) {
+    const lang = language(texts[code]);
+    const { parts, script, last } = plan(fs.readFileSync(scriptFile, 'utf8'), lang);
+    const dir = path.join(out, folder(code));
+    const up = code === 'en' ? '../' : '../../';
+    const others = codes.filter((c) => c !== code).map((c) => ({
+      code: c, name: texts[c].language, href: `${up}walkthrough/${folder(c)}`,
+    }));
+    const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'sr-walkthrough-'));
+    try {
+      const played = path.join(shots, 'walkthrough.play');
+      fs.writeFileSync(played, script);
+      run(runner, ['--lang', code, '--shots', shots, played]);
+      fs.mkdirSync(dir, { recursive: true });
+      const frames = path.join(shots, 'step-%03d.png');
+      run('ffmpeg', ['-loglevel', 'error', '-i', frames, '-vf', `scale=${SHOT_WIDTH}:-2`,
+        '-c:v', 'libwebp', '-quality', '60', path.join(dir, 'step-%03d.webp')]);
+      if (code === 'en') {
+        run('ffmpeg', ['-loglevel', 'error', '-framerate', String(STEPS_PER_SECOND), '-i', frames,
+          '-vf', `scale=${VIDEO_WIDTH}:-2,format=yuv420p`, '-c:v', 'libvpx', '-b:v', '400k',
+          '-deadline', 'realtime', '-cpu-used', '8', '-an', path.join(dir, 'walkthrough.webm')]);
+      }
+      const video = code === 'en' ? 'walkthrough.webm' : '../walkthrough.webm';
+      fs.writeFileSync(path.join(dir, 'index.html'), page(parts, lang, last, { code, up, video, others }));
+    } finally {
+      fs.rmSync(shots, { recursive: true, force: true });
+    }
+    const steps = parts.reduce((n, p) => n + p.steps.length, 0);
+    told = `${parts.filter((p) => !p.intro).length} parts, ${steps} steps`;
   }
-  const steps = parts.reduce((n, p) => n + p.steps.length, 0);
-  console.log(`walkthrough: ${parts.filter((p) => !p.intro).length} parts, ${steps} steps in ${out}`);
+  console.log(`walkthrough: ${told} in ${codes.length} languages in ${out}`);
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === new URL(import.meta.url).pathname) {

@@ -31,6 +31,9 @@ class DesktopDisplay final : public Display {
   void setFullScreen(bool on) override;
   void onFullScreenChange(SharedFn<void()> handler) override { changed_.set(std::move(handler)); }
 
+  // The display settings file, which other kept settings share.
+  KeyValueStore& settings() { return *settings_; }
+
   // The window may have changed (a window event): a change of full screen since the last look
   // runs the game's handler.
   void windowChanged();

@@ -1,5 +1,7 @@
 #include "backends/desktop/desktop_platform.h"
 
+#include <cstdlib>
+
 #include "backends/desktop/data_folder.h"
 #include "backends/desktop/page_address.h"
 #include "backends/native/file_store.h"
@@ -26,8 +28,10 @@ DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl win
       browser_(pagesBase()),
       lifecycle_(std::move(window), machineArchitecture()),
       display_(openStore("display.json"), std::move(display)),
-      platform_{sound_, *store_,   browser_, network_, lifecycle_,
-                ads_,   videoAds_, rating_,  display_, announcer_} {}
+      locale_(display_.settings(), SR_TEXT_DIR,
+              environmentLanguages([](const char* name) { return std::getenv(name); })),
+      platform_{sound_,    *store_, browser_, network_,   lifecycle_, ads_,
+                videoAds_, rating_, display_, announcer_, locale_} {}
 
 void DesktopPlatform::LogAnnouncer::announce(const std::string& line) {
   debugLog("announce: " + line);

@@ -2,7 +2,8 @@
 // The desktop target's platform: the progress store as a JSON file in the user's data folder,
 // sound through SDL audio, the browser through xdg-open (the game's pages read against the
 // pages' base address), the system's network interfaces, the window's lifecycle, its fit of
-// the stage (the player's choice kept in the data folder's display.json) and its full screen,
+// the stage (the player's choice kept in the data folder's display.json, as is the language)
+// and its full screen,
 // no ad, video or rating service, and the announcer's lines in the debug log (the window
 // offers a screen reader nothing to read them from).
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "backends/desktop/desktop_display.h"
 #include "backends/desktop/desktop_lifecycle.h"
+#include "backends/desktop/desktop_locale.h"
 #include "backends/desktop/desktop_sound.h"
 #include "backends/desktop/system_network.h"
 #include "backends/desktop/xdg_browser.h"
@@ -52,6 +54,7 @@ class DesktopPlatform {
     void announce(const std::string& line) override;
   } announcer_;
   DesktopDisplay display_;
+  DesktopLocale locale_;
   Platform platform_;
 };
 

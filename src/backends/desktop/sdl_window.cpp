@@ -70,7 +70,8 @@ void SdlWindow::show(const Canvas& picture) {
     size(pointsWide, pointsHigh);
     Canvas turn;
     drawTurnScreen(turn, pointsWide, pointsHigh,
-                   pointsWide > 0 ? static_cast<double>(width) / pointsWide : 1);
+                   pointsWide > 0 ? static_cast<double>(width) / pointsWide : 1,
+                   turnLine_ ? turnLine_() : std::string());
     replayCairo(turn, cr, &pictures_);
   } else {
     const StageFit fit = fitStage(width, height, keepProportions_);

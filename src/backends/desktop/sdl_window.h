@@ -11,6 +11,7 @@
 #include "backends/desktop/stage_fit.h"
 #include "backends/native/svg_renderer.h"
 #include "engine/canvas.h"
+#include "engine/shared_fn.h"
 
 namespace sr::desktop {
 
@@ -50,10 +51,13 @@ class SdlWindow {
   bool fullScreen() const;
   void setFullScreen(bool on);
   void minimise() { SDL_MinimizeWindow(window_); }
+  // What the turn screen asks for, in the game's language at the time it is drawn.
+  void sayTurnLine(SharedFn<std::string()> line) { turnLine_ = std::move(line); }
 
  private:
   bool prepare(int width, int height);
 
+  SharedFn<std::string()> turnLine_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

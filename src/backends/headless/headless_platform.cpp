@@ -8,7 +8,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options, KeyValueStore
       ads_(answers_, options.servicesOffered),
       videoAds_(answers_, options.servicesOffered),
       rating_(answers_, network_, options.servicesOffered),
-      platform_{sound_, store,     browser_, network_, lifecycle_,
-                ads_,   videoAds_, rating_,  display_, announcer_} {}
+      locale_(options.deviceLanguages),
+      platform_{sound_,    store,   browser_, network_,   lifecycle_, ads_,
+                videoAds_, rating_, display_, announcer_, locale_} {}
 
 }  // namespace sr

@@ -2,12 +2,14 @@
 // The headless target's platform: one fake of each service over a progress store, set up from
 // the runner's options.
 #include <string>
+#include <vector>
 
 #include "backends/headless/fake_ads.h"
 #include "backends/headless/fake_announcer.h"
 #include "backends/headless/fake_browser.h"
 #include "backends/headless/fake_display.h"
 #include "backends/headless/fake_lifecycle.h"
+#include "backends/headless/fake_locale.h"
 #include "backends/headless/fake_network.h"
 #include "backends/headless/fake_rating.h"
 #include "backends/headless/fake_sound.h"
@@ -19,8 +21,9 @@ namespace sr {
 
 struct HeadlessOptions {
   std::string architecture = "ARM";
-  bool servicesOffered = true;  // the ad, video and rating services (house), or none
-  bool networkOn = true;        // every network interface active at start
+  bool servicesOffered = true;               // the ad, video and rating services (house), or none
+  bool networkOn = true;                     // every network interface active at start
+  std::vector<std::string> deviceLanguages;  // none: the game speaks English
 };
 
 class HeadlessPlatform {
@@ -46,6 +49,7 @@ class HeadlessPlatform {
   FakeRating& rating() { return rating_; }
   FakeDisplay& display() { return display_; }
   FakeAnnouncer& announcer() { return announcer_; }
+  FakeLocale& locale() { return locale_; }
 
   // Whether an interstitial or a video is on screen, and closing it as the player would.
   bool adOnScreen() const { return ads_.interstitialOnScreen() || videoAds_.playing(); }
@@ -62,6 +66,7 @@ class HeadlessPlatform {
   FakeRating rating_;
   FakeDisplay display_;
   FakeAnnouncer announcer_;
+  FakeLocale locale_;
   Platform platform_;
 };
 

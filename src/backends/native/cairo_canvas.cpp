@@ -13,6 +13,7 @@
 #include "backends/native/atomic_file.h"
 #include "engine/log.h"
 #include "engine/stage.h"
+#include "engine/text_fit.h"
 
 namespace sr {
 
@@ -34,6 +35,28 @@ void releaseFontCachesAtExit() {
 
 bool allFinite(std::span<const float> values) {
   return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+// The advance width of `s` in the context's current font, or -1 when it is not valid UTF-8.
+double advanceOf(cairo_t* cr, std::string_view s) {
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  // Converting here, not in cairo_show_text, keeps bad UTF-8 from breaking the context.
+  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, s.data(), static_cast<int>(s.size()), &glyphs,
+                                       &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+    return -1;
+  }
+  cairo_text_extents_t ink;
+  cairo_scaled_font_glyph_extents(font, glyphs, count, &ink);
+  cairo_glyph_free(glyphs);
+  return ink.x_advance;
+}
+
+void selectFont(cairo_t* cr, double size, bool bold) {
+  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
 }
 
 // Walks the buffer once. Each save level carries the global alpha and whether its transform
@@ -212,37 +235,53 @@ class Replay {
     cairo_fill_preserve(cr_);
   }
 
-  // Text: string index, x, y (vertical middle of the text), size, colour, align, bold.
+  // Text: string index, x, y (vertical middle of the text), size, colour, align, bold, and the
+  // box it fits (width, lines).
   void text(std::span<const float> a) {
     const std::string* text = stringAt(a[0]);
     if (!text || a[3] <= 0) return;
-    const std::string& s = *text;
-    cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL,
-                           a[9] != 0 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, a[3]);
+    selectFont(cr_, a[3], a[9] != 0);
+    bool valid = true;
+    const FittedText fitted =
+        fitText(*text, a[3], a[10], static_cast<int>(a[11]), [&](std::string_view s) {
+          double w = advanceOf(cr_, s);
+          if (w < 0) valid = false;
+          return std::max(w, 0.0);
+        });
+    if (!valid) {
+      debugLog("cairo replay: skipping text that is not valid UTF-8");
+      return;
+    }
+    if (!fitted.fits) debugLog("text too wide for its box even at the floor: " + *text);
+    cairo_set_font_size(cr_, fitted.size);
+    cairo_font_extents_t metrics;
+    cairo_font_extents(cr_, &metrics);
+    const double middle = static_cast<double>(fitted.lines.size() - 1) / 2;
+    for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+      const double y = a[2] + (static_cast<double>(i) - middle) * kTextLineHeight * fitted.size;
+      line(fitted.lines[i], a[1], y + (metrics.ascent - metrics.descent) / 2, a);
+    }
+  }
+
+  // One line of text, aligned on x, its baseline at `baseline`.
+  void line(const std::string& s, double x, double baseline, std::span<const float> a) {
     cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
-    // Converting here, not in cairo_show_text, keeps bad UTF-8 from breaking the context.
     if (cairo_scaled_font_text_to_glyphs(font, 0, 0, s.data(), static_cast<int>(s.size()), &glyphs,
                                          &count, nullptr, nullptr,
                                          nullptr) != CAIRO_STATUS_SUCCESS) {
-      debugLog("cairo replay: skipping text that is not valid UTF-8");
       return;
     }
     cairo_text_extents_t ink;
     cairo_scaled_font_glyph_extents(font, glyphs, count, &ink);
-    cairo_font_extents_t metrics;
-    cairo_font_extents(cr_, &metrics);
     const float align = a[8];
     const double shift = align == static_cast<float>(TextAlign::Center)  ? ink.x_advance / 2
                          : align == static_cast<float>(TextAlign::Right) ? ink.x_advance
                                                                          : 0;
-    const double dx = a[1] - shift;
-    const double dy = a[2] + (metrics.ascent - metrics.descent) / 2;
     for (int i = 0; i < count; ++i) {
-      glyphs[i].x += dx;
-      glyphs[i].y += dy;
+      glyphs[i].x += x - shift;
+      glyphs[i].y += baseline;
     }
     cairo_set_source_rgba(cr_, a[4], a[5], a[6], a[7] * level().alpha);
     cairo_show_glyphs(cr_, glyphs, count);
@@ -285,6 +324,18 @@ cairo_status_t appendBytes(void* out, const unsigned char* data, unsigned int le
 }
 
 }  // namespace
+
+FittedText fitInHouseFont(std::string_view text, double size, bool bold, double width, int lines) {
+  releaseFontCachesAtExit();
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(surface.get());
+  selectFont(cr, size, bold);
+  FittedText fitted = fitText(text, size, width, lines,
+                              [cr](std::string_view s) { return std::max(advanceOf(cr, s), 0.0); });
+  cairo_destroy(cr);
+  return fitted;
+}
 
 void replayCairo(std::span<const float> buffer, const std::vector<std::string>& strings,
                  cairo_t* cr, SvgRenderer* pictures) {

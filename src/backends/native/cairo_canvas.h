@@ -8,6 +8,7 @@
 
 #include "backends/native/svg_renderer.h"
 #include "engine/canvas.h"
+#include "engine/text_fit.h"
 
 namespace sr {
 
@@ -18,6 +19,9 @@ void replayCairo(const Canvas& commands, cairo_t* cr, SvgRenderer* pictures = nu
 // The same for a raw buffer in the canvas encoding, as received from elsewhere.
 void replayCairo(std::span<const float> buffer, const std::vector<std::string>& strings,
                  cairo_t* cr, SvgRenderer* pictures = nullptr);
+
+// How `text` fits a box (engine/text_fit.h) in the house font, as the replay draws it.
+FittedText fitInHouseFont(std::string_view text, double size, bool bold, double width, int lines);
 
 // Draws the commands on an opaque black picture of width x height pixels, the 800 x 480 stage
 // stretched over it, and writes it as a PNG file that replaces `path` atomically.

@@ -22,8 +22,8 @@ WebPlatform::WebPlatform(WebHost& host, const std::string& storeName)
       store_(storeName),
       lifecycle_([this] { end(); }),
       rating_(network_, browser_, storeName + ".rating"),
-      platform_{sound_, store_,    browser_, network_, lifecycle_,
-                ads_,   videoAds_, rating_,  display_, announcer_} {
+      platform_{sound_,    store_,  browser_, network_,   lifecycle_, ads_,
+                videoAds_, rating_, display_, announcer_, locale_} {
   ads_.onCover([this](bool on) { covered(on); });
   videoAds_.onCover([this](bool on) { covered(on); });
 }

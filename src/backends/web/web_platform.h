@@ -12,6 +12,7 @@
 #include "backends/web/web_display.h"
 #include "backends/web/web_host.h"
 #include "backends/web/web_lifecycle.h"
+#include "backends/web/web_locale.h"
 #include "backends/web/web_network.h"
 #include "backends/web/web_sound.h"
 #include "backends/web/web_store.h"
@@ -69,6 +70,7 @@ class WebPlatform {
   HouseRating rating_;
   WebDisplay display_;
   WebAnnouncer announcer_;
+  WebLocale locale_;
   Platform platform_;
 };
 
