@@ -19,7 +19,7 @@ constexpr double kClockX = 440;  // the clock stands upright: its places one abo
 constexpr PlacementData kUseItem6Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
-    {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = 243, .y = 190},
     {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = 637, .y = 190}};
 constexpr Block kUseItem6Blocks[] = {UseSpot{
@@ -56,7 +56,9 @@ constexpr PlacementData kThreeStagesChildren[] = {
     {.name = "d1", .from = 24, .to = 24, .x = kClockX, .y = 108},
     {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
     {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
-    {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint2", .from = 24, .to = 24, .x = kHintX, .y = kHintY},
+    {.name = "hint3", .from = 25, .to = 25, .x = kHintX, .y = kHintY},
     {.name = "clue36", .symbol = "clue36", .from = 1, .to = 46, .x = kClueX, .y = kClueY},
     {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}};
 constexpr Block kThreeStagesBlocks[] = {
@@ -88,7 +90,7 @@ constexpr Keyframe kUseItem4Motion[] = {{2, {.x = kTargetX, .y = kTargetY}},
 constexpr PlacementData kUseItem4Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "d2", .from = 1, .to = 25, .x = kTargetX, .y = kTargetY, .keyframes = kUseItem4Motion},
-    {.name = "hint", .from = 1, .to = 26, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "pt2", .from = 26, .to = 26, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem4Blocks[] = {
     UseSpot{.child = "mc1", .item = 4, .release = 25, .result = 26, .done = 26},
@@ -111,7 +113,7 @@ constexpr PlacementData kUseItem23Children[] = {
      .x = kTargetX,
      .y = kTargetY,
      .keyframes = kUseItem23Motion},
-    {.name = "hint", .from = 1, .to = 32, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "clue37", .symbol = "clue37", .from = 1, .to = 32, .x = kClueX, .y = kClueY},
     {.name = "pt2", .from = 32, .to = 32, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem23Blocks[] = {
