@@ -86,6 +86,36 @@ TEST_F(Navigation, Room1LeftArrowPlaysItsSoundAndStaysInEveryGame) {
   }
 }
 
+// What an arrow draws in the room shown now.
+std::vector<float> drawnArrow(Game& game, View& arrow) {
+  Canvas c;
+  if (const Art* art = game.art().find(arrow.symbol().name)) art->draw(c, arrow);
+  return c.buffer();
+}
+
+// No arrow looks like a way on where it leads nowhere else: room 1's left arrow is not drawn
+// (it still answers a press as the rules say), the last room's right arrow shows the end of the
+// row; everywhere else both are drawn as arrows.
+TEST_F(Navigation, AnArrowThatLeadsNowhereElseDoesNotLookLikeAWayOn) {
+  toFirstRoom();
+  View& right = view("Right_btn");
+  View& left = view("Left_btn");
+  const std::vector<float> arrowRight = drawnArrow(game, right);
+  left.visible = true;  // as closing a zoom view there shows it
+  EXPECT_TRUE(drawnArrow(game, left).empty());
+  EXPECT_TRUE(touch("Left_btn"));
+  for (const RoomRow& r : kWalk) {
+    SCOPED_TRACE(r.label);
+    shell().showScreen(r.label);
+    const bool last = std::string_view(r.right) == r.label;
+    EXPECT_EQ(drawnArrow(game, right) == arrowRight, !last);
+    EXPECT_FALSE(drawnArrow(game, right).empty());
+    EXPECT_EQ(drawnArrow(game, left).empty(), std::string_view(r.left).empty());
+  }
+  EXPECT_TRUE(touch("Right_btn"));
+  EXPECT_EQ(screen(), "f6");
+}
+
 TEST_F(Navigation, TheRightArrowClearsTheSelectionTheLeftKeepsIt) {
   toFirstRoom();
   touch("Right_btn");  // "f1"
