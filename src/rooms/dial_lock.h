@@ -22,11 +22,11 @@ struct RoomHotspot {
 
 struct LockParams {
   int lock = 0;  // `PuzzleArr` entry; the room table that places it says where it stands
-  std::vector<int> answers;        // the frame dial i must show: entry i - 1
-  std::vector<Rec> preconditions;  // all must be done for the lock to open
+  std::vector<int> answers;                 // the frame dial i must show: entry i - 1
+  std::vector<content::Rec> preconditions;  // all must be done for the lock to open
   std::vector<RoomHotspot> retires;
   std::vector<int> removes;  // items taken out of the bar
-  std::variant<PickupSpot, PiecePickup> reward;
+  std::variant<content::PickupSpot, content::PiecePickup> reward;
   // Where the close-up hangs the tags of what the lock still waits for: the first tag's
   // centre; the others follow to its right.
   double tagX = 152, tagY = 180;
