@@ -19,7 +19,6 @@ void registerGameArt(ArtRegistry& art, const ArtSettings& settings) {
   // Each later area adds its own call here; the files bound to symbols come last.
   art::bindPictures(art, context.book, MyVar::total, inventory::kFirstCluePage,
                     inventory::kLastCluePage);
-  reachOverTheItem(art);
 }
 
 }  // namespace sr

@@ -123,29 +123,7 @@ Art clueTagArt(int page, const ArtContext& context) {
           {}};
 }
 
-// The disc of the item drawn large, in the coordinates of a child of the close-up.
-HitShape itemDisc(const View& child) {
-  return {HitShape::Kind::Ellipse, kItemX - kItemRadius - child.x, kItemY - kItemRadius - child.y,
-          2 * kItemRadius, 2 * kItemRadius};
-}
-
 }  // namespace
-
-void reachOverTheItem(ArtRegistry& art) {
-  for (const content::ZoomContent& c : closeups()) {
-    for (const rooms::Look& look : rooms::contentLooks(c)) {
-      const Art* target = look.role == content::Role::Target ? art.find(look.symbol) : nullptr;
-      if (!target || !target->hit) continue;
-      Art reaching = *target;
-      reaching.hit = [face = target->hit](const View& v) {
-        std::vector<HitShape> shapes = face(v);
-        if (!shapes.empty()) shapes.push_back(itemDisc(v));
-        return shapes;
-      };
-      art.add(look.symbol, std::move(reaching));
-    }
-  }
-}
 
 void registerPanelArt(ArtRegistry& art, const ArtContext& context) {
   art.add("panel", overlayArt([](Canvas& c, int) { drawCover(c, kPanelFace); }));

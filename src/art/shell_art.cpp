@@ -127,35 +127,14 @@ void drawRoom(Canvas& c, const RoomLook& look) {
   c.text(look.name, kW / 2, 72, 24, kInk, TextAlign::Center, true);
 }
 
-// The end of the row: a dimmed face with a shut door in it.
-void drawEndOfRow(Canvas& c, double r) {
-  c.ellipse(0, 0, r, r);
-  c.fill({0.37f, 0.42f, 0.57f, 0.45f});
-  c.stroke({1, 0.95f, 0.82f, 0.45f}, 2);
-  c.beginPath();
-  c.moveTo(-9, 15);
-  c.lineTo(-9, -8);
-  c.quadTo(-9, -16, 0, -16);
-  c.quadTo(9, -16, 9, -8);
-  c.lineTo(9, 15);
-  c.closePath();
-  c.fill({0.29f, 0.18f, 0.14f, 0.8f});
-  c.stroke({1, 0.95f, 0.82f, 0.55f}, 2);
-  c.ellipse(5, 2, 1.8, 1.8);
-  c.fill({0.77f, 0.54f, 0.17f, 0.9f});
-}
-
 // An arrow in a round face; `dir` is +1 for right, -1 for left. Frame 2 is an arrow that leads
-// nowhere else: the right one shows the end of the row, the left one is not drawn (room 1 has
-// no room before it).
+// nowhere else: the left one is not drawn there (room 1 has no room before it), the right one's
+// picture shows the end of the row.
 Art arrowArt(double dir) {
   constexpr double kR = 30;
   constexpr double kTouchR = kR > kMinTouch / 2 ? kR : kMinTouch / 2;
   return {[dir](Canvas& c, const View& v) {
-            if (v.currentFrame() == 2) {
-              if (dir > 0) drawEndOfRow(c, kR);
-              return;
-            }
+            if (v.currentFrame() == 2 && dir < 0) return;
             c.ellipse(0, 0, kR, kR);
             c.fill({0, 0, 0, 0.45f});
             c.stroke(kInk, 2);

@@ -1,6 +1,7 @@
 // Room navigation: room entry, the arrows and the once-per-game set-up.
 #include <gtest/gtest.h>
 
+#include "backends/native/picture_folder.h"
 #include "inventory/inventory.h"
 #include "shell/screens.h"
 #include "shell_fixture.h"
@@ -86,10 +87,11 @@ TEST_F(Navigation, Room1LeftArrowPlaysItsSoundAndStaysInEveryGame) {
   }
 }
 
-// What an arrow draws in the room shown now.
-std::vector<float> drawnArrow(Game& game, View& arrow) {
+// What an arrow draws in the room shown now, with the game's pictures.
+std::vector<float> drawnArrow(View& arrow) {
+  static Game pictured(ArtSettings{loadPictures(SR_ART_DIR)});
   Canvas c;
-  if (const Art* art = game.art().find(arrow.symbol().name)) art->draw(c, arrow);
+  if (const Art* art = pictured.art().find(arrow.symbol().name)) art->draw(c, arrow);
   return c.buffer();
 }
 
@@ -100,17 +102,17 @@ TEST_F(Navigation, AnArrowThatLeadsNowhereElseDoesNotLookLikeAWayOn) {
   toFirstRoom();
   View& right = view("Right_btn");
   View& left = view("Left_btn");
-  const std::vector<float> arrowRight = drawnArrow(game, right);
+  const std::vector<float> arrowRight = drawnArrow(right);
   left.visible = true;  // as closing a zoom view there shows it
-  EXPECT_TRUE(drawnArrow(game, left).empty());
+  EXPECT_TRUE(drawnArrow(left).empty());
   EXPECT_TRUE(touch("Left_btn"));
   for (const RoomRow& r : kWalk) {
     SCOPED_TRACE(r.label);
     shell().showScreen(r.label);
     const bool last = std::string_view(r.right) == r.label;
-    EXPECT_EQ(drawnArrow(game, right) == arrowRight, !last);
-    EXPECT_FALSE(drawnArrow(game, right).empty());
-    EXPECT_EQ(drawnArrow(game, left).empty(), std::string_view(r.left).empty());
+    EXPECT_EQ(drawnArrow(right) == arrowRight, !last);
+    EXPECT_FALSE(drawnArrow(right).empty());
+    EXPECT_EQ(drawnArrow(left).empty(), std::string_view(r.left).empty());
   }
   EXPECT_TRUE(touch("Right_btn"));
   EXPECT_EQ(screen(), "f6");
