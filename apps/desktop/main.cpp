@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1600;
-constexpr int kWindowHeight = 960;
 constexpr double kRenderSoundsAfterMs = 300;
 
 constexpr const char* kUsage =
@@ -37,7 +35,8 @@ void keepAwake(bool on) {
 }
 
 int play() {
-  sr::desktop::SdlWindow window("Seven Rooms", kWindowWidth, kWindowHeight);
+  sr::desktop::SdlWindow window("Seven Rooms",
+                                sr::desktop::openingWindow(sr::desktop::usableDisplayArea()));
   if (!window.ok()) {
     std::fprintf(stderr, "sevenrooms: %s\n", window.error().c_str());
     return 1;

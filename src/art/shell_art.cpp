@@ -130,11 +130,14 @@ void drawRoom(Canvas& c, const RoomLook& look) {
   c.text(say(look.name), kW / 2, 72, 24, kInk, TextAlign::Center, true, 250);
 }
 
-// An arrow in a round face; `dir` is +1 for right, -1 for left.
+// An arrow in a round face; `dir` is +1 for right, -1 for left. Frame 2 is an arrow that leads
+// nowhere else: the left one is not drawn there (room 1 has no room before it), the right one's
+// picture shows the end of the row.
 Art arrowArt(double dir) {
   constexpr double kR = 30;
   constexpr double kTouchR = kR > kMinTouch / 2 ? kR : kMinTouch / 2;
-  return {[dir](Canvas& c, const View&) {
+  return {[dir](Canvas& c, const View& v) {
+            if (v.currentFrame() == 2 && dir < 0) return;
             c.ellipse(0, 0, kR, kR);
             c.fill({0, 0, 0, 0.45f});
             c.stroke(kInk, 2);

@@ -93,7 +93,9 @@ Shared<const Plan> prepare(ZoomContent content, const BlockPlanner& planBlock) {
     if (!std::holds_alternative<DialLock>(b)) planBlock(*plan, b);
   }
   for (Placement& p : plan->content().children) {
-    if (p.name == "hint" && !plan->roles().count(p.name)) plan->role(p.name, {Role::Hint, "hint"});
+    // "hint", and "hint2", "hint3" ... for the tags of a content's later stages.
+    if (p.name.starts_with("hint") && !plan->roles().count(p.name))
+      plan->role(p.name, {Role::Hint, p.name});
     if (p.symbol.empty()) p.symbol = ownSymbol(plan->content(), p.name);
   }
   return plan;

@@ -13,7 +13,9 @@
 // "<content symbol>.<child name>", whose construct hook sets up the blocks acting on the child
 // and whose placeholder art shows its role (item id, dial, overlay ...); a placement that names
 // a symbol (a clue spot) keeps it and no block acts on it. A child named "hint" is the hint
-// view: drawn, with no behaviour (a dial lock shows it only while its preconditions hold).
+// view: drawn, with no behaviour (a dial lock shows it only while its preconditions hold). A
+// hint tag hangs only on the frame where its place waits for the item it pictures; a later
+// stage that wants another item has its own tag, "hint2", "hint3" ...
 //
 // The game's own tables are written as constant data (content/table.h), read into these types
 // when they are registered.

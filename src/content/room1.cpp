@@ -19,7 +19,7 @@ constexpr double kClockX = 440;  // the clock stands upright: its places one abo
 constexpr PlacementData kUseItem6Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
-    {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     clueSpotAt(kDresserPainting, 1, 50, 243, 190),
     clueSpotAt(kNightTreePainting, 1, 50, 637, 190)};
 constexpr Block kUseItem6Blocks[] = {UseSpot{.child = "mc1",
@@ -61,7 +61,9 @@ constexpr PlacementData kThreeStagesChildren[] = {
     {.name = "d1", .from = 24, .to = 24, .x = kClockX, .y = 108},
     {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
     {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
-    {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint2", .from = 24, .to = 24, .x = kHintX, .y = kHintY},
+    {.name = "hint3", .from = 25, .to = 25, .x = kHintX, .y = kHintY},
     clueSpotAt(kClockNote, 1, 46, kClueX, kClueY),
     {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}};
 constexpr Block kThreeStagesBlocks[] = {
@@ -97,7 +99,7 @@ constexpr Keyframe kUseItem4Motion[] = {{2, {.x = kTargetX, .y = kTargetY}},
 constexpr PlacementData kUseItem4Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "d2", .from = 1, .to = 25, .x = kTargetX, .y = kTargetY, .keyframes = kUseItem4Motion},
-    {.name = "hint", .from = 1, .to = 26, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "pt2", .from = 26, .to = 26, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem4Blocks[] = {
     UseSpot{.child = "mc1", .item = kTasselKey, .release = 25, .result = 26, .done = 26},
@@ -120,7 +122,7 @@ constexpr PlacementData kUseItem23Children[] = {
      .x = kTargetX,
      .y = kTargetY,
      .keyframes = kUseItem23Motion},
-    {.name = "hint", .from = 1, .to = 32, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     clueSpotAt(kPrizeCard, 1, 32, kClueX, kClueY),
     {.name = "pt2", .from = 32, .to = 32, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem23Blocks[] = {

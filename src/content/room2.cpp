@@ -44,7 +44,8 @@ constexpr PlacementData kTwoStagesChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 366, .y = 151},
     {.name = "d2", .from = 1, .to = 43, .x = 366, .y = 151, .keyframes = kTwoStagesMotion},
     {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
-    {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint2", .from = 44, .to = 44, .x = kHintX, .y = kHintY},
     clueSpotAt(kBreadCard, 1, 65, kClueX, kClueY),
     {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}};
 constexpr Block kTwoStagesBlocks[] = {

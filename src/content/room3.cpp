@@ -15,7 +15,7 @@ constexpr Keyframe kUseItem18Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem18Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 30, .x = 440, .y = 250, .keyframes = kUseItem18Motion},
-    {.name = "hint", .from = 1, .to = 31, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kUmbrellaStandLabel, 1, 31, 660, 390),
     {.name = "pt1", .from = 31, .to = 31, .x = 440, .y = 250}};
 constexpr Block kUseItem18Blocks[] = {
@@ -45,7 +45,7 @@ constexpr Keyframe kUseItem21Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem21Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 40, .x = 440, .y = 250, .keyframes = kUseItem21Motion},
-    {.name = "hint", .from = 1, .to = 41, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     {.name = "pt1", .from = 41, .to = 41, .x = 440, .y = 250}};
 constexpr Block kUseItem21Blocks[] = {UseSpot{.child = "mc1",
                                               .item = kOilCan,
@@ -71,7 +71,7 @@ constexpr Keyframe kExitDoorMotion[] = {{2, {.x = 486, .y = 263}},
 constexpr PlacementData kExitDoorChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 486, .y = 263},
     {.name = "d2", .from = 1, .to = 31, .x = 486, .y = 263, .keyframes = kExitDoorMotion},
-    {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kDoorCard, 1, 32, 660, 390)};
 constexpr Block kExitDoorBlocks[] = {
     UseSpot{.child = "mc1", .item = kFrontDoorKey, .effect = {.retire = 5}, .done = 32},

@@ -12,7 +12,7 @@ namespace {
 constexpr PlacementData kUseItem6Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 50, .x = 440, .y = 250},
-    {.name = "hint", .from = 1, .to = 51, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kPondPainting, 1, 51, 660, 390)};
 constexpr Block kUseItem6Blocks[] = {UseSpot{.child = "mc1",
                                              .item = kMatchbox,
@@ -40,7 +40,7 @@ constexpr PlacementData kPieceHolderChildren[] = {
     {.name = "s8", .from = 1, .to = 15, .x = 473, .y = 190},
     {.name = "s9", .from = 1, .to = 15, .x = 407, .y = 190},
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 171},
-    {.name = "hint", .from = 1, .to = 15, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kEmblemNote, 1, 15, 660, 390),
     {.name = "pt1", .from = 15, .to = 15, .x = 440, .y = 334}};
 constexpr Block kPieceHolderBlocks[] = {
@@ -59,7 +59,7 @@ constexpr ZoomData kItem24{.children = kItem24Children, .blocks = kItem24Blocks}
 constexpr PlacementData kUseItem25Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 38, .x = 440, .y = 250},
-    {.name = "hint", .from = 1, .to = 39, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kMouseHoleScrap, 1, 39, 660, 390),
     {.name = "pt1", .from = 39, .to = 39, .x = 440, .y = 250}};
 constexpr Block kUseItem25Blocks[] = {

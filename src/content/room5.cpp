@@ -24,7 +24,7 @@ constexpr Keyframe kUseItem7Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem7Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 22, .x = 440, .y = 250, .keyframes = kUseItem7Motion},
-    {.name = "hint", .from = 1, .to = 23, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kMonkeysPaper, 1, 23, 200, 400),
     {.name = "pt1", .from = 23, .to = 23, .x = 440, .y = 250}};
 constexpr Block kUseItem7Blocks[] = {UseSpot{.child = "mc1",
@@ -58,7 +58,7 @@ constexpr PlacementData kTapSequenceChildren[] = {
     {.name = "mc3", .from = 72, .to = 72, .x = kCrankX, .y = kCrankY},
     {.name = "mc4", .from = 105, .to = 105, .x = kCrankX, .y = kCrankY},
     {.name = "mc5", .from = 142, .to = 142, .x = kCrankX, .y = kCrankY},
-    {.name = "hint", .from = 1, .to = 176, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kSongSheet, 1, 176, 200, 400)};
 constexpr Block kTapSequenceBlocks[] = {
     UseSpot{.child = "mc1", .item = kMusicBoxCrank, .release = 34, .done = "a2"},

@@ -16,7 +16,7 @@ constexpr PlacementData kUseItem31ThenLidChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 17, .x = 440, .y = 250, .keyframes = kUseItem31ThenLidMotion},
     {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 250},
-    {.name = "hint", .from = 1, .to = 17, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kChalkSketch, 1, 17, 200, 400),
     {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 348}};
 constexpr Block kUseItem31ThenLidBlocks[] = {
@@ -45,7 +45,7 @@ constexpr Keyframe kUseItem59Motion[] = {{2, {.x = 469, .y = 283}}, {14, {.x = 4
 constexpr PlacementData kUseItem59Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 409, .y = 283},
     {.name = "d2", .from = 1, .to = 89, .x = 409, .y = 283, .keyframes = kUseItem59Motion},
-    {.name = "hint", .from = 1, .to = 90, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kGlassSlide, 1, 90, 200, 400)};
 constexpr Block kUseItem59Blocks[] = {
     UseSpot{.child = "mc1", .item = kWorkingTorch, .release = 89, .result = 90, .done = 90}};
@@ -58,7 +58,7 @@ constexpr Keyframe kUseItem34Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem34Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 7, .x = 440, .y = 250, .keyframes = kUseItem34Motion},
-    {.name = "hint", .from = 1, .to = 8, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     {.name = "pt1", .from = 8, .to = 8, .x = 440, .y = 250}};
 constexpr Block kUseItem34Blocks[] = {
     UseSpot{.child = "mc1", .item = kCrowbar, .release = 7, .result = 8, .done = 8},
@@ -73,7 +73,7 @@ constexpr PlacementData kUseItem21ThenDoorChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 365, .y = 256},
     {.name = "d2", .from = 1, .to = 10, .x = 365, .y = 256},
     {.name = "mc2", .from = 11, .to = 11, .x = 498, .y = 250},
-    {.name = "hint", .from = 1, .to = 19, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     {.name = "pt1", .from = 19, .to = 19, .x = 440, .y = 250}};
 constexpr Block kUseItem21ThenDoorBlocks[] = {
     UseSpot{.child = "mc1",

@@ -29,7 +29,7 @@ constexpr Keyframe kUseItem37Motion[] = {{2, {.x = kCx, .y = kCy}},
 constexpr PlacementData kUseItem37Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 45, .x = kCx, .y = kCy, .keyframes = kUseItem37Motion},
-    {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 46, .to = 46, .x = kCx, .y = kCy},
     clueSpan(kRafterNote, 1, 45),
     clueSpan(kRafterNote, 46, 46)};
@@ -53,7 +53,7 @@ constexpr Keyframe kUseItem21Motion[] = {{2, {.x = kCx, .y = kCy}},
 constexpr PlacementData kUseItem21Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 20, .x = kCx, .y = kCy, .keyframes = kUseItem21Motion},
-    {.name = "hint", .from = 1, .to = 21, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "pt2", .from = 21, .to = 21, .x = kCx, .y = kCy},
     clueSpan(kTrunkLabel, 1, 20),
     clueSpan(kTrunkLabel, 21, 21)};
@@ -77,7 +77,7 @@ constexpr Keyframe kUseItem14Motion[] = {
 constexpr PlacementData kUseItem14Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 14, .x = kCx, .y = kCy, .keyframes = kUseItem14Motion},
-    {.name = "hint", .from = 1, .to = 15, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 15, .to = 15, .x = kCx, .y = kCy},
     clueSpan(kSootNote, 1, 14),
     clueSpan(kSootNote, 15, 15)};
@@ -99,7 +99,8 @@ constexpr PlacementData kTwoStagesChildren[] = {
     {.name = "d2", .from = 1, .to = 15, .x = kCx, .y = kCy},
     {.name = "mc2", .from = 16, .to = 16, .x = kCx, .y = kCy},
     {.name = "d1", .from = 16, .to = 32, .x = kCx, .y = kCy},
-    {.name = "hint", .from = 1, .to = 33, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint2", .from = 16, .to = 16, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 33, .to = 33, .x = kCx, .y = kCy},
     clueSpan(kCrateLabel, 1, 15),
     clueSpan(kCrateLabel, 16, 32),
@@ -124,7 +125,7 @@ constexpr ZoomData kTwoStages{.frames = 33,
 constexpr PlacementData kUseItem13Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 1, .x = kCx, .y = kCy},
-    {.name = "hint", .from = 1, .to = 2, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 2, .to = 2, .x = kCx, .y = kCy}};
 constexpr Block kUseItem13Blocks[] = {
     UseSpot{.child = "mc1", .item = kFreshLoaf, .form = UseForm::Instant, .done = 2},

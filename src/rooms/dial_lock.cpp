@@ -46,7 +46,9 @@ const std::vector<LockParams> kLocks = {
      .answers = {1, 8, 1, 7, 1, 9, 1, 5, 1},
      .preconditions = {hit(kBattery)},
      .retires = {{6, 2}},
-     .reward = PickupSpot{.child = "pt1", .item = kTackHammer, .retires = 1}},
+     .reward = PickupSpot{.child = "pt1", .item = kTackHammer, .retires = 1},
+     .tagX = 300,
+     .tagY = 382},
     {.lock = 8,
      .answers = {4},
      .preconditions = {open(24)},
@@ -69,6 +71,16 @@ void setRoomBackButton(View& content, bool enabled) {
 
 bool preconditionsHold(const LockParams& p, Context& ctx) {
   return allDone(ctx.state(), p.preconditions);
+}
+
+// The close-up shows what the lock waits for: a tag for each thing not yet done, or, once
+// all are, the lit telltale.
+void showWhatIsMissing(View& content, const LockParams& p, Context& ctx) {
+  for (std::size_t i = 1; i <= p.preconditions.size(); ++i) {
+    if (View* tag = content.expectChild(waitingTag(i)))
+      tag->visible = !isDone(ctx.state(), p.preconditions[i - 1]);
+  }
+  if (View* hint = content.expectChild("hint")) hint->visible = preconditionsHold(p, ctx);
 }
 
 void forEachDial(View& content, const LockParams& p, const SharedFn<void(View&)>& fn) {
@@ -149,11 +161,21 @@ void placeChildren(Plan& plan, const LockParams& p) {
   }
   plan.place({.name = "Down_btn", .from = 2, .to = 2, .x = 700, .y = 80});
   plan.place({.name = "hint", .from = 2, .to = 2, .x = 200, .y = 80});
+  constexpr double kTagGap = 62;
+  for (std::size_t i = 1; i <= p.preconditions.size(); ++i) {
+    plan.place({.name = waitingTag(i),
+                .from = 2,
+                .to = 2,
+                .x = p.tagX + kTagGap * static_cast<double>(i - 1),
+                .y = p.tagY});
+  }
   std::string reward(std::visit([](const auto& r) { return r.child; }, p.reward));
   plan.place({.name = reward, .from = 5, .to = 5, .x = kCx, .y = kCy});
 }
 
 }  // namespace
+
+std::string waitingTag(std::size_t i) { return "want" + std::to_string(i); }
 
 const LockParams* lockParams(int lock) {
   for (const LockParams& p : kLocks) {
@@ -194,6 +216,10 @@ void planBlock(Plan& plan, const DialLock& b, Context& ctx) {
   plan.requireOn("mc1", 1);
   plan.requireOn("Down_btn", 2);
   plan.requireOn("hint", 2);
+  for (std::size_t i = 1; i <= p.preconditions.size(); ++i) {
+    plan.requireOn(waitingTag(i), 2);
+    plan.role(waitingTag(i), {Role::Hint, waitingTag(i)});
+  }
   plan.role("mc1", {Role::Target, "lock " + std::to_string(p.lock)});
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
     plan.role(dialName(i), {Role::Dial, dialName(i), kDialFrames});
@@ -220,7 +246,7 @@ void planBlock(Plan& plan, const DialLock& b, Context& ctx) {
     }
     if (View* v = content.expectChild("Down_btn"))
       v->on(TouchKind::Tap, [](View& back) { dfun(contentOf(back)); });
-    if (View* hint = content.expectChild("hint")) hint->visible = preconditionsHold(p, ctx);
+    showWhatIsMissing(content, p, ctx);
     DiscountFun(content, p, ctx);
   });
   plan.onFrame(3, [](View& content) { setRoomBackButton(content, true); });

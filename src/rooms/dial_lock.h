@@ -1,5 +1,6 @@
 #pragma once
 // Dial locks: one mechanism, six locks that differ only in their parameters.
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -26,7 +27,14 @@ struct LockParams {
   std::vector<RoomHotspot> retires;
   std::vector<int> removes;  // items taken out of the bar
   std::variant<content::PickupSpot, content::PiecePickup> reward;
+  // Where the close-up hangs the tags of what the lock still waits for: the first tag's
+  // centre; the others follow to its right.
+  double tagX = 152, tagY = 180;
 };
+
+// The close-up's tag of precondition i (from 1): it pictures that thing and shows while the
+// thing is not yet done.
+std::string waitingTag(std::size_t i);
 
 // The parameters of lock k, or null when no lock has that entry.
 const LockParams* lockParams(int lock);

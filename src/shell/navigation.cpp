@@ -31,6 +31,11 @@ constexpr std::array<Room, kRoomCount> kRooms{{
     {"f6", "f6", "f5", true},
 }};
 
+// An arrow's look: frame 1 where it leads to another room, frame 2 where it does not (the
+// last room's right arrow reads as the end of the row, room 1's left arrow is not drawn).
+// Only the look: where the arrow is shown and what a press does stay the room entry's.
+void showWhereItLeads(View& arrow, bool leadsOn) { arrow.gotoAndStop(leadsOn ? 1 : 2); }
+
 }  // namespace
 
 void Ads::roomEntry(int screen) {
@@ -41,12 +46,14 @@ void Ads::roomEntry(int screen) {
   if (View* right = root_.expectChild("Right_btn")) {
     right->visible = true;
     right->on(TouchKind::Press, [this](View&) { Right_btnFun(); });
+    showWhereItLeads(*right, room.right != room.label);
   }
-  if (screen != kFirstRoomScreen) {
-    if (View* left = root_.expectChild("Left_btn")) {
+  if (View* left = root_.expectChild("Left_btn")) {
+    if (screen != kFirstRoomScreen) {
       left->visible = true;
       left->on(TouchKind::Press, [this](View&) { Left_btnFun(); });
     }
+    showWhereItLeads(*left, !room.left.empty());
   }
   Rstr_ = room.right;
   Tstr_ = room.left;

@@ -112,6 +112,8 @@ constexpr SymbolData kShellSymbols[] = {
     {.name = "e_snd", .frames = 2},
     {.name = "fit_btn", .frames = 2},
     {.name = "fullscreen_btn", .frames = 2},
+    // The arrows: frame 1 leads on, frame 2 leads nowhere else (the end of the row).
+    {.name = "Right_btn", .frames = 2},
     {.name = "nMc", .frames = kBreakEndsFrame, .labels = kBreakLabels, .children = kBreakChildren},
 };
 
@@ -123,7 +125,9 @@ void registerScreens(Library& library, SharedFn<void(View&)> makeShell) {
       .construct = std::move(makeShell);
   addSymbols(library, kShellSymbols);
   // Hidden until a room shows them.
-  addSymbol(library, {.name = "Left_btn"}).construct = [](View& arrow) { arrow.visible = false; };
+  addSymbol(library, {.name = "Left_btn", .frames = 2}).construct = [](View& arrow) {
+    arrow.visible = false;
+  };
   addSymbol(library, {.name = "shell_down_btn"}).construct = [](View& b) { b.visible = false; };
 }
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The desktop app in a real window under Xvfb: it starts and shows the title (its screenshot
+# The desktop app in a real window under Xvfb: it opens at the largest window of the stage's
+# shape that fits the screen with a margin, centred (the geometry expected is given), and shows
+# the title (its screenshot
 # agrees with the headless golden title), a click on Play reaches the instructions (they agree
 # with the headless runner's picture of them), a click on Next enters room 1 and its music
 # plays (SDL's disk audio driver writes what the device would play); the options menu's full
@@ -8,10 +10,15 @@
 # wide again shows room 1; closing the window writes the progress store in
 # $XDG_DATA_HOME/sevenrooms.
 #
-# usage: xvfb_scenario.sh SEVENROOMS SEVENROOMS_PLAY GOLDEN_DIR
+# With --window-only it stops once the window's place and the title are checked, and closes it.
+#
+# usage: xvfb_scenario.sh SEVENROOMS SEVENROOMS_PLAY GOLDEN_DIR SCREEN X Y WIDTH HEIGHT [--window-only]
+#   SCREEN is the Xvfb screen's size (1280x800); X Y WIDTH HEIGHT the window expected on it.
 set -euo pipefail
 
-app=$1 play=$2 golden=$3
+app=$1 play=$2 golden=$3 screen=$4
+expected_place="$5 $6 $7 $8"
+window_only=${9:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb_pid="" app_pid=""
@@ -29,8 +36,6 @@ fail() {
   exit 1
 }
 
-# The window is 1600 x 960, twice the stage; the screen has just its size, so it fills it.
-readonly scale=2
 # Stage points of the buttons pressed: Play on the title, Next on the instructions, the menu
 # button in a room, the menu's full-screen switch and its Close.
 readonly play_xy=(400 240) next_xy=(400 410) menu_xy=(755 28) full_xy=(400 322) close_xy=(495 392)
@@ -41,7 +46,7 @@ readonly play_xy=(400 240) next_xy=(400 410) menu_xy=(755 28) full_xy=(400 322) 
 readonly compare_size=200x120 fuzz=20% max_differing=240
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x960x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -58,8 +63,8 @@ XDG_DATA_HOME="$work/data" HOME="$work/home" SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$work/audio.raw" "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-differing() {  # the number of differing pixels between the screen now and a picture
-  import -window root "$work/screen.png"
+differing() {  # the number of differing pixels between the window now and a picture
+  import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$work/screen.png"
   convert "$work/screen.png" -resize "$compare_size!" "$work/screen-small.png"
   convert "$1" -resize "$compare_size!" "$work/expected-small.png"
   compare -metric AE -fuzz "$fuzz" "$work/screen-small.png" "$work/expected-small.png" null: 2>&1 || true
@@ -76,19 +81,41 @@ wait_for() {  # waits up to $2 seconds for the screen to show picture $1
   done
 }
 
-click() {  # clicks at a stage point
-  xdotool mousemove $(($1 * scale)) $(($2 * scale)) click 1
+click() {  # clicks at a stage point (the stage is stretched over the window)
+  xdotool mousemove $((win_x + $1 * win_w / 800)) $((win_y + $2 * win_h / 480)) click 1
 }
+
+window=""
+for _ in $(seq 300); do
+  window=$(xdotool search --name "^Seven Rooms$" 2>/dev/null | head -n1) || true
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the app ended before its window opened"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window named Seven Rooms"
+place() {  # reads where the window stands now
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+}
+place
+[ "$win_x $win_y $win_w $win_h" = "$expected_place" ] ||
+  fail "on a $screen screen the window opened at $win_x $win_y $win_w $win_h, not $expected_place"
+echo "on a $screen screen the window opened at ${win_w} x ${win_h} at ${win_x}, ${win_y}"
 
 wait_for "$golden/title.png" 60
 echo "title shown $((($(date +%s%N) - started) / 1000000)) ms after start"
+if [ "$window_only" = "--window-only" ]; then
+  python3 "$here/close_window.py" "$window"
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the app did not end when its window was closed"
+  app_pid=""
+  echo "desktop window placement passed"
+  exit 0
+fi
 click "${play_xy[@]}"
 wait_for "$work/instructions.png" 10
 click "${next_xy[@]}"
 sleep 2
-
-window=$(xdotool search --name "^Seven Rooms$" | head -n1)
-[ -n "$window" ] || fail "no window named Seven Rooms"
 
 log_shows() {  # waits up to 5 seconds for the app's debug log to hold $2 lines of $1
   for _ in $(seq 50); do
@@ -98,31 +125,43 @@ log_shows() {  # waits up to 5 seconds for the app's debug log to hold $2 lines 
   fail "the app never logged \"$1\" $2 time(s)"
 }
 
-# Without a window manager the window keeps its size in full screen: SDL's word for it counts.
-# A click while the window changes to or from full screen can be lost: each waits a little.
+# SDL's word for full screen counts (without a window manager the window is only moved and
+# sized over the screen). A click while the window changes to or from full screen can be lost:
+# each waits a little, and the next click is aimed at where the window stands then.
+opened="$win_x $win_y $win_w $win_h"
 click "${menu_xy[@]}"
 sleep 0.5
 click "${full_xy[@]}"
 log_shows "window: full screen" 1
 sleep 0.5
+# In full screen SDL draws the stage over the screen's size, from where the window stood.
+place
+win_w=${screen%x*} win_h=${screen#*x}
 click "${full_xy[@]}"
 log_shows "window: full screen left" 1
+# Without a window manager the X window never changed its size, so SDL hears of none on the
+# way back: a resize and back tells it the size again, as a manager's restore would.
+read -r _ _ opened_w opened_h <<<"$opened"
+xdotool windowsize "$window" $((opened_w - 200)) $((opened_h - 120))
 sleep 0.5
+xdotool windowsize "$window" "$opened_w" "$opened_h"
+sleep 0.5
+place
 click "${close_xy[@]}"
 
 store="$work/data/sevenrooms/qmtvbr83sk27.json"
-xdotool windowsize "$window" 600 960
+xdotool windowsize "$window" 480 720
 for _ in $(seq 50); do [ -f "$store" ] && break; sleep 0.1; done
 [ -f "$store" ] || fail "a window taller than wide did not send the game to the background (no save)"
 sleep 0.5
-import -window root -crop 600x960+0+0 +repage "$work/portrait.png"
+import -window root -crop "480x720+${win_x}+${win_y}" +repage "$work/portrait.png"
 # The picture's background at the window's top: the slate of the web page's one (#3a4266 or a
 # little darker), where room 1 would show its dark bar or its walls.
-top=$(convert "$work/portrait.png" -crop 600x40+0+0 -resize 1x1! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+top=$(convert "$work/portrait.png" -crop 480x40+0+0 -resize 1x1! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
 read -r red green blue <<<"$top"
 [ "$blue" -ge 85 ] && [ "$blue" -le 110 ] && [ $((blue - red)) -ge 30 ] ||
   fail "a window taller than wide does not show the picture asking for a wider one (top $top)"
-xdotool windowsize "$window" 1600 960
+xdotool windowsize "$window" "$win_w" "$win_h"
 wait_for "$golden/room1.png" 10
 echo "portrait window: the wider-window picture shown, the game saved, room 1 back when wide"
 

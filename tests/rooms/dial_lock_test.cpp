@@ -152,5 +152,33 @@ TEST_F(DialLockTest, OpeningTakesItsSpentItemOutOfTheBar) {
   EXPECT_EQ(inventory::itemIcon(game.bar(), 13)->y, view("pannals/nn0").y) << "laid out again";
 }
 
+// Every lock of the house, in its own room, for each choice of its preconditions done: the
+// close-up hangs a tag for each thing still missing and none for what is done, and the lit
+// telltale shows exactly when nothing is missing.
+class LockTagsTest : public RoomTest {};
+
+TEST_F(LockTagsTest, TheCloseUpShowsWhatTheLockStillWaitsFor) {
+  for (const LockParams& p : allLocks()) {
+    const RoomHotspot at = lockPlace(p.lock);
+    const std::size_t n = p.preconditions.size();
+    for (unsigned done = 0; done < (1u << n); ++done) {
+      SCOPED_TRACE("lock " + std::to_string(p.lock) + ", done mask " + std::to_string(done));
+      enter(at.room);
+      for (std::size_t i = 0; i < n; ++i) {
+        if (done & (1u << i)) setDone(state(), p.preconditions[i]);
+      }
+      ASSERT_TRUE(tapHotspot(at.hotspot));
+      ASSERT_TRUE(tapOn(part(at.hotspot, "mc1")));
+      for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(part(at.hotspot, waitingTag(i + 1)).visible, !(done & (1u << i)))
+            << waitingTag(i + 1);
+      }
+      EXPECT_EQ(part(at.hotspot, "hint").visible, done == (1u << n) - 1);
+      ASSERT_TRUE(tapOn(part(at.hotspot, "Down_btn")));
+      ASSERT_TRUE(tapBack());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sr::testing

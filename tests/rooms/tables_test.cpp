@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -80,6 +82,59 @@ TEST(RoomTables, EachLockStandsInOneHotspotThatItsRewardRetires) {
     int retires = std::visit([](const auto& reward) { return reward.retires; }, p.reward);
     EXPECT_EQ(retires, places.front().hotspot);
     EXPECT_EQ(lockAt(places.front().room, places.front().hotspot), &p);
+  }
+}
+
+int frameOf(const ZoomContent& z, const FrameRef& ref) {
+  if (const auto* label = std::get_if<std::string_view>(&ref))
+    return z.labels.at(std::string(*label));
+  return std::get<int>(ref);
+}
+
+// The frames of a zoom content on which a place waits for an item, and that item.
+std::map<int, int> waitingFrames(const ZoomContent& z) {
+  std::map<int, int> waiting;
+  for (const Block& b : z.blocks) {
+    if (const auto* u = std::get_if<UseSpot>(&b)) waiting[frameOf(z, u->frame)] = u->item;
+    if (std::holds_alternative<Holder>(b)) waiting[1] = 3;
+  }
+  return waiting;
+}
+
+// A hint tag pictures what its place needs next: it hangs only on the frames where a place
+// waits for an item, every such frame has one tag, and a stage that wants another item than
+// the stage before has a tag of its own (its own picture), so none goes stale once its stage
+// is done. The locks' tags are their own (their close-up shows what the lock waits for).
+TEST(RoomTables, EveryHintTagHangsOnlyWhileItsPlaceWaitsForItsItem) {
+  for (int room = 1; room <= 7; ++room) {
+    for (const Hotspot& h : roomContent(room).hotspots) {
+      const ZoomContent& z = h.zoom;
+      if (std::any_of(z.blocks.begin(), z.blocks.end(),
+                      [](const Block& b) { return std::holds_alternative<DialLock>(b); }))
+        continue;
+      SCOPED_TRACE("room " + std::to_string(room) + ", hotspot " + std::to_string(h.number));
+      const std::map<int, int> waiting = waitingFrames(z);
+      std::map<int, std::string> tagOn;
+      for (const Placement& p : z.children) {
+        if (!p.name.starts_with("hint")) continue;
+        std::vector<int> idle;
+        for (int f = p.from; f <= p.to; ++f) {
+          if (!waiting.count(f)) idle.push_back(f);
+          EXPECT_FALSE(tagOn.count(f)) << "two tags on frame " << f;
+          tagOn[f] = p.name;
+        }
+        EXPECT_TRUE(idle.empty()) << p.name << " hangs on " << idle.size()
+                                  << " frames where nothing waits, the first " << idle.front();
+      }
+      std::map<std::string, std::set<int>> itemsOfTag;
+      for (const auto& [frame, item] : waiting) {
+        EXPECT_TRUE(tagOn.count(frame)) << "no tag on frame " << frame << " for item " << item;
+        if (tagOn.count(frame)) itemsOfTag[tagOn[frame]].insert(item);
+      }
+      for (const auto& [tag, items] : itemsOfTag) {
+        EXPECT_EQ(items.size(), 1u) << tag << " stands for more than one item";
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Room navigation: room entry, the arrows and the once-per-game set-up.
 #include <gtest/gtest.h>
 
+#include "backends/native/picture_folder.h"
 #include "inventory/inventory.h"
 #include "shell/screens.h"
 #include "shell_fixture.h"
@@ -84,6 +85,37 @@ TEST_F(Navigation, Room1LeftArrowPlaysItsSoundAndStaysInEveryGame) {
     touch("play_btn");
     touch("next_btn");
   }
+}
+
+// What an arrow draws in the room shown now, with the game's pictures.
+std::vector<float> drawnArrow(View& arrow) {
+  static Game pictured(ArtSettings{loadPictures(SR_ART_DIR)});
+  Canvas c;
+  if (const Art* art = pictured.art().find(arrow.symbol().name)) art->draw(c, arrow);
+  return c.buffer();
+}
+
+// No arrow looks like a way on where it leads nowhere else: room 1's left arrow is not drawn
+// (it still answers a press as the rules say), the last room's right arrow shows the end of the
+// row; everywhere else both are drawn as arrows.
+TEST_F(Navigation, AnArrowThatLeadsNowhereElseDoesNotLookLikeAWayOn) {
+  toFirstRoom();
+  View& right = view("Right_btn");
+  View& left = view("Left_btn");
+  const std::vector<float> arrowRight = drawnArrow(right);
+  left.visible = true;  // as closing a zoom view there shows it
+  EXPECT_TRUE(drawnArrow(left).empty());
+  EXPECT_TRUE(touch("Left_btn"));
+  for (const RoomRow& r : kWalk) {
+    SCOPED_TRACE(r.label);
+    shell().showScreen(r.label);
+    const bool last = std::string_view(r.right) == r.label;
+    EXPECT_EQ(drawnArrow(right) == arrowRight, !last);
+    EXPECT_FALSE(drawnArrow(right).empty());
+    EXPECT_EQ(drawnArrow(left).empty(), std::string_view(r.left).empty());
+  }
+  EXPECT_TRUE(touch("Right_btn"));
+  EXPECT_EQ(screen(), "f6");
 }
 
 TEST_F(Navigation, TheRightArrowClearsTheSelectionTheLeftKeepsIt) {

@@ -7,9 +7,18 @@
 
 namespace sr::desktop {
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+DesktopBox usableDisplayArea() {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0) {
+    debugLog(std::string("window: no display's size known: ") + SDL_GetError());
+    return {};
+  }
+  return {r.x, r.y, r.w, r.h};
+}
+
+SdlWindow::SdlWindow(const std::string& title, const DesktopBox& place) {
+  window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
@@ -19,6 +28,9 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     error_ = std::string("cannot draw in the window: ") + SDL_GetError();
     return;
   }
+  debugLog("window: opened at " + std::to_string(place.width) + " x " +
+           std::to_string(place.height) + " at " + std::to_string(place.x) + ", " +
+           std::to_string(place.y));
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     debugLog(std::string("window: drawn through SDL's ") + info.name + " renderer" +

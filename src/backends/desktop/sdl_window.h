@@ -9,17 +9,22 @@
 #include <string>
 
 #include "backends/desktop/stage_fit.h"
+#include "backends/desktop/window_place.h"
 #include "backends/native/svg_renderer.h"
 #include "engine/canvas.h"
 #include "engine/shared_fn.h"
 
 namespace sr::desktop {
 
+// The first display's usable area (the screen less its panels), or its whole area where SDL
+// cannot tell, or none (no area) where it knows no display.
+DesktopBox usableDisplayArea();
+
 class SdlWindow {
  public:
-  // Opens a resizable window of width x height points. SDL's video must be initialised; on
-  // failure ok() is false and error() says why.
-  SdlWindow(const std::string& title, int width, int height);
+  // Opens a resizable window at `place` (points). SDL's video must be initialised; on failure
+  // ok() is false and error() says why.
+  SdlWindow(const std::string& title, const DesktopBox& place);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
