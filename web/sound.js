@@ -1,7 +1,8 @@
 // The game's sounds through Web Audio. Each take's samples are rendered once by the sound
 // worker (sevenrooms-sound.js, the synthesizer in a Web Worker, off the main thread) or, for a
-// sound it does not know or where there are no workers, by the game's module, and handed over
-// (define); this file turns them into buffers and plays them, the music as a loop that fades
+// sound it does not know or where there are no workers, by the game's module (the players'
+// module has no synthesizer: such a take stays silent; the debug build's demo renders its own),
+// and handed over (define); this file turns them into buffers and plays them, the music as a loop that fades
 // in, and fades everything out on a stop. The audio context starts on the player's first touch
 // (browsers allow audio only after a gesture): an effect asked for before then, or before its
 // samples are here, is dropped; the music starts once both the touch and its samples are here.

@@ -15,7 +15,8 @@ void startWebGame() {
   static Stage stage(game.library(), game.art());
   static WebHost host(stage);
   static WebPlatform platform(host, kProgressStoreName);
-  game.start(stage, platform.platform());
+  // The page's sound worker renders the game's sounds: this module carries no synthesizer.
+  game.start(stage, platform.platform(), registerGameSoundNames);
   host.start();
   platform.start();
 }

@@ -5,7 +5,6 @@
 
 #include "art/game_art.h"
 #include "game/areas.h"
-#include "game/game_sounds.h"
 #include "shell/language.h"
 #include "shell/screens.h"
 
@@ -28,12 +27,12 @@ void Game::makeShell(View& root) {
   ads.construct();
 }
 
-sr::shell::Ads& Game::start(Stage& stage, Platform& platform) {
+sr::shell::Ads& Game::start(Stage& stage, Platform& platform, void (*registerSounds)(Sound&)) {
   stage_ = &stage;
   platform_ = &platform;
   state_ = MyVar{};
   state_.so = &platform.store;
-  registerGameSounds(platform.sound);
+  registerSounds(platform.sound);
   sr::shell::speakPlayersLanguage(platform.locale);
   stage.setRoot("Ads", "Ads");
   return shell();

@@ -12,6 +12,7 @@
 #include "engine/stage.h"
 #include "engine/symbol.h"
 #include "game/areas.h"
+#include "game/game_sounds.h"
 #include "platform/platform.h"
 #include "shell/ads.h"
 #include "state/my_var.h"
@@ -28,9 +29,10 @@ class Game {
   ArtRegistry& art() { return art_; }
 
   // Starts the app on a stage made from this game's library and art: MyVar at its defaults on
-  // the platform's progress store, the sounds registered, a new shell on its start-up screen.
-  // Starting again ends the run before (its shell and views go).
-  sr::shell::Ads& start(Stage& stage, Platform& platform);
+  // the platform's progress store, the sounds registered by `registerSounds`, a new shell on its
+  // start-up screen. Starting again ends the run before (its shell and views go).
+  sr::shell::Ads& start(Stage& stage, Platform& platform,
+                        void (*registerSounds)(Sound&) = registerGameSounds);
 
   // Steps plugged into each new shell after the areas' (tests give the shell steps of their own
   // with it).

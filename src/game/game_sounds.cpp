@@ -1,5 +1,8 @@
 #include "game/game_sounds.h"
 
+#include <array>
+#include <cstddef>
+
 #include "audio/designs.h"
 #include "audio/render.h"
 #include "shell/sounds.h"
@@ -8,18 +11,38 @@ namespace sr {
 
 namespace {
 
-SoundSource oneTake(audio::Score (*design)()) {
-  return {1, [design](int) { return audio::render(design()); }};
-}
+struct Named {
+  const char* name;
+  int takes;
+};
+
+// The game's sounds by name; kRenderers holds their renderers in the same order, apart, so
+// that a build registering the names alone does not link the synthesizer.
+constexpr std::array<Named, 4> kNames{{
+    {shell::kMusic, 1},
+    {"Button", 1},
+    {"object", 1},
+    {"click", audio::kClickTakes},
+}};
+
+using Renderer = Pcm (*)(int take);
+constexpr std::array<Renderer, kNames.size()> kRenderers{{
+    [](int) { return audio::render(audio::music()); },
+    [](int) { return audio::render(audio::buttonTap()); },
+    [](int) { return audio::render(audio::pickupIntoBag()); },
+    [](int take) { return audio::render(audio::dialClick(take)); },
+}};
 
 }  // namespace
 
 void registerGameSounds(Sound& sound) {
-  sound.registerSound(shell::kMusic, oneTake(audio::music));
-  sound.registerSound("Button", oneTake(audio::buttonTap));
-  sound.registerSound("object", oneTake(audio::pickupIntoBag));
-  sound.registerSound("click", {audio::kClickTakes,
-                                [](int take) { return audio::render(audio::dialClick(take)); }});
+  for (std::size_t i = 0; i < kNames.size(); ++i)
+    sound.registerSound(kNames[i].name, {kNames[i].takes, kRenderers[i]});
+}
+
+void registerGameSoundNames(Sound& sound) {
+  for (const Named& named : kNames)
+    sound.registerSound(named.name, {named.takes, [](int) { return Pcm{}; }});
 }
 
 }  // namespace sr

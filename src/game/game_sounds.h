@@ -8,4 +8,8 @@ namespace sr {
 // synthesizer when first needed.
 void registerGameSounds(Sound& sound);
 
+// Registers the same names and takes with no synthesizer behind them: for a build whose sounds
+// are rendered elsewhere (the web page's sound worker). A take rendered here has no samples.
+void registerGameSoundNames(Sound& sound);
+
 }  // namespace sr

@@ -11,6 +11,8 @@
 //   zoom: the longest task from the tap that opens a zoom view until its pictures are drawn.
 //   rooms: the longest task of each first visit to a room, walking right through the house;
 //     then the picture bitmaps held and the pictures rasterised again walking back.
+//   Continue: the page loaded again on the saved game, how soon after the tap on Continue the
+//     room shows, and the longest task until its pictures are drawn.
 // A benchmark: it reports figures and fails only when the game cannot be played through them.
 //
 // Usage: node tests/phone_measure.mjs [SERVED_DIR] [--smoke]   (CHROMIUM=path overrides the browser)
@@ -18,7 +20,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from '../tools/serve.mjs';
 import {
-  check, defaultServed, reachScreen, shippedServed, root, state, tap, tapElement, timeout, waitFor, waitForEngine,
+  check, defaultServed, reachScreen, setVisible, shippedServed, root, state, tap, tapElement, timeout, view, waitFor, waitForEngine,
   watchFrames, withBrowser,
 } from './browser.mjs';
 
@@ -274,6 +276,34 @@ async function measurePlay(context) {
     }
   }
   check(visits.length > 0, 'no room reached by walking right');
+
+  // Continue: the game saved on going to the background, the page loaded again (no bitmaps
+  // kept), Continue tapped on the title; how soon the room shows, and the longest task until
+  // its pictures are all drawn.
+  const room = root(await state(page)).frame;
+  await setVisible(page, false);
+  await page.reload();
+  await waitForEngine(page);
+  await reachScreen(page, 'playpage', 90000);
+  await page.waitForFunction(() => SrPictures.pending() === 0, null, { timeout, polling: 50 });
+  if (await page.isVisible('#sr-rating')) await tapElement(page, '#sr-rating .sr-later');
+  const load = view(await state(page), 'loadbtn');
+  check(load && load.frame === 2, `the title does not offer Continue: ${JSON.stringify(load)}`);
+  await page.evaluate(() => {
+    window.srMeasure.shown = undefined;
+    window.srOnFrame.push(() => {
+      if (window.srMeasure.shown !== undefined) return;
+      const s = JSON.parse(Module.debugState());
+      if (s.views.find((v) => v.path === 'Ads').label === 'main') window.srMeasure.shown = performance.now();
+    });
+  });
+  since = await now(page);
+  await tap(page, 'loadbtn');
+  await reachScreen(page, 'main');
+  await settle(page);
+  const shown = await page.evaluate(() => window.srMeasure.shown);
+  lines.push(`Continue into room frame ${room}: shown ${(shown - since).toFixed(0)} ms after the tap; ` +
+    `longest task until its pictures are drawn ${longText(await longestSince(page, since))}`);
   await page.close();
   return lines;
 }
