@@ -19,6 +19,7 @@ namespace {
 constexpr int kWindowWidth = 1600;
 constexpr int kWindowHeight = 960;
 constexpr double kRenderSoundsAfterMs = 300;
+constexpr const char* kAlreadyOpen = "Seven Rooms is already open";
 
 constexpr const char* kUsage =
     "usage: sevenrooms\n"
@@ -46,6 +47,12 @@ int play() {
                                         {[&window](bool on) { window.setKeepProportions(on); },
                                          [&window] { return window.fullScreen(); },
                                          [&window](bool on) { window.setFullScreen(on); }});
+  if (platform.alreadyOpen()) {
+    // One game at a time on one store: the window that has it goes on, this one ends.
+    std::fprintf(stderr, "sevenrooms: %s\n", kAlreadyOpen);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Seven Rooms", kAlreadyOpen, nullptr);
+    return 0;
+  }
   sr::desktop::SdlAudio audio(platform.sound().mixer());
   sr::Game game(sr::ArtSettings{sr::loadPictures(SR_ART_DIR)});
   sr::Stage stage(game.library(), game.art());

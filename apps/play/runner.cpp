@@ -94,6 +94,7 @@ Runner::~Runner() {
 
 void Runner::start() {
   store_ = std::make_unique<FileStore>(options_.storePath);
+  store_->claim();
   HeadlessOptions platformOptions;
   platformOptions.architecture = options_.arch;
   platformOptions.servicesOffered = options_.servicesOffered;

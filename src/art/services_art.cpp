@@ -7,6 +7,7 @@
 #include "art/art_kit.h"
 #include "engine/stage.h"
 #include "engine/view.h"
+#include "shell/screens.h"
 
 namespace sr {
 
@@ -63,6 +64,19 @@ void drawOffer(Canvas& c, const View&) {
       {"Watch a short video, and the walkthrough", "of the whole house opens in your browser."});
 }
 
+// The notice that progress cannot be kept: seen from its frame 2, fading out at its end.
+void drawSaveNotice(Canvas& c, const View& v) {
+  const int left = v.totalFrames() - v.currentFrame();
+  if (v.currentFrame() < 2 || left <= 0) return;
+  c.save();
+  if (left < 30) c.alpha(left / 30.0);
+  c.roundRect(-220, -19, 440, 38, 12);
+  c.fill({0, 0, 0, 0.6f});
+  c.stroke(kAccent, 1.5);
+  c.text(shell::kSaveFailedLine, 0, 0, 18, kInk, TextAlign::Center, true);
+  c.restore();
+}
+
 void drawPrivacyLink(Canvas& c, const View&) {
   c.text("Privacy policy", 0, 0, 16, kInk, TextAlign::Center);
   c.beginPath();
@@ -77,6 +91,7 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
   static constexpr DrawnLook kDrawn[] = {
       {"ins", drawBreak},
       {"popUp", drawPopup, wholeStage},
+      {"savenote", drawSaveNotice},
       {"watch_vid", drawOffer, wholeStage},
       {"privacy_btn", drawPrivacyLink, [](const View&) { return centredBox(130, 30); }},
   };

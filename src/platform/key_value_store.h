@@ -24,8 +24,9 @@ class KeyValueStore {
   virtual std::size_t size() const = 0;
   // Removes every key, at once and for good.
   virtual void clear() = 0;
-  // Forced write: what was put is on permanent storage when this returns.
-  virtual void flush() = 0;
+  // Forced write: what was put is on permanent storage when this returns true; false when it
+  // could not be kept (the reason is in the debug log).
+  virtual bool flush() = 0;
 };
 
 }  // namespace sr

@@ -4,6 +4,7 @@
 #include "services/connectivity.h"
 #include "services/hint_video.h"
 #include "services/privacy.h"
+#include "services/save_notice.h"
 
 namespace sr::services {
 
@@ -13,6 +14,7 @@ void Services::attach(const shell::ShellParts& parts) {
   video = {};
   net = {};
   breaks = {};
+  saving = {};
 }
 
 void registerServicesSymbols(Library& library, Services& services) {
@@ -20,6 +22,7 @@ void registerServicesSymbols(Library& library, Services& services) {
   registerHintSymbols(library, services);
   registerConnectivitySymbols(library, services);
   registerPrivacySymbols(library, services);
+  registerSaveNoticeSymbols(library);
 }
 
 }  // namespace sr::services

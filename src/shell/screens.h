@@ -21,6 +21,8 @@ inline constexpr int kScreens = 12;
 inline constexpr const char* kTitleHeading = "Seven Rooms";
 inline constexpr const char* kInstructionsHeading = "How to play";
 inline constexpr const char* kFinalHeading = "You escaped!";
+// The notice over any screen when a save could not be kept (drawn, and said to screen readers).
+inline constexpr const char* kSaveFailedLine = "Progress can't be saved on this device";
 
 inline constexpr int kStartupFrames = 250;
 // Where the options menu `menubg` rests while closed (above the stage) and while open.

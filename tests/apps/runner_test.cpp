@@ -71,6 +71,28 @@ TEST(Runner, ScriptErrorsNameTheLineAndExitOne) {
   }
 }
 
+// A save that cannot be kept (here the store's folder does not exist) is told once a run, by a
+// notice on the next screen that fades by itself; saves that are kept say nothing.
+TEST(Runner, AFailedSaveIsToldOnceOnTheNextScreen) {
+  const std::string missing = ::testing::TempDir() + "/no-such-folder/progress.json";
+  const std::string toRoom = "wait 14000\ndismiss\ntap play_btn\ntap next_btn\nwait 2000\n";
+  const std::string twice = "background\nforeground\nwait 6000\nbackground\nforeground\n";
+  struct Case {
+    std::string options;
+    std::string script;
+  } cases[] = {
+      {"--store " + missing, toRoom + "expect view.savenote.frame 1\nbackground\nforeground\n" +
+                                 "expect view.savenote.frame 2\nexpect announce.last " +
+                                 "\"Progress can't be saved on this device\"\n" + twice +
+                                 "expect view.savenote.frame 150\n"},
+      {"", toRoom + twice + "expect view.savenote.frame 1\nexpect store.lastFrame 4\n"},
+  };
+  for (const Case& c : cases) {
+    Result r = runPlay(c.options, c.script);
+    EXPECT_EQ(r.status, 0) << c.options << ": " << r.output;
+  }
+}
+
 TEST(Runner, BadOptionsExitTwo) {
   const std::string folder = ::testing::TempDir();
   for (const std::string& options : std::vector<std::string>{

@@ -38,14 +38,15 @@ void WebStore::load() {
   }
 }
 
-void WebStore::write() {
+bool WebStore::write() {
   if (record().empty()) {
     removeItem(key_);
   } else if (std::string error; !writeItem(key_, encodeRecord(record()), error)) {
     debugLog("progress store " + key_ + ": cannot be written (" + error + ")");
-    return;
+    return false;
   }
   dirty_ = false;
+  return true;
 }
 
 }  // namespace sr::web

@@ -17,7 +17,7 @@ class WebStore final : public MemoryStore {
 
   void put(const std::string& key, StoreValue value) override;
   void clear() override;
-  void flush() override { write(); }
+  bool flush() override { return write(); }
   // What the store holds now.
   using MemoryStore::record;
   // Writes what was put since the last write, if anything.
@@ -27,7 +27,7 @@ class WebStore final : public MemoryStore {
 
  private:
   void load();
-  void write();
+  bool write();
 
   std::string key_;
   bool dirty_ = false;
