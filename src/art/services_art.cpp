@@ -77,6 +77,11 @@ void drawSaveNotice(Canvas& c, const View& v) {
   c.restore();
 }
 
+void drawTakenOver(Canvas& c, const View&) {
+  drawCard(c, 500, 250, shell::kTakenOverLine,
+           {"Only one game is played at a time.", "Play here to go on from its newest save."});
+}
+
 void drawPrivacyLink(Canvas& c, const View&) {
   c.text("Privacy policy", 0, 0, 16, kInk, TextAlign::Center);
   c.beginPath();
@@ -92,6 +97,7 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       {"ins", drawBreak},
       {"popUp", drawPopup, wholeStage},
       {"savenote", drawSaveNotice},
+      {"takenover", drawTakenOver, wholeStage},
       {"watch_vid", drawOffer, wholeStage},
       {"privacy_btn", drawPrivacyLink, [](const View&) { return centredBox(130, 30); }},
   };
@@ -100,6 +106,7 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       {"walk_btn", "Hint", 80, 44, &kGo, 19},
       {"vid_Btn", "Watch video", 190, 54, &kGo, 20},
       {"vidNo_Btn", "No thanks", 190, 54, &kNeutral, 20},
+      {"here_btn", shell::kTakeOverButton, 190, 54, &kGo, 22},
   };
   addDrawn(art, kDrawn);
   addButtons(art, kButtons);

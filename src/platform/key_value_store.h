@@ -27,6 +27,13 @@ class KeyValueStore {
   // Forced write: what was put is on permanent storage when this returns true; false when it
   // could not be kept (the reason is in the debug log).
   virtual bool flush() = 0;
+  // Whether another instance of the game (another tab) has written the store since this one
+  // loaded or last wrote it: the record is no longer this instance's, which writes nothing
+  // more.
+  virtual bool supersededElsewhere() const { return false; }
+  // Makes this instance the one whose game is live: the platform starts the game again on the
+  // newest record.
+  virtual void takeOver() {}
 };
 
 }  // namespace sr

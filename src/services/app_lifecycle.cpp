@@ -3,6 +3,7 @@
 #include "services/ad_break.h"
 #include "services/bound.h"
 #include "services/save_notice.h"
+#include "services/taken_over.h"
 #include "state/progress.h"
 
 namespace sr::services {
@@ -41,6 +42,7 @@ void onResume(Services& services) {
   resumeBreak(services);
   services.clock().setTimedeactive(false);
   services.sound().soundFun_new();
+  showIfTakenOver(services);
   tellFailedSave(services);
 }
 

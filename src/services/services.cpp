@@ -5,6 +5,7 @@
 #include "services/hint_video.h"
 #include "services/privacy.h"
 #include "services/save_notice.h"
+#include "services/taken_over.h"
 
 namespace sr::services {
 
@@ -23,6 +24,7 @@ void registerServicesSymbols(Library& library, Services& services) {
   registerConnectivitySymbols(library, services);
   registerPrivacySymbols(library, services);
   registerSaveNoticeSymbols(library);
+  registerTakenOverSymbols(library, services);
 }
 
 }  // namespace sr::services

@@ -21,6 +21,9 @@ inline constexpr int kScreens = 12;
 inline constexpr const char* kTitleHeading = "Seven Rooms";
 inline constexpr const char* kInstructionsHeading = "How to play";
 inline constexpr const char* kFinalHeading = "You escaped!";
+// The card over a game that another instance (another tab) has taken over, and its button.
+inline constexpr const char* kTakenOverLine = "This game is open in another tab";
+inline constexpr const char* kTakeOverButton = "Play here";
 // The notice over any screen when a save could not be kept (drawn, and said to screen readers).
 inline constexpr const char* kSaveFailedLine = "Progress can't be saved on this device";
 

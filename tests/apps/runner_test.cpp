@@ -63,6 +63,10 @@ TEST(Runner, ScriptErrorsNameTheLineAndExitOne) {
       {"expect locked true\n", "line 1: expected locked to be true, but it is false"},
       {"expect no.such.path 1\n", "line 1: unknown state path 'no.such.path'"},
       {"shot picture.jpg\n", "line 1: shot needs a FILE.png"},
+      {"shot ../escaped.png\n", "line 1: shot needs a file name, not the path '../escaped.png'"},
+      {"shot /tmp/escaped.png\n",
+       "line 1: shot needs a file name, not the path '/tmp/escaped.png'"},
+      {"shot sub/escaped.png\n", "line 1: shot needs a file name"},
   };
   for (const Case& c : cases) {
     Result r = runPlay("", c.script);
