@@ -78,7 +78,7 @@ void drawSaveNotice(Canvas& c, const View& v) {
 }
 
 void drawTakenOver(Canvas& c, const View&) {
-  drawCard(c, 500, 250, shell::kTakenOverLine,
+  drawCard(c, 620, 270, shell::kTakenOverLine,
            {"Only one game is played at a time.", "Play here to go on from its newest save."});
 }
 
@@ -106,7 +106,8 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       {"walk_btn", "Hint", 80, 44, &kGo, 19},
       {"vid_Btn", "Watch video", 190, 54, &kGo, 20},
       {"vidNo_Btn", "No thanks", 190, 54, &kNeutral, 20},
-      {"here_btn", shell::kTakeOverButton, 190, 54, &kGo, 22},
+      // 64 high: a fingertip (44 CSS px) on a phone whose banner leaves the stage 340 px.
+      {"here_btn", shell::kTakeOverButton, 220, 64, &kGo, 24},
   };
   addDrawn(art, kDrawn);
   addButtons(art, kButtons);

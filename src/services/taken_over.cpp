@@ -6,7 +6,7 @@
 namespace sr::services {
 
 namespace {
-constexpr double kHereX = 400, kHereY = 318;  // the button, under the card's words
+constexpr double kHereX = 400, kHereY = 326;  // the button, under the card's words
 }  // namespace
 
 void registerTakenOverSymbols(Library& library, Services& services) {

@@ -68,14 +68,18 @@ test('a folder or an outside link named like a compressed twin is passed over', 
   });
 });
 
-test('files replaced and removed during requests end those requests only', { timeout: 60000 }, async () => {
+// SR_SERVE_ROUNDS sets the rounds of a longer campaign (docs/reliability.md).
+const rounds = Number(process.env.SR_SERVE_ROUNDS || 40);
+
+test('files replaced and removed during requests end those requests only', { timeout: 600000 }, async () => {
   const { dir } = scratch();
   const big = path.join(dir, 'big.js');
   const payload = Buffer.alloc(4 << 20, 'x');
   fs.writeFileSync(big, payload);
   await withServer(dir, async (port) => {
     let answered = 0;
-    for (let round = 0; round < 40; ++round) {
+    const statuses = {};
+    for (let round = 0; round < rounds; ++round) {
       const pending = [get(port, '/big.js'), get(port, '/big.js', { 'Accept-Encoding': 'gzip' })];
       // What a rebuild does: the file goes, a folder of its twin's name appears, the file is back.
       fs.rmSync(big);
@@ -84,6 +88,7 @@ test('files replaced and removed during requests end those requests only', { tim
       fs.renameSync(`${big}.tmp`, big);
       for (const r of await Promise.all(pending)) {
         assert.ok([0, 200, 404, 500].includes(r.status), `status ${r.status}`);
+        statuses[r.status] = (statuses[r.status] || 0) + 1;
         if (r.status === 200 && r.body) answered += 1;
       }
       fs.rmdirSync(`${big}.gz`);
@@ -91,6 +96,7 @@ test('files replaced and removed during requests end those requests only', { tim
     assert.ok(answered > 0);
     const after = await get(port, '/index.html');
     assert.equal(after.status, 200);
+    console.log(`${2 * rounds} requests during ${rounds} rebuilds of the file: ${JSON.stringify(statuses)}; the server answers after them`);
   });
 });
 

@@ -46,7 +46,7 @@ withBrowser('two tabs', served, async (context, url) => {
   await startOnTitle(b, url);
   await tap(b, 'loadbtn');
   await reachScreen(b, 'f1');
-  console.log('b right'); await tap(b, 'Right_btn');
+  await tap(b, 'Right_btn');
   await reachScreen(b, 'f2');
   await setVisible(b, false);
   check(await savedRoom(b) === 6, 'tab B did not save room f2');
@@ -66,7 +66,7 @@ withBrowser('two tabs', served, async (context, url) => {
   // Play here: tab A starts again on the newest record, and Continue goes on from room f2.
   await Promise.all([a.waitForEvent('load'), tap(a, 'here_btn')]);
   await startOnTitle(a, url);
-  console.log('a continue'); await tap(a, 'loadbtn');
+  await tap(a, 'loadbtn');
   await reachScreen(a, 'f2');
   check(!(await cardShown(a)), 'the card stays after taking over');
   // Now tab B is the one left behind.
@@ -82,7 +82,7 @@ withBrowser('two tabs', served, async (context, url) => {
   // A storage that refuses every write: the next screen tells of it, once.
   const c = await context.newPage();
   await startOnTitle(c, url);
-  console.log('c continue'); await tap(c, 'loadbtn');
+  await tap(c, 'loadbtn');
   await reachScreen(c, 'f2');
   await c.evaluate(() => {
     Storage.prototype.setItem = function refuse() {
