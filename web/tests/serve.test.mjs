@@ -81,9 +81,14 @@ test('files replaced and removed during requests end those requests only', { tim
     const statuses = {};
     for (let round = 0; round < rounds; ++round) {
       const pending = [get(port, '/big.js'), get(port, '/big.js', { 'Accept-Encoding': 'gzip' })];
-      // What a rebuild does: the file goes, a folder of its twin's name appears, the file is back.
+      // What a rebuild does, at moments that fall before, while and after the file is sent:
+      // the file goes, a folder of its twin's name appears, the file is back.
+      const pause = () => new Promise((resolve) => setTimeout(resolve, round % 4));
+      await pause();
       fs.rmSync(big);
+      await pause();
       fs.mkdirSync(`${big}.gz`);
+      await pause();
       fs.writeFileSync(`${big}.tmp`, payload);
       fs.renameSync(`${big}.tmp`, big);
       for (const r of await Promise.all(pending)) {
