@@ -7,7 +7,7 @@
 // Usage: node tests/tabs.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, root, setVisible, shotsDir, startOnTitle, state, tap, view,
+  check, defaultServed, playToFirstRoom, reachScreen, setVisible, shotsDir, startOnTitle, state, tap, view,
   waitFor, watchErrors, withBrowser,
 } from './browser.mjs';
 
@@ -31,10 +31,7 @@ withBrowser('two tabs', served, async (context, url) => {
   const a = context.pages()[0] || (await context.newPage());
   const checkA = watchErrors(a);
   await startOnTitle(a, url);
-  await tap(a, 'play_btn');
-  await reachScreen(a, 'instrcutionpage');
-  await tap(a, 'next_btn');
-  await reachScreen(a, 'main');
+  await playToFirstRoom(a);
   await tap(a, 'Right_btn');
   await reachScreen(a, 'f1');
   await setVisible(a, false);

@@ -7,7 +7,7 @@
 // Usage: node web/tests/tabs_campaign.mjs [ROUNDS] [SERVED_DIR]
 import path from 'node:path';
 import {
-  check, defaultServed, reachScreen, setVisible, startOnTitle, state, tap, view, withBrowser,
+  check, defaultServed, playToFirstRoom, reachScreen, setVisible, startOnTitle, state, tap, view, withBrowser,
 } from './browser.mjs';
 
 const rounds = Number(process.argv[2] || 1000);
@@ -22,10 +22,7 @@ const stored = (page) => page.evaluate((key) => ({
 withBrowser('two tabs campaign', served, async (context, url) => {
   const a = context.pages()[0] || (await context.newPage());
   await startOnTitle(a, url);
-  await tap(a, 'play_btn');
-  await reachScreen(a, 'instrcutionpage');
-  await tap(a, 'next_btn');
-  await reachScreen(a, 'main');
+  await playToFirstRoom(a);
   await setVisible(a, false);
   const b = await context.newPage();
   await startOnTitle(b, url);

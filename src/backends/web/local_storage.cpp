@@ -55,15 +55,24 @@ EM_JS(void, sr_js_record_take_over, (const char* key), {
 
 namespace sr::web {
 
+namespace {
+
+// Whether a write went through: the page holds the reason when it did not.
+bool wrote(int heldLength, std::string& error) {
+  auto failure = takeHeldText(heldLength);
+  if (!failure) return true;
+  error = *failure;
+  return false;
+}
+
+}  // namespace
+
 std::optional<std::string> readRecord(const std::string& key) {
   return takeHeldText(sr_js_record_read(key.c_str()));
 }
 
 bool writeRecord(const std::string& key, const std::string& text, std::string& error) {
-  auto failure = takeHeldText(sr_js_record_write(key.c_str(), text.c_str()));
-  if (!failure) return true;
-  error = *failure;
-  return false;
+  return wrote(sr_js_record_write(key.c_str(), text.c_str()), error);
 }
 
 void removeRecord(const std::string& key) { sr_js_record_remove(key.c_str()); }
@@ -77,10 +86,7 @@ std::optional<std::string> readItem(const std::string& key) {
 }
 
 bool writeItem(const std::string& key, const std::string& text, std::string& error) {
-  auto failure = takeHeldText(sr_js_storage_write(key.c_str(), text.c_str()));
-  if (!failure) return true;
-  error = *failure;
-  return false;
+  return wrote(sr_js_storage_write(key.c_str(), text.c_str()), error);
 }
 
 void removeItem(const std::string& key) { sr_js_storage_remove(key.c_str()); }
