@@ -67,12 +67,11 @@ Saved readSaved(const std::string& path, std::size_t keys) {
   return {"", shell.timerunss};
 }
 
-// Whether a write cut short left a temporary file beside the store.
-bool leftBeside(const test::ScratchDir& dir) {
-  for (const std::string& entry : dir.entries()) {
-    if (entry.starts_with("progress.json.tmp")) return true;
-  }
-  return false;
+// The temporary files that writes cut short left beside the store (young ones stay there).
+int leftBeside(const test::ScratchDir& dir) {
+  int left = 0;
+  for (const std::string& entry : dir.entries()) left += entry.starts_with("progress.json.tmp");
+  return left;
 }
 
 TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
@@ -98,6 +97,7 @@ TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
   int grew = 0, cutShort = 0;
   for (int round = 1; round <= rounds(); ++round) {
     const ino_t before = inode(store);
+    const int leftBefore = leftBeside(dir);
     pid_t pid = spawnRunner({"--store", store, saving});
     ASSERT_GT(pid, 0);
     // One kill in five at any moment of the run; the others once it saves (however long a
@@ -115,7 +115,7 @@ TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
     ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
         << "round " << round << ": the runner failed before it was killed";
 
-    cutShort += leftBeside(dir) ? 1 : 0;
+    cutShort += leftBeside(dir) > leftBefore ? 1 : 0;
     Saved saved = readSaved(store, keys);
     ASSERT_EQ(saved.problem, "") << "round " << round;
     ASSERT_GE(saved.playSeconds, lastSeconds) << "round " << round << ": an older record came back";
