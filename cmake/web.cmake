@@ -76,7 +76,7 @@ if(NOT EXISTS ${SR_TERSER} OR NOT EXISTS ${SR_CLOSURE})
 endif()
 set(SR_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 file(GLOB WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
-file(GLOB WEB_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html)
+file(GLOB WEB_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css)
 set(WEB_PAGE_FILES)
 foreach(file ${WEB_SCRIPTS})
   get_filename_component(name ${file} NAME)
@@ -183,12 +183,12 @@ add_custom_target(sevenrooms_icons ALL DEPENDS ${SR_ICONS}/icon-192.png ${SR_ICO
 # language from the text table.
 file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
 set(SR_PAGES ${CMAKE_BINARY_DIR}/pages)
-add_custom_command(OUTPUT ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html
+add_custom_command(OUTPUT ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html ${SR_PAGES}/choose.js
   COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs ${CMAKE_SOURCE_DIR}/text ${SR_PAGES}
   DEPENDS ${SR_TEXT_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs
   COMMENT "Writing the privacy and rating pages")
 add_custom_target(sevenrooms_pages ALL DEPENDS ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html)
-list(APPEND WEB_SIDE_PAGES ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html)
+list(APPEND WEB_SIDE_PAGES ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html ${SR_PAGES}/choose.js)
 
 install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm

@@ -59,10 +59,11 @@
       svg.setAttribute('height', box[3]);
     }
     svg.setAttribute('preserveAspectRatio', 'none');
-    const style = doc.createElementNS('http://www.w3.org/2000/svg', 'style');
-    style.textContent = '#hit{display:none}';
-    svg.insertBefore(style, svg.firstChild);
-    const blob = new Blob([new XMLSerializer().serializeToString(doc)], { type: 'image/svg+xml' });
+    // The touch area's rule goes in as text: a style element made in this page would be the
+    // page's own inline style, which its security policy refuses.
+    const shown = new XMLSerializer().serializeToString(doc)
+      .replace(/(<svg\b[^>]*[^/])>/, '$1><style>#hit{display:none}</style>');
+    const blob = new Blob([shown], { type: 'image/svg+xml' });
     return URL.createObjectURL(blob);
   }
 

@@ -53,7 +53,54 @@
     }
   }
 
-  const api = { read, write, remove, setAside };
+  // One game is live at a time over a record kept under `key`: beside it, "<key>.generation"
+  // counts the writes of the record (an old store without it is at 0). A page remembers the
+  // count it loaded or last wrote, and writes only over that one: once another tab has written
+  // the record, this page's game is no longer the newest and is not written over it.
+  const seen = new Map();
+  const generationKey = (key) => `${key}.generation`;
+
+  function generation(storage, key) {
+    const n = Number(read(storage, generationKey(key)));
+    return Number.isSafeInteger(n) && n > 0 ? n : 0;
+  }
+
+  // The record's text (null when there is none), its count remembered.
+  function readRecord(storage, key) {
+    seen.set(key, generation(storage, key));
+    return read(storage, key);
+  }
+
+  // Moves the count on and makes it this page's.
+  function claim(storage, key) {
+    const next = generation(storage, key) + 1;
+    const error = write(storage, generationKey(key), String(next));
+    if (error === null) seen.set(key, next);
+    return error;
+  }
+
+  function superseded(storage, key) {
+    return seen.has(key) && generation(storage, key) !== seen.get(key);
+  }
+
+  // null when the record now holds `text`, else the reason it does not (among them that
+  // another tab has written a newer one).
+  function writeRecord(storage, key, text) {
+    if (superseded(storage, key)) return 'another tab has saved a newer game';
+    const error = write(storage, key, text);
+    return error !== null ? error : claim(storage, key);
+  }
+
+  // Empties the record for a new game in this page, which is then the live one.
+  function removeRecord(storage, key) {
+    remove(storage, key);
+    claim(storage, key);
+  }
+
+  const api = {
+    read, write, remove, setAside, generation, readRecord, writeRecord, removeRecord, superseded,
+    claim,
+  };
   global.SrStorage = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -13,6 +13,7 @@
 #include "content/texts.h"
 #include "engine/stage.h"
 #include "game/game.h"
+#include "shell/language.h"
 #include "state/progress.h"
 
 namespace {
@@ -47,6 +48,15 @@ int play() {
                                          [&window] { return window.fullScreen(); },
                                          [&window](bool on) { window.setFullScreen(on); }});
   window.sayTurnLine([] { return std::string(sr::content::texts().text("desktop.wider")); });
+  if (platform.alreadyOpen()) {
+    // One game at a time on one store: the window that has it goes on, this one ends, saying
+    // so in the player's language.
+    sr::shell::speakPlayersLanguage(platform.platform().locale);
+    const std::string line(sr::content::texts().text("store.open"));
+    std::fprintf(stderr, "sevenrooms: %s\n", line.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Seven Rooms", line.c_str(), nullptr);
+    return 0;
+  }
   sr::desktop::SdlAudio audio(platform.sound().mixer());
   sr::Game game(sr::ArtSettings{sr::loadPictures(SR_ART_DIR)});
   sr::Stage stage(game.library(), game.art());

@@ -98,6 +98,7 @@ Runner::~Runner() {
 
 void Runner::start() {
   store_ = std::make_unique<FileStore>(options_.storePath);
+  store_->claim();
   HeadlessOptions platformOptions;
   platformOptions.architecture = options_.arch;
   platformOptions.servicesOffered = options_.servicesOffered;
@@ -216,6 +217,9 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   } else if (cmd == "shot") {
     arity(w, 1, 1);
     if (!w[1].ends_with(".png")) throw CommandError("shot needs a FILE.png");
+    // A name within the shots folder, never a path that leads elsewhere.
+    if (w[1].find('/') != std::string::npos || w[1].starts_with("."))
+      throw CommandError("shot needs a file name, not the path '" + w[1] + "'");
     Canvas canvas;
     app_->stage().render(canvas);
     std::filesystem::path file = options_.shotsDir / w[1];

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/store_codec.h"
 #include "random_player.h"
 #include "solver.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -151,20 +154,23 @@ int main(int argc, char** argv) {
       std::cerr << kUsage;
       return 2;
     }
-    const long long value = std::atoll(argv[++i]);
-    if (value <= 0) {
-      std::cerr << "sevenrooms-soak: " << arg << " needs a number above 0\n" << kUsage;
+    const long long most =
+        arg == "--seed" ? std::numeric_limits<std::uint32_t>::max() : sr::soak::kMostSteps;
+    const std::optional<long long> value = sr::soak::wholeNumber(argv[++i], most);
+    if (!value) {
+      std::cerr << "sevenrooms-soak: " << arg << " needs a whole number from 1 to " << most
+                << ", not '" << argv[i] << "'\n"
+                << kUsage;
       return 2;
     }
     if (arg == "--steps") {
-      steps = value;
+      steps = *value;
     } else if (arg == "--seed") {
-      seed = static_cast<std::uint32_t>(value);
+      seed = static_cast<std::uint32_t>(*value);
     } else if (arg == "--run-steps") {
-      runSteps = value;
+      runSteps = *value;
     } else if (arg == "--records") {
-      records = value;
-
+      records = *value;
     } else {
       std::cerr << "sevenrooms-soak: unknown option " << arg << '\n' << kUsage;
       return 2;

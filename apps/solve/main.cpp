@@ -1,5 +1,6 @@
 // sevenrooms-solve: prints the way from a saved game to the final screen as a runner script,
 // or says that there is none (exit status 3).
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -12,7 +13,13 @@ int main(int argc, char** argv) {
                  "  from the launch to the final screen (COPY: a copy of STORE)\n";
     return 2;
   }
-  sr::solve::Solution s = sr::solve::solve(argv[1]);
+  sr::solve::Solution s;
+  try {
+    s = sr::solve::solve(argv[1]);
+  } catch (const std::exception& e) {
+    std::cerr << "sevenrooms-solve: " << e.what() << '\n';
+    return 2;
+  }
   if (!s.escaped) {
     std::cout << "# no way out: " << s.reason << " (" << s.trials << " moves tried)\n";
     return 3;

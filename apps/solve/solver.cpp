@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "backends/native/file_store.h"
+#include "backends/native/regular_file.h"
 #include "driver.h"
 #include "inventory/inventory.h"
 #include "rooms/pickup_spot.h"
@@ -26,15 +29,19 @@ constexpr int kDeepest = 5;
 // Moves that change the record; the whole game takes about two hundred.
 constexpr int kMostMoves = 1000;
 
-// A store file copied into a folder of its own, removed at the end.
+// A store file copied into a folder of its own, removed at the end. What cannot be a store
+// (a folder, a device, a FIFO, a file too large or unreadable) is refused, as the store
+// refuses it, before any folder is made.
 class ScratchStore {
  public:
   explicit ScratchStore(const std::string& from) {
+    ReadResult store = readRegularFile(from, FileStore::kMostBytes);
+    if (!store.problem.empty()) throw std::runtime_error(from + " " + store.problem);
     std::string pattern = (fs::temp_directory_path() / "sevenrooms-solve-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     dir_ = pattern;
     path_ = (dir_ / "progress.json").string();
-    if (fs::exists(from)) fs::copy_file(from, path_);
+    if (!store.missing) std::ofstream(path_, std::ios::binary) << store.bytes;
   }
   ~ScratchStore() {
     std::error_code ignored;

@@ -8,6 +8,7 @@
 #include "art/art_kit.h"
 #include "engine/stage.h"
 #include "engine/view.h"
+#include "shell/screens.h"
 
 namespace sr {
 
@@ -61,6 +62,23 @@ void drawOffer(Canvas& c, const View&) {
   drawCard(c, 520, 250, "offer", {"offer.line1", "offer.line2"});
 }
 
+// The notice that progress cannot be kept: seen from its frame 2, fading out at its end.
+void drawSaveNotice(Canvas& c, const View& v) {
+  const int left = v.totalFrames() - v.currentFrame();
+  if (v.currentFrame() < 2 || left <= 0) return;
+  c.save();
+  if (left < 30) c.alpha(left / 30.0);
+  c.roundRect(-220, -19, 440, 38, 12);
+  c.fill({0, 0, 0, 0.6f});
+  c.stroke(kAccent, 1.5);
+  c.text(say(shell::kSaveFailedLine), 0, 0, 18, kInk, TextAlign::Center, true, 420);
+  c.restore();
+}
+
+void drawTakenOver(Canvas& c, const View&) {
+  drawCard(c, 620, 270, shell::kTakenOverLine, {"store.other.tab.line1", "store.other.tab.line2"});
+}
+
 void drawPrivacyLink(Canvas& c, const View&) {
   c.text(say("privacy.link"), 0, 0, 16, kInk, TextAlign::Center, false, 124);
   c.beginPath();
@@ -75,6 +93,8 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
   static constexpr DrawnLook kDrawn[] = {
       {"ins", drawBreak},
       {"popUp", drawPopup, wholeStage},
+      {"savenote", drawSaveNotice},
+      {"takenover", drawTakenOver, wholeStage},
       {"watch_vid", drawOffer, wholeStage},
       {"privacy_btn", drawPrivacyLink, [](const View&) { return centredBox(130, 30); }},
   };
@@ -83,6 +103,8 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       {"walk_btn", "button.hint", 80, 44, &kGo, 19},
       {"vid_Btn", "button.watch", 190, 54, &kGo, 20},
       {"vidNo_Btn", "button.decline", 190, 54, &kNeutral, 20},
+      // 64 high: a fingertip (44 CSS px) on a phone whose banner leaves the stage 340 px.
+      {"here_btn", shell::kTakeOverButton, 220, 64, &kGo, 24},
   };
   addDrawn(art, kDrawn);
   addButtons(art, kButtons);

@@ -139,8 +139,29 @@ HitShape Picture::area() const {
   return {HitShape::Kind::Rect, x, y, w, h};
 }
 
+namespace {
+
+// Start tags: a '<' followed by a letter.
+std::size_t elementCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (at + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[at + 1]))) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 std::optional<Picture> readPicture(std::string_view svg, std::string file, std::string& error) {
+  if (svg.size() > kMostPictureBytes) {
+    error = file + ": larger than " + std::to_string(kMostPictureBytes) + " bytes";
+    return std::nullopt;
+  }
   const std::string text = withoutComments(svg);
+  if (elementCount(text) > kMostPictureElements) {
+    error = file + ": more than " + std::to_string(kMostPictureElements) + " elements";
+    return std::nullopt;
+  }
   std::optional<Tag> root = firstTag(text, "svg");
   if (!root) {
     error = file + ": not an SVG file (no <svg> element)";

@@ -2,6 +2,7 @@
 // The SVG pictures of the art folder as the engine sees them: each file's view box and its
 // touch area. Backends draw the files themselves (canvas command `picture`); this is what
 // binding and hit testing need, the same in every target.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,8 +20,15 @@ struct Picture {
   HitShape area() const;
 };
 
-// Reads what the engine needs of an SVG text; nullopt with `error` set when it has no <svg>
-// element with a usable view box (or width and height), or a `hit` element of no known kind.
+// Ceilings of one picture: the house's largest is some 26 KB of some 170 elements, and a file
+// far past these takes gigabytes and seconds to draw.
+inline constexpr std::size_t kMostPictureBytes = 512 * 1024;
+inline constexpr std::size_t kMostPictureElements = 5000;
+
+// Reads what the engine needs of an SVG text; nullopt with `error` set when it is over the
+// ceilings above, has no <svg> element with a usable view box (or width and height), or a
+// `hit` element of no known kind. The build's picture index reads every picture this way, so
+// a picture over the ceilings fails the build.
 std::optional<Picture> readPicture(std::string_view svg, std::string file, std::string& error);
 
 // Every picture of a folder by its path inside it.

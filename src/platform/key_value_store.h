@@ -24,8 +24,16 @@ class KeyValueStore {
   virtual std::size_t size() const = 0;
   // Removes every key, at once and for good.
   virtual void clear() = 0;
-  // Forced write: what was put is on permanent storage when this returns.
-  virtual void flush() = 0;
+  // Forced write: what was put is on permanent storage when this returns true; false when it
+  // could not be kept (the reason is in the debug log).
+  virtual bool flush() = 0;
+  // Whether another instance of the game (another tab) has written the store since this one
+  // loaded or last wrote it: the record is no longer this instance's, which writes nothing
+  // more.
+  virtual bool supersededElsewhere() const { return false; }
+  // Makes this instance the one whose game is live: the platform starts the game again on the
+  // newest record.
+  virtual void takeOver() {}
 };
 
 }  // namespace sr

@@ -13,7 +13,7 @@ class MemoryStore : public KeyValueStore {
   std::size_t size() const override;
   void clear() override;
   // Nothing to write: memory is all there is.
-  void flush() override {}
+  bool flush() override { return true; }
 
  protected:
   const StoreRecord& record() const { return record_; }

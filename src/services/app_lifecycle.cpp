@@ -2,6 +2,8 @@
 
 #include "services/ad_break.h"
 #include "services/bound.h"
+#include "services/save_notice.h"
+#include "services/taken_over.h"
 #include "state/progress.h"
 
 namespace sr::services {
@@ -30,14 +32,18 @@ void handleDeactivate(Services& services) {
   services.sound().stopAllSounds();
   freezeBreak(services);
   if (services.clock().gametimeStart()) services.clock().setTimedeactive(true);
-  if (services.once())
-    saveFun(services.platform().store, services.state(), services.saved(), services.once());
+  if (services.once()) {
+    noteSave(services, saveFun(services.platform().store, services.state(), services.saved(),
+                               services.once()));
+  }
 }
 
 void onResume(Services& services) {
   resumeBreak(services);
   services.clock().setTimedeactive(false);
   services.sound().soundFun_new();
+  showIfTakenOver(services);
+  tellFailedSave(services);
 }
 
 // The back key keeps its default action (the app goes to the background, and the deactivate

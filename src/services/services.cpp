@@ -4,6 +4,8 @@
 #include "services/connectivity.h"
 #include "services/hint_video.h"
 #include "services/privacy.h"
+#include "services/save_notice.h"
+#include "services/taken_over.h"
 
 namespace sr::services {
 
@@ -13,6 +15,7 @@ void Services::attach(const shell::ShellParts& parts) {
   video = {};
   net = {};
   breaks = {};
+  saving = {};
 }
 
 void registerServicesSymbols(Library& library, Services& services) {
@@ -20,6 +23,8 @@ void registerServicesSymbols(Library& library, Services& services) {
   registerHintSymbols(library, services);
   registerConnectivitySymbols(library, services);
   registerPrivacySymbols(library, services);
+  registerSaveNoticeSymbols(library);
+  registerTakenOverSymbols(library, services);
 }
 
 }  // namespace sr::services

@@ -27,6 +27,12 @@ struct NetState {
   bool hasWifi = false;
 };
 
+// Whether a save of this run failed, and whether the player has been told.
+struct SaveState {
+  bool failed = false;
+  bool told = false;
+};
+
 // Whether the ad break's content stands frozen because the app went to the background.
 struct BreakState {
   bool adStatus = false;
@@ -56,6 +62,7 @@ class Services {
   VideoState video;
   NetState net;
   BreakState breaks;
+  SaveState saving;
 
  private:
   shell::AttachedShell shell_;

@@ -78,6 +78,10 @@ constexpr PlacementData kScreenViews[] = {
     // Above every screen: the ad break holder, then the connectivity popup.
     {"nMc", "nMc", 1, kScreens, 0, 0},
     {"popUp", "popUp", 1, kScreens, 0, 0},
+    // Over everything: the card of a game taken over elsewhere, the word that progress could
+    // not be kept.
+    {"takenover", "takenover", 1, kScreens, 0, 0},
+    {"savenote", "savenote", 1, kScreens, kCenterX, 84},
 };
 
 constexpr PlacementData kClockChildren[] = {{"timer_txt", "timer_txt"}};

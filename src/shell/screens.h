@@ -21,6 +21,13 @@ inline constexpr int kScreens = 12;
 inline constexpr const char* kTitleHeading = "title";
 inline constexpr const char* kInstructionsHeading = "instructions";
 inline constexpr const char* kFinalHeading = "final";
+// The text ids of the card over a game that another instance (another tab) has taken over, and
+// of its button.
+inline constexpr const char* kTakenOverLine = "store.other.tab";
+inline constexpr const char* kTakeOverButton = "button.play.here";
+// The text id of the notice over any screen when a save could not be kept (drawn, and said to
+// screen readers).
+inline constexpr const char* kSaveFailedLine = "store.unsaved";
 
 inline constexpr int kStartupFrames = 250;
 // Where the options menu `menubg` rests while closed (above the stage) and while open.

@@ -213,10 +213,10 @@ bool loadChecked(const KeyValueStore& so, MyVar& state, ShellRecord& shell, cons
 
 }  // namespace
 
-void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bool once) {
-  if (!once) return;
+bool saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bool once) {
+  if (!once) return true;
   eachKey(state, shell, Saver{so});
-  so.flush();
+  return so.flush();
 }
 
 void loadFun(const KeyValueStore& so, MyVar& state, ShellRecord& shell, const UsedUp& usedUp) {

@@ -36,8 +36,8 @@ struct ShellRecord {
 };
 
 // Writes the whole record and forces it onto the device; does nothing while `once` is false
-// (no room entered in this game yet).
-void saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bool once);
+// (no room entered in this game yet). Returns false when the record could not be kept.
+bool saveFun(KeyValueStore& so, const MyVar& state, const ShellRecord& shell, bool once);
 
 // Reads the record back into the fields. A missing key leaves its field as it is; so does a
 // key whose value could not have been saved by this game (wrong type, wrong list length, an

@@ -63,11 +63,37 @@ TEST(Runner, ScriptErrorsNameTheLineAndExitOne) {
       {"expect locked true\n", "line 1: expected locked to be true, but it is false"},
       {"expect no.such.path 1\n", "line 1: unknown state path 'no.such.path'"},
       {"shot picture.jpg\n", "line 1: shot needs a FILE.png"},
+      {"shot ../escaped.png\n", "line 1: shot needs a file name, not the path '../escaped.png'"},
+      {"shot /tmp/escaped.png\n",
+       "line 1: shot needs a file name, not the path '/tmp/escaped.png'"},
+      {"shot sub/escaped.png\n", "line 1: shot needs a file name"},
   };
   for (const Case& c : cases) {
     Result r = runPlay("", c.script);
     EXPECT_EQ(r.status, 1) << c.script;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << " gave: " << r.output;
+  }
+}
+
+// A save that cannot be kept (here the store's folder does not exist) is told once a run, by a
+// notice on the next screen that fades by itself; saves that are kept say nothing.
+TEST(Runner, AFailedSaveIsToldOnceOnTheNextScreen) {
+  const std::string missing = ::testing::TempDir() + "/no-such-folder/progress.json";
+  const std::string toRoom = "wait 14000\ndismiss\ntap play_btn\ntap next_btn\nwait 2000\n";
+  const std::string twice = "background\nforeground\nwait 6000\nbackground\nforeground\n";
+  struct Case {
+    std::string options;
+    std::string script;
+  } cases[] = {
+      {"--store " + missing, toRoom + "expect view.savenote.frame 1\nbackground\nforeground\n" +
+                                 "expect view.savenote.frame 2\nexpect announce.last " +
+                                 "\"Progress can't be saved on this device\"\n" + twice +
+                                 "expect view.savenote.frame 150\n"},
+      {"", toRoom + twice + "expect view.savenote.frame 1\nexpect store.lastFrame 4\n"},
+  };
+  for (const Case& c : cases) {
+    Result r = runPlay(c.options, c.script);
+    EXPECT_EQ(r.status, 0) << c.options << ": " << r.output;
   }
 }
 

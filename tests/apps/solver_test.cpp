@@ -3,11 +3,13 @@
 #include "solver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -85,6 +87,23 @@ TEST(Solver, ReportsNoWayOutWhereThereIsNone) {
   }));
   EXPECT_FALSE(refused.escaped);
   EXPECT_NE(refused.reason.find("Continue is not offered"), std::string::npos) << refused.reason;
+}
+
+// What cannot be a store is refused with the store's own reason, never read without end, waited
+// on or copied.
+TEST(Solver, RefusesWhatIsNoStoreFile) {
+  test::ScratchDir dir;
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {dir.path().string(), std::string("/dev/zero"), fifo}) {
+    try {
+      solve::solve(path);
+      ADD_FAILURE() << path << " was taken as a store";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos)
+          << path << ": " << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::string slurp(const std::string& path) {
 
 // The banner's height on the page (CSS px): the page fits the stage above it.
 double bannerHeight() {
-  const std::string page = slurp(std::string(SR_REPO_DIR) + "/web/index.html");
+  const std::string page = slurp(std::string(SR_REPO_DIR) + "/web/page.css");
   std::smatch m;
   const std::regex banner(R"(\.sr-banner \{[^}]*?[^-]height: (\d+)px)");
   if (!std::regex_search(page, m, banner)) return -1;
@@ -111,7 +111,7 @@ struct Measure {
 
 TEST(TouchAreas, EveryTargetOfAZoomViewOrCloseUpIsAFingersWidthOnAPhone) {
   const double banner = bannerHeight();
-  ASSERT_GT(banner, 0) << "no banner height in web/index.html";
+  ASSERT_GT(banner, 0) << "no banner height in web/page.css";
   Runner runner(Options{.servicesOffered = true});
   Measure measure{runner.stage(), kPhoneWidth / Stage::kWidth,
                   (kPhoneHeight - banner) / Stage::kHeight};

@@ -80,6 +80,31 @@ TEST(Pictures, FilesThatAreNotPicturesAreRefusedWithTheirName) {
   }
 }
 
+// A picture past the size or element ceilings is refused before it is drawn; one just within
+// them is read.
+TEST(Pictures, PicturesPastTheCeilingsAreRefused) {
+  const std::string open = R"(<svg viewBox="0 0 10 10">)";
+  const std::string rect = R"(<rect width="1" height="1"/>)";
+  std::string elements = open;
+  for (std::size_t i = 1; i < kMostPictureElements; ++i) elements += rect;
+  const std::string padding(kMostPictureBytes - open.size() - 6, ' ');
+  struct Case {
+    std::string svg;
+    bool read;
+    const char* why;
+  } cases[] = {
+      {elements + "</svg>", true, ""},
+      {elements + rect + "</svg>", false, "elements"},
+      {open + padding + "</svg>", true, ""},
+      {open + padding + " </svg>", false, "bytes"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(read(c.svg, &error).has_value(), c.read) << c.svg.size() << " bytes: " << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+}
+
 TEST(Pictures, AFolderIsReadWithBrokenFilesLeftOutAndNamed) {
   test::ScratchDir dir;
   std::filesystem::create_directories(dir.path() / "items");

@@ -23,50 +23,26 @@
 
 #include "backends/native/file_store.h"
 #include "platform/memory_store.h"
+#include "runner_process.h"
 #include "state/progress.h"
 #include "test_support.h"
-
-extern char** environ;
 
 namespace sr {
 namespace {
 
 namespace fs = std::filesystem;
+using test::spawnRunner;
+using test::waitFor;
 
 int rounds() {
   const char* set = std::getenv("SR_KILL_ROUNDS");
   return set ? std::atoi(set) : 250;
 }
 
-// Starts the runner with standard output and error thrown away; returns its process id.
-pid_t spawnRunner(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  std::string binary = SR_PLAY_BINARY;
-  argv.push_back(binary.data());
-  std::vector<std::string> owned = args;
-  for (std::string& a : owned) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  int error = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? pid : -1;
-}
-
 // The file's inode: each save renames a new file into place.
 ino_t inode(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
-int waitFor(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
 }
 
 // The record the store file holds: every key a save writes, the play time it was saved at.
@@ -89,6 +65,13 @@ Saved readSaved(const std::string& path, std::size_t keys) {
   loadFun(store, state, shell);
   if (!quiet.lines.empty()) return {"loading it said: " + quiet.lines.front()};
   return {"", shell.timerunss};
+}
+
+// The temporary files that writes cut short left beside the store (young ones stay there).
+int leftBeside(const test::ScratchDir& dir) {
+  int left = 0;
+  for (const std::string& entry : dir.entries()) left += entry.starts_with("progress.json.tmp");
+  return left;
 }
 
 TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
@@ -114,6 +97,7 @@ TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
   int grew = 0, cutShort = 0;
   for (int round = 1; round <= rounds(); ++round) {
     const ino_t before = inode(store);
+    const int leftBefore = leftBeside(dir);
     pid_t pid = spawnRunner({"--store", store, saving});
     ASSERT_GT(pid, 0);
     // One kill in five at any moment of the run; the others once it saves (however long a
@@ -131,7 +115,7 @@ TEST(KillNine, ASaveCutShortLeavesTheWholeRecordBeforeOrAfterIt) {
     ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
         << "round " << round << ": the runner failed before it was killed";
 
-    cutShort += fs::exists(store + ".tmp") ? 1 : 0;
+    cutShort += leftBeside(dir) > leftBefore ? 1 : 0;
     Saved saved = readSaved(store, keys);
     ASSERT_EQ(saved.problem, "") << "round " << round;
     ASSERT_GE(saved.playSeconds, lastSeconds) << "round " << round << ": an older record came back";

@@ -94,5 +94,32 @@ TEST_F(AppLifecycle, ABreakIsFrozenInTheBackgroundOnlyUpToItsFrame88) {
   }
 }
 
+// A save that is not kept is told once a run, on the next screen, by a notice that takes no
+// touch; a game another instance has taken over shows its card when it comes back, which
+// takes every touch but its button's.
+TEST_F(AppLifecycle, AFailedSaveAndAGameTakenOverAreToldOnReturn) {
+  toFirstRoom();
+  fakes().dismiss();
+  store.keeps = false;
+  for (int round = 0; round < 2; ++round) {
+    fakes().lifecycle().deactivate();
+    fakes().lifecycle().activate();
+    ticks(2);
+    EXPECT_EQ(view("savenote").currentFrame(), round == 0 ? 4 : 150) << round;
+    EXPECT_TRUE(touch("Right_btn")) << "the notice blocks nothing";
+    ticks(200);
+  }
+  EXPECT_FALSE(view("takenover").visible);
+
+  store.superseded = true;
+  fakes().lifecycle().deactivate();
+  fakes().lifecycle().activate();
+  EXPECT_TRUE(view("takenover").visible);
+  EXPECT_FALSE(music());
+  EXPECT_FALSE(touch("Left_btn")) << "the card covers the game";
+  EXPECT_TRUE(touch("here_btn"));
+  EXPECT_EQ(store.takeOvers, 1);
+}
+
 }  // namespace
 }  // namespace sr::testing

@@ -61,6 +61,18 @@ class StandInSteps final : public game::GameAreaSteps {
   Instead instead_;
 };
 
+// A memory store whose forced writes can fail and that another instance can take over.
+class TestStore final : public MemoryStore {
+ public:
+  bool flush() override { return keeps; }
+  bool supersededElsewhere() const override { return superseded; }
+  void takeOver() override { ++takeOvers; }
+
+  bool keeps = true;
+  bool superseded = false;
+  int takeOvers = 0;
+};
+
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() { platform.attachClock(stage.scheduler()); }
@@ -119,7 +131,7 @@ class ShellTest : public ::testing::Test {
 
   Game game;
   Stage stage{game.library(), game.art()};
-  MemoryStore store;
+  TestStore store;
   HeadlessPlatform platform{HeadlessOptions{}, store};
 };
 

@@ -20,7 +20,10 @@ using test::LogCapture;
 // A memory store that counts forced writes.
 class CountingStore : public MemoryStore {
  public:
-  void flush() override { ++flushes; }
+  bool flush() override {
+    ++flushes;
+    return true;
+  }
   int flushes = 0;
 };
 

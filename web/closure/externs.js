@@ -46,6 +46,11 @@ SrStorage.read = function(storage, key) {};
 SrStorage.write = function(storage, key, text) {};
 SrStorage.remove = function(storage, key) {};
 SrStorage.setAside = function(storage, key, text) {};
+SrStorage.readRecord = function(storage, key) {};
+SrStorage.writeRecord = function(storage, key, text) {};
+SrStorage.removeRecord = function(storage, key) {};
+SrStorage.superseded = function(storage, key) {};
+SrStorage.claim = function(storage, key) {};
 
 /** The page's hooks on the module object, set by web/page.js. */
 /** @record */

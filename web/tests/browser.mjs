@@ -237,6 +237,14 @@ export async function tap(page, path) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
+// Play and Next by finger, from the title screen to room 1 of a new game.
+export async function playToFirstRoom(page) {
+  await tap(page, 'play_btn');
+  await reachScreen(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  return reachScreen(page, 'main');
+}
+
 // A fresh page on the title screen, the start-up's interstitial and a rating prompt (a later
 // launch asks for one) answered by a finger.
 export async function startOnTitle(page, url) {

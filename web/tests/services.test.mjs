@@ -61,6 +61,51 @@ test('setting aside takes the first free damaged-N and keeps every earlier copy'
   });
 });
 
+// The storage glue of a page of its own, as a second tab has.
+function newPage() {
+  delete require.cache[require.resolve('../storage.js')];
+  return require('../storage.js');
+}
+
+test('of two tabs on one record, only the one that wrote last, or took it over, writes', () => {
+  const s = storage({ k: '{"lastFrame":4}' });  // a store of before the count: still read
+  const a = newPage();
+  const b = newPage();
+  assert.equal(a.readRecord(s, 'k'), '{"lastFrame":4}');
+  assert.equal(b.readRecord(s, 'k'), '{"lastFrame":4}');
+  const steps = [
+    { who: a, text: '{"lastFrame":5}', error: null, aSuperseded: false, bSuperseded: true },
+    { who: b, text: '{"lastFrame":4}', error: 'another tab has saved a newer game', aSuperseded: false, bSuperseded: true },
+    { who: a, text: '{"lastFrame":6}', error: null, aSuperseded: false, bSuperseded: true },
+  ];
+  for (const [n, step] of steps.entries()) {
+    assert.equal(step.who.writeRecord(s, 'k', step.text), step.error, `step ${n}`);
+    assert.equal(a.superseded(s, 'k'), step.aSuperseded, `step ${n}`);
+    assert.equal(b.superseded(s, 'k'), step.bSuperseded, `step ${n}`);
+  }
+  assert.equal(s.map.get('k'), '{"lastFrame":6}');
+  // Taking over: the tab left behind gives way, and its saves stop.
+  assert.equal(b.claim(s, 'k'), null);
+  assert.equal(b.readRecord(s, 'k'), '{"lastFrame":6}');
+  assert.equal(a.writeRecord(s, 'k', '{"lastFrame":7}'), 'another tab has saved a newer game');
+  assert.equal(b.writeRecord(s, 'k', '{"lastFrame":8}'), null);
+  // A new game in one tab (the record emptied) is that tab's.
+  a.removeRecord(s, 'k');
+  assert.equal(s.map.has('k'), false);
+  assert.equal(b.writeRecord(s, 'k', '{"lastFrame":9}'), 'another tab has saved a newer game');
+  assert.equal(a.writeRecord(s, 'k', '{"lastFrame":4}'), null);
+});
+
+test('a record refused by a full storage keeps its count, so the next write may still go', (t) => {
+  t.mock.method(console, 'warn', () => {});
+  const s = storage({}, { setItem: 'QuotaExceededError' });
+  const page = newPage();
+  assert.equal(page.readRecord(s, 'k'), null);
+  assert.equal(page.writeRecord(s, 'k', '{"lastFrame":4}'), 'QuotaExceededError');
+  assert.equal(page.superseded(s, 'k'), false);
+  assert.equal(page.generation(s, 'k'), 0);
+});
+
 // A stand-in for Web Audio that records what is asked of it.
 class FakeAudioContext {
   constructor() {

@@ -24,6 +24,12 @@ export const PAGES = {
   },
 };
 
+// The pages' own policy, for hosts that serve them plainly: everything from the site itself, no
+// inline script (so the language choice below is a file of its own, choose.js).
+const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+  "img-src 'self' blob: data:; media-src 'self'; connect-src 'self'; worker-src 'self'; " +
+  "font-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'";
+
 // Shows the section of the language asked for; the same choice as the game's (a whole tag,
 // else its first part), made in the browser.
 const CHOOSE = `(function () {
@@ -65,6 +71,8 @@ export function pageHtml(name, all) {
 <html lang="en">
 <head>
   <meta charset="utf-8">
+  <meta http-equiv="Content-Security-Policy" content="${CSP}">
+  <meta name="referrer" content="no-referrer">
   <meta name="viewport" content="width=device-width, initial-scale=1">
   <title>${escape(all.en[page.title])}</title>
   <link rel="icon" href="../icons/icon-192.png">
@@ -74,7 +82,7 @@ export function pageHtml(name, all) {
 <main>
 ${codes.map((c) => section(c, all[c], page, codes, languages, name)).join('\n')}
 </main>
-<script>${CHOOSE}</script>
+<script src="choose.js"></script>
 </body>
 </html>
 `;
@@ -92,4 +100,5 @@ if (process.argv[1] && path.resolve(process.argv[1]) === new URL(import.meta.url
   }
   fs.mkdirSync(out, { recursive: true });
   for (const name of Object.keys(PAGES)) fs.writeFileSync(path.join(out, `${name}.html`), pageHtml(name, all));
+  fs.writeFileSync(path.join(out, 'choose.js'), `${CHOOSE}\n`);
 }

@@ -12,19 +12,37 @@ namespace sr::desktop {
 
 namespace {
 
+// Where there is no data folder: play goes on, but no forced write keeps anything.
+class UnkeptStore final : public MemoryStore {
+ public:
+  bool flush() override {
+    debugLog("progress store: there is no data folder; nothing is kept");
+    return false;
+  }
+};
+
 // A JSON file of the data folder, or memory only where there is none.
 std::unique_ptr<KeyValueStore> openStore(const std::string& fileName) {
   if (std::optional<std::string> path = dataFilePath(fileName)) {
     return std::make_unique<FileStore>(*path);
   }
-  return std::make_unique<MemoryStore>();
+  return std::make_unique<UnkeptStore>();
+}
+
+// The progress store, claimed for this window; `elsewhere` tells whether another window has it.
+std::unique_ptr<KeyValueStore> openProgressStore(const std::string& fileName, bool& elsewhere) {
+  std::optional<std::string> path = dataFilePath(fileName);
+  if (!path) return std::make_unique<UnkeptStore>();
+  auto store = std::make_unique<FileStore>(*path);
+  elsewhere = !store->claim();
+  return store;
 }
 
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window,
                                  WindowDisplay display)
-    : store_(openStore(storeName + ".json")),
+    : store_(openProgressStore(storeName + ".json", openElsewhere_)),
       browser_(pagesBase()),
       lifecycle_(std::move(window), machineArchitecture()),
       display_(openStore("display.json"), std::move(display)),

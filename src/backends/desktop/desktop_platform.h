@@ -25,10 +25,13 @@ namespace sr::desktop {
 class DesktopPlatform {
  public:
   // The progress store is the file `storeName`.json of the data folder (in memory only, with a
-  // debug log line, where there is none).
+  // debug log line, where there is none), claimed for this window.
   DesktopPlatform(const std::string& storeName, WindowControl window, WindowDisplay display);
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  // Another window has the progress store: this one is not to play.
+  bool alreadyOpen() const { return openElsewhere_; }
 
   // What the game receives.
   Platform& platform() { return platform_; }
@@ -42,6 +45,7 @@ class DesktopPlatform {
   DesktopDisplay& display() { return display_; }
 
  private:
+  bool openElsewhere_ = false;
   std::unique_ptr<KeyValueStore> store_;
   DesktopSound sound_;
   XdgBrowser browser_;

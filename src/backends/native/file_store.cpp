@@ -1,15 +1,11 @@
 #include "backends/native/file_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
 #include "backends/native/atomic_file.h"
+#include "backends/native/regular_file.h"
 #include "engine/log.h"
 
 namespace sr {
@@ -18,65 +14,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What reading the file gave: its bytes, or why there are none to use.
-struct ReadResult {
-  bool missing = false;
-  std::string problem;  // "" when `bytes` holds the whole file
-  std::string bytes;
-};
+// A temporary file this old was left by an app that ended during a save (a save takes
+// milliseconds); a younger one may be another instance's write in progress.
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
 
-// Reads a regular file of at most `limit` bytes without ever blocking: a FIFO, a device or a
-// folder in the store's place is a problem, not something to wait on or read without end.
-ReadResult readRegularFile(const std::string& path, std::size_t limit) {
-  ReadResult result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT) {
-      result.missing = true;
-    } else {
-      result.problem = std::string("cannot be opened: ") + std::strerror(errno);
-    }
-    return result;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    result.problem = std::string("cannot be examined: ") + std::strerror(errno);
-  } else if (!S_ISREG(info.st_mode)) {
-    result.problem = "is not a regular file";
-  } else if (static_cast<std::size_t>(info.st_size) > limit) {
-    result.problem = "is larger than " + std::to_string(limit) + " bytes";
-  }
-  char buffer[8192];
-  while (result.problem.empty()) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.problem = std::string("cannot be read: ") + std::strerror(errno);
-    } else if (n == 0) {
-      break;
-    } else if (result.bytes.size() + static_cast<std::size_t>(n) > limit) {
-      result.problem = "is larger than " + std::to_string(limit) + " bytes";
-    } else {
-      result.bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-  ::close(fd);
-  return result;
-}
-
-// A write left beside the store by an app that ended during a save; the store itself is whole.
-void removeLeftoverTemporary(const std::string& path) {
-  const std::string temp = path + ".tmp";
+// Removes what apps that ended during a save left beside the store: only regular files of the
+// store's own temporary names, and only old ones. The store itself is whole.
+void removeLeftoverTemporaries(const std::string& path) {
+  const fs::path store(path);
+  const std::string name = store.filename().string();
+  const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
   std::error_code ec;
-  if (fs::symlink_status(temp, ec).type() != fs::file_type::regular) return;
-  if (fs::remove(temp, ec)) debugLog("progress store " + path + ": removed the leftover " + temp);
+  const auto now = fs::file_time_type::clock::now();
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!isTemporaryOf(entry, name)) continue;
+    std::error_code status;
+    if (it->symlink_status(status).type() != fs::file_type::regular) continue;
+    const auto written = it->last_write_time(status);
+    if (status || now - written < kLeftoverAge) continue;
+    if (fs::remove(it->path(), status))
+      debugLog("progress store " + path + ": removed the leftover " + it->path().string());
+  }
 }
 
 }  // namespace
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) {
-  removeLeftoverTemporary(path_);
+  removeLeftoverTemporaries(path_);
   load();
+}
+
+bool FileStore::claim() {
+  lock_ = std::make_unique<StoreLock>(path_);
+  if (lock_->held()) return true;
+  debugLog("progress store " + path_ + ": " + lock_->problem() + "; saves are not written");
+  return false;
 }
 
 void FileStore::clear() {
@@ -84,7 +58,7 @@ void FileStore::clear() {
   write();
 }
 
-void FileStore::flush() { write(); }
+bool FileStore::flush() { return write(); }
 
 void FileStore::load() {
   ReadResult file = readRegularFile(path_, kMostBytes);
@@ -131,19 +105,31 @@ void FileStore::setAside(const std::string& reason) {
   }
 }
 
-void FileStore::write() {
-  if (!writable_) return;
+bool FileStore::write() {
+  if (lock_ && !lock_->held()) {
+    debugLog("progress store " + path_ + ": not written, " + lock_->problem());
+    return false;
+  }
+  if (!writable_) {
+    debugLog("progress store " + path_ + ": not written, what stands there is kept");
+    return false;
+  }
   if (record().empty()) {
     std::error_code ec;
-    if (fs::symlink_status(path_, ec).type() == fs::file_type::not_found) return;
-    fs::remove(path_, ec);
+    const fs::file_type found = fs::symlink_status(path_, ec).type();
+    if (found == fs::file_type::not_found) return true;
+    // A store that is a link is emptied as its target would be; the link stays.
+    const fs::path target =
+        found == fs::file_type::symlink ? fs::weakly_canonical(path_, ec) : fs::path(path_);
+    if (!ec && fs::exists(fs::symlink_status(target, ec))) fs::remove(target, ec);
     if (ec) {
       debugLog("progress store " + path_ + ": cannot remove the cleared file (" + ec.message() +
                ")");
+      return false;
     }
-    return;
+    return true;
   }
-  replaceFileAtomically(path_, encodeRecord(record()));
+  return replaceFileAtomically(path_, encodeRecord(record()));
 }
 
 }  // namespace sr

@@ -14,12 +14,21 @@ void WebStore::put(const std::string& key, StoreValue value) {
 
 void WebStore::clear() {
   MemoryStore::clear();
-  removeItem(key_);
+  if (leaving_) return;
+  removeRecord(key_);
   dirty_ = false;
 }
 
+bool WebStore::supersededElsewhere() const { return recordSuperseded(key_); }
+
+// The game in memory is dropped: the page leaving for the newest record writes nothing of it.
+void WebStore::takeOver() {
+  leaving_ = true;
+  takeOverRecord(key_);
+}
+
 void WebStore::load() {
-  std::optional<std::string> text = readItem(key_);
+  std::optional<std::string> text = readRecord(key_);
   if (!text) return;
   std::string error;
   if (auto record = decodeRecord(*text, error)) {
@@ -38,14 +47,16 @@ void WebStore::load() {
   }
 }
 
-void WebStore::write() {
+bool WebStore::write() {
+  if (leaving_) return false;
   if (record().empty()) {
-    removeItem(key_);
-  } else if (std::string error; !writeItem(key_, encodeRecord(record()), error)) {
+    removeRecord(key_);
+  } else if (std::string error; !writeRecord(key_, encodeRecord(record()), error)) {
     debugLog("progress store " + key_ + ": cannot be written (" + error + ")");
-    return;
+    return false;
   }
   dirty_ = false;
+  return true;
 }
 
 }  // namespace sr::web

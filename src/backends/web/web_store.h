@@ -1,7 +1,8 @@
 #pragma once
 // The progress store kept as one JSON record in the page's localStorage. What is put lives in
 // memory until flush(), clear() (a cleared store leaves no item) or the page going out of
-// sight writes it, so a player closing the tab keeps what was put.
+// sight writes it, so a player closing the tab keeps what was put. A write never replaces a
+// record that another tab wrote after this one loaded or last wrote it.
 #include <string>
 
 #include "platform/memory_store.h"
@@ -17,7 +18,11 @@ class WebStore final : public MemoryStore {
 
   void put(const std::string& key, StoreValue value) override;
   void clear() override;
-  void flush() override { write(); }
+  bool flush() override { return write(); }
+  // Another tab has saved over the record this one loaded or last wrote.
+  bool supersededElsewhere() const override;
+  // The newest record becomes this tab's, and the page starts again on it.
+  void takeOver() override;
   // What the store holds now.
   using MemoryStore::record;
   // Writes what was put since the last write, if anything.
@@ -27,10 +32,11 @@ class WebStore final : public MemoryStore {
 
  private:
   void load();
-  void write();
+  bool write();
 
   std::string key_;
   bool dirty_ = false;
+  bool leaving_ = false;  // taken over: the page starts again on the newest record
 };
 
 }  // namespace sr::web

@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "backends/desktop/desktop_platform.h"
 #include "test_support.h"
 
 namespace sr::desktop {
@@ -103,6 +105,32 @@ TEST(DataFolder, NoFolderAtAllKeepsNothing) {
   test::LogCapture log;
   EXPECT_FALSE(dataFilePath("qmtvbr83sk27.json"));
   EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// The window's progress store: kept in a usable data folder and claimed there, so a second
+// window knows the game is open; where no folder can be had, saves say they were not kept.
+TEST(DataFolder, TheWindowsStoreIsClaimedAndSaysWhenItKeepsNothing) {
+  test::ScratchDir dir;
+  test::LogCapture quiet;
+  const auto window = [] {
+    return std::make_unique<DesktopPlatform>(
+        "qmtvbr83sk27", WindowControl{[] {}, [](bool) {}},
+        WindowDisplay{[](bool) {}, [] { return false; }, [](bool) {}});
+  };
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", dir.file("data").c_str());
+    auto first = window();
+    EXPECT_FALSE(first->alreadyOpen());
+    first->platform().store.put("lastFrame", 4LL);
+    EXPECT_TRUE(first->platform().store.flush());
+    EXPECT_TRUE(window()->alreadyOpen());
+  }
+  test::writeFile(dir.file("not-a-folder"), "");
+  ScopedEnv xdg("XDG_DATA_HOME", dir.file("not-a-folder").c_str());
+  auto nowhere = window();
+  EXPECT_FALSE(nowhere->alreadyOpen());
+  nowhere->platform().store.put("lastFrame", 4LL);
+  EXPECT_FALSE(nowhere->platform().store.flush());
 }
 
 }  // namespace

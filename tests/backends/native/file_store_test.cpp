@@ -2,10 +2,13 @@
 #include "backends/native/file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 
 #include "test_support.h"
@@ -100,6 +103,13 @@ TEST_F(FileStoreTest, MissingFileIsAnEmptyStoreAndStaysMissing) {
 }
 
 // Ways to make the write beside the store fail; the old file must survive each of them.
+void liftFileSizeLimit() {
+  struct rlimit limit {};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 struct WriteBlocker {
   const char* name;
   bool needsNonRoot;
@@ -107,8 +117,14 @@ struct WriteBlocker {
 };
 
 const WriteBlocker kBlockers[] = {
-    {"temp name taken by a directory", false,
-     [](const ScratchDir&, const std::string& path) { fs::create_directory(path + ".tmp"); }},
+    {"file size limit reached, as on a full disk", false,
+     [](const ScratchDir&, const std::string&) {
+       std::signal(SIGXFSZ, SIG_IGN);
+       struct rlimit limit {};
+       ::getrlimit(RLIMIT_FSIZE, &limit);
+       limit.rlim_cur = 4;
+       ::setrlimit(RLIMIT_FSIZE, &limit);
+     }},
     {"directory not writable", true,
      [](const ScratchDir& dir, const std::string&) {
        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -131,7 +147,9 @@ TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileAndIsLogged) {
     const auto entriesBlocked = dir.entries();
     LogCapture log;
     store.put("score", 2LL);
-    store.flush();
+    const bool kept = store.flush();
+    liftFileSizeLimit();
+    EXPECT_FALSE(kept);
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(dir.entries(), entriesBlocked);
     ASSERT_EQ(log.lines.size(), 1u);
@@ -239,13 +257,102 @@ TEST_F(FileStoreTest, ADeviceInTheStoresPlaceIsNeitherMovedNorWrittenThrough) {
   EXPECT_EQ(dir_.entries(), std::set<std::string>{"qmtvbr83sk27.json"});
 }
 
-TEST_F(FileStoreTest, ALeftoverWriteBesideTheStoreIsRemovedAtStart) {
+// What lies beside the store at start: old writes cut short go; a young one may be another
+// instance's save under way, and what is not the store's own temporary file stays.
+TEST_F(FileStoreTest, OnlyOldLeftoverWritesOfTheStoreAreRemovedAtStart) {
+  struct Beside {
+    const char* name;
+    bool old;
+    bool link;
+    bool removed;
+  };
+  const Beside kBeside[] = {
+      {"qmtvbr83sk27.json.tmp", true, false, true},
+      {"qmtvbr83sk27.json.tmp-a1b2c3", true, false, true},
+      {"qmtvbr83sk27.json.tmp-d4e5f6", false, false, false},
+      {"qmtvbr83sk27.json.tmp-g7h8i9", true, true, false},
+      {"qmtvbr83sk27.json.tmp-too-long", true, false, false},
+      {"other.json.tmp-a1b2c3", true, false, false},
+      {"qmtvbr83sk27.json.damaged-1", true, false, false},
+  };
   writeFile(path_, R"({"score":1})");
-  writeFile(path_ + ".tmp", R"({"sco)");
+  writeFile(dir_.file("victim"), "kept");
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const Beside& b : kBeside) {
+    if (b.link) {
+      fs::create_symlink(dir_.file("victim"), dir_.file(b.name));
+    } else {
+      writeFile(dir_.file(b.name), R"({"sco)");
+      if (b.old) fs::last_write_time(dir_.file(b.name), hourAgo);
+    }
+  }
   LogCapture log;
   FileStore store(path_);
   EXPECT_EQ(store.get("score"), StoreValue(1LL));
-  EXPECT_EQ(dir_.entries(), std::set<std::string>{"qmtvbr83sk27.json"});
+  for (const Beside& b : kBeside) {
+    EXPECT_EQ(fs::symlink_status(dir_.file(b.name)).type() == fs::file_type::not_found, b.removed)
+        << b.name;
+  }
+  EXPECT_EQ(readFile(dir_.file("victim")), "kept");
+}
+
+// A link where a write goes is never written through: a link at the old temporary name is
+// left alone, and a store that is a link is replaced as its target would be.
+TEST_F(FileStoreTest, LinksBesideOrInPlaceOfTheStoreAreNotWrittenThrough) {
+  writeFile(dir_.file("victim"), "kept");
+  fs::create_symlink(dir_.file("victim"), path_ + ".tmp");
+  {
+    FileStore store(path_);
+    store.put("score", 2LL);
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_EQ(readFile(dir_.file("victim")), "kept");
+  EXPECT_EQ(fs::symlink_status(path_).type(), fs::file_type::regular);
+  EXPECT_EQ(readFile(path_), R"({"score":2})");
+
+  const fs::path elsewhere = dir_.path() / "elsewhere";
+  fs::create_directory(elsewhere);
+  const std::string target = (elsewhere / "saved.json").string();
+  writeFile(target, R"({"score":3})");
+  const std::string linked = dir_.file("linked.json");
+  fs::create_symlink(target, linked);
+  FileStore store(linked);
+  EXPECT_EQ(store.get("score"), StoreValue(3LL));
+  store.put("score", 4LL);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(fs::symlink_status(linked).type(), fs::file_type::symlink);
+  EXPECT_EQ(readFile(target), R"({"score":4})");
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+  store.clear();
+  EXPECT_EQ(fs::symlink_status(linked).type(), fs::file_type::symlink);
+  EXPECT_FALSE(fs::exists(target));
+}
+
+// One instance at a time has a game going on a store: a second one that claims it reads it,
+// but each of its writes is refused with a line of its own, until the first one has gone.
+TEST_F(FileStoreTest, ASecondClaimOnTheStoreWritesNothingAndSaysSo) {
+  auto first = std::make_unique<FileStore>(path_);
+  ASSERT_TRUE(first->claim());
+  first->put("score", 1LL);
+  ASSERT_TRUE(first->flush());
+
+  LogCapture log;
+  FileStore second(path_);
+  EXPECT_FALSE(second.claim());
+  EXPECT_TRUE(second.heldElsewhere());
+  EXPECT_EQ(second.get("score"), StoreValue(1LL));
+  for (int score : {5, 6}) {
+    second.put("score", static_cast<long long>(score));
+    EXPECT_FALSE(second.flush());
+  }
+  second.clear();
+  EXPECT_EQ(readFile(path_), R"({"score":1})");
+  EXPECT_EQ(log.lines.size(), 4u);  // the claim, two saves and the clear
+  for (const std::string& line : log.lines) EXPECT_NE(line.find(path_), std::string::npos) << line;
+
+  first.reset();
+  FileStore third(path_);
+  EXPECT_TRUE(third.claim());
 }
 
 TEST_F(FileStoreTest, StoreGoesOnSavingAfterADamagedFile) {
