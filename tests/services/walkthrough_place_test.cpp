@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -28,118 +30,87 @@ constexpr std::string_view kTable =
     "30\n"          // 10 look closer at hotspot 4
     "34 o10 z2\n";  // 11 take item 10, which solves lock 2
 
+// A house: where the player stands, what is done (tokens of the table's kind), what is held,
+// and a hotspot of room 1 retired.
 struct PlaceCase {
   const char* name;
-  std::function<void(MyVar&)> house;
+  int room, zoom;
+  const char* done;
+  std::vector<long long> held;
+  int retiredInRoom1;
   int step;
   bool ownWay;
 };
 
-void at(MyVar& v, int room, int zoom) {
-  v.lastFrame = 3 + room;
-  v.TopCount = zoom;
-}
-void taken(MyVar& v, int id, bool held) {
-  setDone(v.ObjArr, static_cast<std::size_t>(id));
-  if (held) v.array.insert(v.array.begin(), static_cast<long long>(id));
-}
-void used(MyVar& v, int id) {
-  setDone(v.HitArr, static_cast<std::size_t>(id));
-  eraseValue(v.array, id);
+MyVar house(const PlaceCase& c) {
+  MyVar v;
+  v.lastFrame = 3 + c.room;
+  v.TopCount = c.zoom;
+  std::istringstream tokens(c.done);
+  for (std::string t; tokens >> t;) {
+    const auto k = static_cast<std::size_t>(std::stoi(t.substr(1)));
+    StoreList& list = t[0] == 'o'   ? v.ObjArr
+                      : t[0] == 'h' ? v.HitArr
+                      : t[0] == 'b' ? v.BlackArr
+                                    : v.openArr;
+    if (t[0] == 'z') {
+      setSolved(v.PuzzleArr, k);
+    } else {
+      setDone(list, k);
+    }
+  }
+  for (long long id : c.held) v.array.push_back(id);
+  if (c.retiredInRoom1 != 0) eraseValue(v.MArr1, c.retiredInRoom1);
+  return v;
 }
 
 TEST(WalkthroughPlace, NamesTheStepInFrontOfThePlayer) {
   const PlaceCase cases[] = {
-      {"a new game in room 1", [](MyVar& v) { at(v, 1, 0); }, 1, false},
-      {"hotspot 2 open", [](MyVar& v) { at(v, 1, 2); }, 2, false},
-      {"the lid open",
-       [](MyVar& v) {
-         at(v, 1, 2);
-         setDone(v.openArr, 1);
-       },
-       3, false},
-      {"item 1 taken, still in room 1",
-       [](MyVar& v) {
-         at(v, 1, 0);
-         setDone(v.openArr, 1);
-         taken(v, 1, true);
-       },
-       4, false},
-      {"item 1 taken, in room 2",
-       [](MyVar& v) {
-         at(v, 2, 0);
-         setDone(v.openArr, 1);
-         taken(v, 1, true);
-       },
-       5, false},
+      {"a new game in room 1", 1, 0, "", {}, 0, 1, false},
+      {"hotspot 2 open", 1, 2, "", {}, 0, 2, false},
+      {"the lid open", 1, 2, "p1", {}, 0, 3, false},
+      {"item 1 taken, still in room 1", 1, 0, "p1 o1", {1}, 0, 4, false},
+      {"item 1 taken, in room 2", 2, 0, "p1 o1", {1}, 0, 5, false},
       {"item 1 taken, wandered to room 6: where the next thing is done",
-       [](MyVar& v) {
-         at(v, 6, 0);
-         setDone(v.openArr, 1);
-         taken(v, 1, true);
-       },
-       5, false},
-      {"hotspot 3 of room 2 open with item 1 held",
-       [](MyVar& v) {
-         at(v, 2, 3);
-         setDone(v.openArr, 1);
-         taken(v, 1, true);
-         taken(v, 5, true);
-       },
-       7, false},
-      {"one of a step's two records done out of turn: the step is still to do, its own way",
-       [](MyVar& v) {
-         at(v, 3, 4);
-         setDone(v.openArr, 1);
-         taken(v, 1, true);
-         taken(v, 5, true);
-         used(v, 1);
-         taken(v, 9, true);
-         setSolved(v.PuzzleArr, 2);
-       },
-       10, true},
-      {"everything done: the last step",
-       [](MyVar& v) {
-         at(v, 3, 0);
-         setDone(v.openArr, 1);
-         taken(v, 1, false);
-         taken(v, 5, true);
-         used(v, 1);
-         taken(v, 9, true);
-         taken(v, 10, true);
-         setSolved(v.PuzzleArr, 2);
-       },
-       11, false},
+       6,
+       0,
+       "p1 o1",
+       {1},
+       0,
+       5,
+       false},
+      {"hotspot 3 of room 2 open with item 1 held", 2, 3, "p1 o1 o5", {5, 1}, 0, 7, false},
+      {"everything done: the last step", 3, 0, "p1 o1 o5 h1 o9 o10 z2", {10, 9, 5}, 0, 11, false},
       // Off the walkthrough's way.
-      {"item 5 taken before room 1's lid: back to the lid's stretch",
-       [](MyVar& v) {
-         at(v, 2, 0);
-         taken(v, 5, true);
-       },
-       1, true},
-      {"item 9 taken ahead, item 1 never taken: not the use that needs it, but item 10",
-       [](MyVar& v) {
-         at(v, 3, 0);
-         setDone(v.openArr, 1);
-         setDone(v.ObjArr, 1);  // taken and lost from the bar
-         taken(v, 5, true);
-         taken(v, 9, true);
-       },
-       10, true},
+      {"item 5 taken before room 1's lid: back to the lid's stretch", 2, 0, "o5", {5}, 0, 1, true},
+      {"one of a step's two records done out of turn: the step is still to do",
+       3,
+       4,
+       "p1 o1 o5 h1 o9 z2",
+       {9, 5},
+       0,
+       10,
+       true},
+      {"item 9 taken ahead, item 1 lost from the bar: not the use that needs it, but item 10",
+       3,
+       0,
+       "p1 o1 o5 o9",
+       {9, 5},
+       0,
+       10,
+       true},
       {"room 1's close-up retired before item 1 was taken, item 1 never held: item 9",
-       [](MyVar& v) {
-         at(v, 2, 0);
-         setDone(v.openArr, 1);
-         eraseValue(v.MArr1, 2);
-         taken(v, 5, true);
-       },
-       9, true},
+       2,
+       0,
+       "p1 o5",
+       {5},
+       2,
+       9,
+       true},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MyVar v;
-    c.house(v);
-    const WalkthroughPlace place = walkthroughPlace(v, kTable);
+    const WalkthroughPlace place = walkthroughPlace(house(c), kTable);
     EXPECT_EQ(place.step, c.step);
     EXPECT_EQ(place.ownWay, c.ownWay);
   }
@@ -153,8 +124,7 @@ TEST(WalkthroughPlace, TheAddressAndTheAnnouncementNameTheStep) {
 
 TEST(WalkthroughPlace, ABadLineOfTheTableIsReportedAndTheRestStillServes) {
   test::LogCapture log;
-  MyVar v;
-  at(v, 1, 2);
+  const MyVar v = house({"hotspot 2 open", 1, 2, "", {}, 0, 0, false});
   const WalkthroughPlace place = walkthroughPlace(v, "10\n12 q p1 +\n12 o1\n");
   EXPECT_EQ(place.step, 2);
   EXPECT_EQ(log.lines.size(), 2u);

@@ -179,7 +179,7 @@ const FOLLOW_SCRIPT = `(() => {
     note.hidden = !m[2];
     at.prepend(note);
     show(at);
-    at.scrollIntoView({ block: 'start' });
+    part.querySelector('summary').scrollIntoView({ block: 'start' });
   }
   button.addEventListener('click', () => {
     const next = current && steps[steps.indexOf(current) + 1];

@@ -1,5 +1,7 @@
 #include "backends/desktop/desktop_platform.h"
 
+#include <chrono>
+
 #include "backends/desktop/data_folder.h"
 #include "backends/desktop/page_address.h"
 #include "backends/native/file_store.h"
@@ -18,13 +20,21 @@ std::unique_ptr<KeyValueStore> openStore(const std::string& fileName) {
   return std::make_unique<MemoryStore>();
 }
 
+long long wallClockMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window,
-                                 WindowDisplay display)
+                                 WindowDisplay display, XdgBrowser::Launcher launcher)
     : store_(openStore(storeName + ".json")),
-      browser_(pagesBase()),
+      browser_(pagesBase(), launcher ? std::move(launcher) : XdgBrowser::Launcher(spawnProgram)),
       lifecycle_(std::move(window), machineArchitecture()),
+      ratingStore_(openStore(storeName + ".rating.json")),
+      rating_(network_, browser_, *ratingStore_, wallClockMs,
+              [this](const RatingPrompt& prompt) { ratingDialog_ = prompt; }),
       display_(openStore("display.json"), std::move(display)),
       platform_{sound_, *store_,   browser_, network_, lifecycle_,
                 ads_,   videoAds_, rating_,  display_, announcer_} {}
