@@ -47,9 +47,12 @@ std::vector<Step> parseTable(std::string_view table) {
         continue;
       }
       int number = 0;
-      const auto [rest, error] =
-          std::from_chars(token.data() + 1, token.data() + token.size(), number);
-      if (token.size() < 2 || error != std::errc() || rest != token.data() + token.size()) {
+      const char* tokenEnd = token.data() + token.size();
+      const bool wellFormed = token.size() >= 2 && [&] {
+        const auto [rest, error] = std::from_chars(token.data() + 1, tokenEnd, number);
+        return error == std::errc() && rest == tokenEnd;
+      }();
+      if (!wellFormed) {
         debugLog("walkthrough: step " + std::to_string(steps.size() + 1) + " has a bad token '" +
                  std::string(token) + "'");
       } else if (token[0] == '+') {

@@ -125,9 +125,9 @@ TEST(WalkthroughPlace, TheAddressAndTheAnnouncementNameTheStep) {
 TEST(WalkthroughPlace, ABadLineOfTheTableIsReportedAndTheRestStillServes) {
   test::LogCapture log;
   const MyVar v = house({"hotspot 2 open", 1, 2, "", {}, 0, 0, false});
-  const WalkthroughPlace place = walkthroughPlace(v, "10\n12 q p1 +\n12 o1\n");
+  const WalkthroughPlace place = walkthroughPlace(v, "10\n12 q p1  +\n12 o1\n");
   EXPECT_EQ(place.step, 2);
-  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines.size(), 3u) << "q, an empty token and a bare +";
   EXPECT_EQ(walkthroughPlace(v, "").step, 1) << "no table: the page's first step";
 }
 
