@@ -45,6 +45,24 @@ foreach(module sevenrooms sevenrooms_debug)
       -o $<TARGET_FILE_DIR:${module}>/sevenrooms.wasm
     COMMENT "Shrinking ${module}'s WebAssembly once more")
 endforeach()
+# The sound worker's module: the synthesizer and the game's sound designs, which the page runs
+# in a Web Worker so that rendering the music never holds up a frame (web/worker/sound-pre.js
+# takes the page's requests). Fetched only once the game has drawn its first frames.
+add_executable(sevenrooms_sound ${CMAKE_SOURCE_DIR}/apps/web/sound_worker.cpp)
+target_link_libraries(sevenrooms_sound PRIVATE sr_game)
+set_target_properties(sevenrooms_sound PROPERTIES OUTPUT_NAME sevenrooms-sound SUFFIX ".js"
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/worker/sound-pre.js)
+target_link_options(sevenrooms_sound PRIVATE
+  -sENVIRONMENT=worker
+  -sALLOW_MEMORY_GROWTH=1
+  -sMALLOC=emmalloc
+  -sFILESYSTEM=0
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  --pre-js ${CMAKE_SOURCE_DIR}/web/worker/sound-pre.js)
+add_custom_command(TARGET sevenrooms_sound POST_BUILD
+  COMMAND ${SR_WASM_OPT} -Oz --converge $<TARGET_FILE_DIR:sevenrooms_sound>/sevenrooms-sound.wasm
+    -o $<TARGET_FILE_DIR:sevenrooms_sound>/sevenrooms-sound.wasm
+  COMMENT "Shrinking the sound worker's WebAssembly once more")
 # The debug build's hooks, linked after its glue.
 target_link_options(sevenrooms_debug PRIVATE --post-js ${CMAKE_SOURCE_DIR}/web/debug/hooks.js)
 set_property(TARGET sevenrooms_debug APPEND PROPERTY LINK_DEPENDS
@@ -103,11 +121,29 @@ add_custom_command(OUTPUT ${ART_PACK}
   USES_TERMINAL)
 add_custom_target(sevenrooms_art ALL DEPENDS ${ART_PACK})
 
-# The house font, the face the headless target draws with (Debian's fonts-quicksand).
+# The house font, the face the headless target draws with (Debian's fonts-quicksand), cut down
+# to the characters the game draws and packed as WOFF2 (fonttools' pyftsubset). The characters
+# are listed by web/tools/font-glyphs.mjs from SR_TEXT_SOURCES, the files that hold the game's
+# texts, and the letters of the game's languages.
+find_program(SR_PYFTSUBSET pyftsubset REQUIRED)
+file(GLOB_RECURSE SR_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/*.h)
+set(SR_GLYPHS ${CMAKE_BINARY_DIR}/font-glyphs.txt)
+add_custom_command(OUTPUT ${SR_GLYPHS}
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/font-glyphs.mjs ${SR_GLYPHS} ${SR_TEXT_SOURCES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/tools/font-glyphs.mjs ${SR_TEXT_SOURCES}
+  COMMENT "Listing the characters the game draws")
+set(SR_FONTS)
 foreach(face Regular Bold)
-  configure_file(/usr/share/fonts/truetype/quicksand/Quicksand-${face}.ttf
-    ${CMAKE_BINARY_DIR}/fonts/Quicksand-${face}.ttf COPYONLY)
+  set(font ${CMAKE_BINARY_DIR}/fonts/Quicksand-${face}.woff2)
+  add_custom_command(OUTPUT ${font}
+    COMMAND ${SR_PYFTSUBSET} /usr/share/fonts/truetype/quicksand/Quicksand-${face}.ttf
+      --unicodes-file=${SR_GLYPHS} --flavor=woff2 --output-file=${font}
+    DEPENDS ${SR_GLYPHS} /usr/share/fonts/truetype/quicksand/Quicksand-${face}.ttf
+    COMMENT "Cutting the house font down: Quicksand-${face}.woff2")
+  list(APPEND SR_FONTS ${font})
 endforeach()
+add_custom_target(sevenrooms_fonts ALL DEPENDS ${SR_FONTS})
 
 # The walkthrough page (walkthrough/index.html, its step pictures and video), played by the
 # headless runner; made again when the game, its art or the walkthrough script changes.
@@ -139,10 +175,11 @@ file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
 
 install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms.js ${CMAKE_BINARY_DIR}/sevenrooms.wasm
+  ${CMAKE_BINARY_DIR}/sevenrooms-sound.js ${CMAKE_BINARY_DIR}/sevenrooms-sound.wasm
   ${WEB_PAGE_FILES}
   DESTINATION .)
 install(FILES ${ART_PACK} DESTINATION art)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/fonts DESTINATION .)
+install(FILES ${SR_FONTS} DESTINATION fonts)
 # The page's own pictures, which it shows by address (it draws the others from the pack).
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)
 install(FILES ${WEB_SIDE_PAGES} DESTINATION pages)

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev librsvg2-dev nlohmann-json3-dev
   emscripten node-acorn zopfli ffmpeg librsvg2-bin
-  chromium fonts-dejavu-core fonts-quicksand python3 sox
+  chromium fonts-dejavu-core fonts-quicksand python3 sox fonttools python3-brotli
   libsdl2-dev xvfb xdotool imagemagick
 )
 # Node.js and npm: Debian's packages unless the machine already has a Node.js with npm

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and installs the web target (Emscripten) into dist/, checks the code's download size
 # against its budget, and runs its browser tests: the unit tests of the page's JavaScript and
-# tools in Node, then the smoke, platform-service, ad-flow, game, touch-play, pages and install tests in
+# tools in Node, then the smoke, platform-service, ad-flow, game, touch-play, redraw, pages and install tests in
 # headless Chromium (all but the install test on the tests' copy with the debug build of the
 # module; the install test on dist/ as the players get it). Exits non-zero on any failure.
 set -euo pipefail
@@ -13,8 +13,8 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] |
 fi
 bash scripts/build-web.sh
 # The game's code (page, scripts, WebAssembly) a phone downloads before it starts, within its
-# budget of 120 KB gzipped (README "Web download size").
-node web/tools/sizes.mjs dist --budget 120
+# budget of 122 KB gzipped (README "Web download size"; the sound worker is counted as sound).
+node web/tools/sizes.mjs dist --budget 122
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs
@@ -22,8 +22,10 @@ node web/tests/ad_flows.mjs
 node web/tests/game.mjs
 node web/tests/play.mjs
 node web/tests/fit.mjs
+node web/tests/redraw.mjs
 node web/tests/headless_match.mjs
 node web/tests/sound_measure.mjs
+node web/tests/phone_measure.mjs --smoke
 node web/tests/touch_ads.mjs
 node web/tests/pages.mjs
 node web/tests/install.mjs

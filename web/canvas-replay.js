@@ -41,18 +41,60 @@
     }
   }
 
+  // The length of the command at `i` (its opcode and arguments); throws on a malformed one.
+  function commandLength(c, i) {
+    const op = c[i];
+    let n = ARGUMENTS[op];
+    if (n === undefined) throw new Error(`unknown drawing command ${op} at ${i}`);
+    if (op === OP.FillLinear || op === OP.FillRadial) {
+      const stops = c[i + n];
+      if (!(stops >= 0) || stops !== Math.floor(stops)) {
+        throw new Error(`bad gradient stop count ${stops} at ${i}`);
+      }
+      n += stops * 5;
+    }
+    if (i + 1 + n > c.length) throw new Error(`drawing command ${op} at ${i} is cut short`);
+    return 1 + n;
+  }
+
   // Draws `commands` (a Float32Array or array) with `strings` onto `ctx`, after clearing
-  // the whole canvas to black. One stage unit is `sx` by `sy` device pixels. Returns the
-  // number of commands read; throws on a malformed buffer (what came before it stays
-  // drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x, y,
-  // w, h)`; without it they are left out.
-  function replay(ctx, commands, strings, sx, sy, pictures) {
+  // the whole canvas to black, or only inside `clip` (device-pixel rectangles {x, y, w, h}),
+  // where nothing outside them is touched. One stage unit is `sx` by `sy` device pixels.
+  // Returns the number of commands read; throws on a malformed buffer (what came before it
+  // stays drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x,
+  // y, w, h)`; without it they are left out. With `clip`, `marks` (the frame's marks, as
+  // frame-damage.js reads them: one per fill, stroke, text and picture, with its device box)
+  // lets every mark outside the rectangles be skipped, and the paths only they use.
+  function replay(ctx, commands, strings, sx, sy, pictures, clip, marks) {
     const c = commands;
+    const touches = (m) =>
+      clip.some((r) => m.x0 < r.x + r.w && r.x < m.x1 && m.y0 < r.y + r.h && r.y < m.y1);
+    let mark = 0;
+    // Whether the next mark is to be drawn: it touches one of the rectangles.
+    const wanted = () => {
+      const m = marks && clip ? marks[mark] : null;
+      ++mark;
+      return !m || touches(m);
+    };
+    // The paths worth building: those of marks to be drawn, and clips.
+    let building = true;
+    let kept = null;
+    if (marks && clip) {
+      kept = new Set(marks.clipPaths);
+      for (const m of marks) if (m.from >= 0 && touches(m)) kept.add(m.from);
+    }
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    if (clip) {
+      ctx.beginPath();
+      for (const r of clip) ctx.rect(r.x, r.y, r.w, r.h);
+      ctx.clip();
+      for (const r of clip) ctx.fillRect(r.x, r.y, r.w, r.h);
+    } else {
+      ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    }
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
     ctx.beginPath();
     let depth = 0;
@@ -61,17 +103,8 @@
       let i = 0;
       while (i < c.length) {
         const op = c[i];
-        let n = ARGUMENTS[op];
-        if (n === undefined) throw new Error(`unknown drawing command ${op} at ${i}`);
+        const length = commandLength(c, i);
         const a = i + 1;
-        if (op === OP.FillLinear || op === OP.FillRadial) {
-          const stops = c[a + n - 1];
-          if (!(stops >= 0) || stops !== Math.floor(stops)) {
-            throw new Error(`bad gradient stop count ${stops} at ${i}`);
-          }
-          n += stops * 5;
-        }
-        if (a + n > c.length) throw new Error(`drawing command ${op} at ${i} is cut short`);
         switch (op) {
           case OP.Save: ctx.save(); ++depth; break;
           case OP.Restore: if (depth > 0) { ctx.restore(); --depth; } break;
@@ -79,23 +112,30 @@
           case OP.Scale: ctx.scale(c[a], c[a + 1]); break;
           case OP.Rotate: ctx.rotate(c[a]); break;
           case OP.Alpha: ctx.globalAlpha *= Math.min(1, Math.max(0, c[a])); break;
-          case OP.BeginPath: ctx.beginPath(); break;
-          case OP.MoveTo: ctx.moveTo(c[a], c[a + 1]); break;
-          case OP.LineTo: ctx.lineTo(c[a], c[a + 1]); break;
-          case OP.QuadTo: ctx.quadraticCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
-          case OP.CubicTo:
-            ctx.bezierCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3], c[a + 4], c[a + 5]);
+          case OP.BeginPath:
+            building = !kept || kept.has(i);
+            if (building) ctx.beginPath();
             break;
-          case OP.Arc: ctx.arc(c[a], c[a + 1], Math.abs(c[a + 2]), c[a + 3], c[a + 4], false); break;
-          case OP.Rect: ctx.rect(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
-          case OP.ClosePath: ctx.closePath(); break;
-          case OP.Fill: ctx.fillStyle = color(c, a); ctx.fill(); break;
+          case OP.MoveTo: if (building) ctx.moveTo(c[a], c[a + 1]); break;
+          case OP.LineTo: if (building) ctx.lineTo(c[a], c[a + 1]); break;
+          case OP.QuadTo: if (building) ctx.quadraticCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+          case OP.CubicTo:
+            if (building) ctx.bezierCurveTo(c[a], c[a + 1], c[a + 2], c[a + 3], c[a + 4], c[a + 5]);
+            break;
+          case OP.Arc:
+            if (building) ctx.arc(c[a], c[a + 1], Math.abs(c[a + 2]), c[a + 3], c[a + 4], false);
+            break;
+          case OP.Rect: if (building) ctx.rect(c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+          case OP.ClosePath: if (building) ctx.closePath(); break;
+          case OP.Fill: if (wanted()) { ctx.fillStyle = color(c, a); ctx.fill(); } break;
           case OP.Stroke:
+            if (!wanted()) break;
             ctx.strokeStyle = color(c, a);
             ctx.lineWidth = c[a + 4];
             ctx.stroke();
             break;
           case OP.FillLinear: {
+            if (!wanted()) break;
             const g = ctx.createLinearGradient(c[a], c[a + 1], c[a + 2], c[a + 3]);
             addStops(g, c, a + 5, c[a + 4]);
             ctx.fillStyle = g;
@@ -103,6 +143,7 @@
             break;
           }
           case OP.FillRadial: {
+            if (!wanted()) break;
             const r = Math.abs(c[a + 2]);
             const g = ctx.createRadialGradient(c[a], c[a + 1], 0, c[a], c[a + 1], r);
             addStops(g, c, a + 4, c[a + 3]);
@@ -114,7 +155,7 @@
           case OP.Text: {
             // Text naming no string or of no size is skipped, as the other backends do.
             const text = strings[c[a]];
-            if (text === undefined || !(c[a + 3] > 0)) break;
+            if (text === undefined || !(c[a + 3] > 0) || !wanted()) break;
             ctx.font = `${c[a + 9] ? 'bold ' : ''}${c[a + 3]}px ${FONT}`;
             ctx.textAlign = ALIGN[c[a + 8]] || 'left';
             ctx.textBaseline = 'middle';
@@ -124,13 +165,13 @@
           }
           case OP.Picture: {
             const file = strings[c[a]];
-            if (file !== undefined && pictures) {
+            if (file !== undefined && wanted() && pictures) {
               pictures.draw(ctx, file, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
             }
             break;
           }
         }
-        i = a + n;
+        i += length;
         ++count;
       }
     } finally {
@@ -140,7 +181,7 @@
     return count;
   }
 
-  const api = { OP, ARGUMENTS, replay };
+  const api = { OP, ARGUMENTS, FONT, commandLength, replay };
   global.SrCanvasReplay = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -168,7 +168,12 @@
     global.addEventListener('pointerup', openWaiting, true);
     global.addEventListener('pointerup', firstTouch, true);
     doc.addEventListener('fullscreenchange', () => send('_sr_full_screen_change'));
-    global.addEventListener('load', keepOffline);
+    // Once the game runs, so that its copy does not share the link with the first download.
+    global.addEventListener('load', () => {
+      const M = global.Module;
+      if (!M || M.calledRun) keepOffline();
+      else M.postRun = [].concat(M.postRun || [], keepOffline);
+    });
     global.addEventListener('pointercancel', () => { waiting = null; }, true);
     global.addEventListener('online', () => send('_sr_network_change'));
     global.addEventListener('offline', () => send('_sr_network_change'));

@@ -11,6 +11,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const canvas = document.getElementById('stage');
   const ctx = canvas.getContext('2d');
   let lastFrame = null;
+  const presenter = SrFrameDamage.presenter(ctx, SrPictures);
 
   function fail(message) {
     if (!Module.srErrors) Module.srErrors = [];
@@ -19,22 +20,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
 
   function draw(frame) {
+    const sx = canvas.width / STAGE_WIDTH;
+    const sy = canvas.height / STAGE_HEIGHT;
+    SrPictures.startFrame();
     try {
-      SrCanvasReplay.replay(ctx, frame.commands, frame.strings,
-        canvas.width / STAGE_WIDTH, canvas.height / STAGE_HEIGHT, SrPictures);
+      presenter.present(frame.commands, frame.strings, sx, sy);
     } catch (e) {
       fail(e.message);
     }
+    SrPictures.lookAhead(frame.strings, sx, sy);
   }
 
   // Called by the engine once per changed frame; `commands` is a view of the wasm heap,
-  // so a copy is kept for redrawing after a resize.
+  // so a copy is kept for redrawing after a resize. Each frame redraws only what changed.
+  window.SrPresenter = presenter;
   Module.srPresent = function (commands, strings) {
     lastFrame = { commands: commands.slice(), strings };
     draw(lastFrame);
   };
 
-  // A picture or the font that arrives after its frame was drawn: that frame again, once.
+  // A picture or the font that arrives after its frame was drawn: that frame again, once
+  // (a picture's place alone; the font's, all of it).
   let redrawQueued = false;
   function redraw() {
     if (redrawQueued || !lastFrame) return;
@@ -48,9 +54,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   SrPictures.onError(fail);
   // The house font, the same face the headless target draws with.
   for (const [weight, file] of [['400', 'Quicksand-Regular'], ['700', 'Quicksand-Bold']]) {
-    const face = new FontFace('Quicksand', `url(fonts/${file}.ttf)`, { weight });
+    const face = new FontFace('Quicksand', `url(fonts/${file}.woff2) format('woff2')`, { weight });
     document.fonts.add(face);
-    face.load().then(redraw, () => fail(`font ${file} did not load`));
+    face.load().then(() => {
+      presenter.invalidate();
+      redraw();
+    }, () => fail(`font ${file} did not load`));
   }
   // The art pack is fetched while the module loads; the engine starts once it has arrived.
   const art = SrPictures.fetchPack();
@@ -104,6 +113,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (canvas.width === width && canvas.height === height) return;
     canvas.width = width;
     canvas.height = height;
+    presenter.invalidate();
     if (lastFrame) draw(lastFrame);
   }
 

@@ -1,8 +1,11 @@
-// The game's sounds through Web Audio. The game renders each sound's samples itself and hands
-// them over once (define); this file turns them into buffers and plays them, the music as a
-// loop that fades in, and fades everything out on a stop. The audio context starts on the
-// player's first touch (browsers allow audio only after a gesture): an effect asked for before
-// then is dropped, the music starts then. A page in the background suspends the context.
+// The game's sounds through Web Audio. Each take's samples are rendered once by the sound
+// worker (sevenrooms-sound.js, the synthesizer in a Web Worker, off the main thread) or, for a
+// sound it does not know or where there are no workers, by the game's module, and handed over
+// (define); this file turns them into buffers and plays them, the music as a loop that fades
+// in, and fades everything out on a stop. The audio context starts on the player's first touch
+// (browsers allow audio only after a gesture): an effect asked for before then, or before its
+// samples are here, is dropped; the music starts once both the touch and its samples are here.
+// A page in the background suspends the context.
 (function (global) {
   'use strict';
 
@@ -10,12 +13,64 @@
   const buffers = new Map();  // id -> AudioBuffer, made when first played
   const playing = new Set();  // { source, gain, loop }
   let context = null;
-  let pendingLoop = null;  // { id, fadeIn } asked for before the first touch
+  let pendingLoop = null;  // { id, fadeIn } asked for before the first touch or its samples
   let started = 0;  // buffers started since the page opened
+  const WORKER = 'sevenrooms-sound.js';
+  let worker = null;
+  const rendering = new Map();  // id -> { name, take } asked of the worker
+  const renderTimes = {};  // id -> milliseconds the worker took
 
   function define(id, data, rate) {
     samples.set(id, { data: Float32Array.from(data), rate });
     buffers.delete(id);
+    if (context && pendingLoop && pendingLoop.id === id) startPendingLoop();
+  }
+
+  // The game's module renders what the worker cannot (`Module._sr_sound_render_here`).
+  function renderHere(id) {
+    const { name, take } = rendering.get(id);
+    rendering.delete(id);
+    const M = global.Module;
+    if (M && typeof M.ccall === 'function') {
+      M.ccall('sr_sound_render_here', null, ['string', 'number'], [name, take]);
+    }
+  }
+
+  function received(event) {
+    const { id, samples: data, rate, ms } = event.data;
+    if (!rendering.has(id)) return;
+    renderTimes[id] = ms;
+    if (!data.length || !(rate > 0)) {
+      renderHere(id);
+      return;
+    }
+    rendering.delete(id);
+    define(id, data, rate);
+  }
+
+  // Asks the worker for the take `take` of `name`, to be defined as `id`; false where the page
+  // has no worker, and the game's module renders it then.
+  function renderElsewhere(id, name, take) {
+    if (!worker) {
+      if (typeof global.Worker !== 'function') return false;
+      try {
+        worker = new global.Worker(WORKER);
+      } catch (e) {
+        return false;
+      }
+      worker.onmessage = received;
+      worker.onerror = (event) => {
+        event.preventDefault();
+        console.error(`sound: the sound worker failed (${event.message || 'no module'}); ` +
+          'the game renders its sounds itself');
+        const waiting = [...rendering.keys()];
+        worker = null;
+        waiting.forEach(renderHere);
+      };
+    }
+    rendering.set(id, { name, take });
+    worker.postMessage({ id, name, take });
+    return true;
   }
 
   function buffer(id) {
@@ -26,6 +81,12 @@
       buffers.set(id, b);
     }
     return buffers.get(id);
+  }
+
+  function startPendingLoop() {
+    const { id, fadeIn } = pendingLoop;
+    pendingLoop = null;
+    start(id, true, fadeIn);
   }
 
   function start(id, loop, fadeIn) {
@@ -54,16 +115,12 @@
     if (!Context) return;
     if (!context) context = new Context();
     if (context.state !== 'running' && visible()) context.resume();
-    if (pendingLoop !== null) {
-      const { id, fadeIn } = pendingLoop;
-      pendingLoop = null;
-      start(id, true, fadeIn);
-    }
+    if (pendingLoop !== null && samples.has(pendingLoop.id)) startPendingLoop();
   }
 
   function play(id, loop, fadeIn) {
-    if (context) start(id, loop, fadeIn);
-    else if (loop) pendingLoop = { id, fadeIn };
+    if (loop && (!context || !samples.has(id))) pendingLoop = { id, fadeIn };
+    else if (context) start(id, loop, fadeIn);
   }
 
   // Every sound fades to silence over `fadeOut` seconds and ends.
@@ -102,6 +159,8 @@
       pendingLoop: pendingLoop && pendingLoop.id,
       defined: samples.size,
       started,
+      pendingRenders: rendering.size,
+      renderTimes: { ...renderTimes },
     };
   }
 
@@ -111,7 +170,7 @@
   }
   if (global.document) global.document.addEventListener('visibilitychange', visibilityChanged);
 
-  const api = { define, play, stopAll, unlock, visibilityChanged, state };
+  const api = { define, renderElsewhere, play, stopAll, unlock, visibilityChanged, state };
   global.SrSound = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -213,6 +213,11 @@ void Runner::execute(const std::vector<std::string>& w, std::ostream& out) {
   } else if (cmd == "dump") {
     arity(w, 0, 0);
     out << dump().dump() << '\n';
+  } else if (cmd == "texts") {
+    arity(w, 0, 0);
+    Canvas canvas;
+    app_->stage().render(canvas);
+    out << nlohmann::json(canvas.texts()).dump() << '\n';
   } else if (cmd == "shot") {
     arity(w, 1, 1);
     if (!w[1].ends_with(".png")) throw CommandError("shot needs a FILE.png");

@@ -111,6 +111,19 @@ void Canvas::text(std::string_view s, double x, double y, double size, Color c, 
                   static_cast<double>(align), bold ? 1.0 : 0.0});
 }
 
+std::vector<std::string> Canvas::texts() const {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < buffer_.size();) {
+    const auto op = static_cast<Op>(static_cast<int>(buffer_[i]));
+    auto n = static_cast<std::size_t>(argumentCount(op));
+    if (op == Op::FillLinear || op == Op::FillRadial)
+      n += 5 * static_cast<std::size_t>(buffer_[i + n]);
+    if (op == Op::Text) out.push_back(strings_[static_cast<std::size_t>(buffer_[i + 1])]);
+    i += 1 + n;
+  }
+  return out;
+}
+
 void Canvas::picture(std::string_view file, double x, double y, double w, double h) {
   strings_.emplace_back(file);
   emit(Op::Picture, {static_cast<double>(strings_.size() - 1), x, y, w, h});

@@ -98,6 +98,8 @@ class Canvas {
   void clear();
   const std::vector<float>& buffer() const { return buffer_; }
   const std::vector<std::string>& strings() const { return strings_; }
+  // The strings the frame's text commands draw, in drawing order (not the pictures' files).
+  std::vector<std::string> texts() const;
 
  private:
   void emit(Op op, std::initializer_list<double> args);

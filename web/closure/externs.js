@@ -36,6 +36,7 @@ SrPage.setFullScreen = function(on) {};
 /** @const */
 var SrSound = {};
 SrSound.define = function(id, samples, rate) {};
+SrSound.renderElsewhere = function(id, name, take) {};
 SrSound.play = function(id, loop, fadeIn) {};
 SrSound.stopAll = function(fadeOut) {};
 

@@ -75,6 +75,26 @@ export async function withBrowser(name, served, body) {
   }
 }
 
+// An init script (page.addInitScript(watchFrames)): after the page draws each frame the engine
+// hands over, calls every function of window.srOnFrame with the frame's commands (a view of the
+// module's memory, valid only during the call), its strings and the page time the frame came.
+export function watchFrames() {
+  window.srOnFrame = [];
+  const module = window.Module || (window.Module = {});
+  let present = null;
+  Object.defineProperty(module, 'srPresent', {
+    configurable: true,
+    set(f) { present = f; },
+    get() {
+      return (commands, strings) => {
+        const came = performance.now();
+        present(commands, strings);
+        for (const f of window.srOnFrame) f(commands, strings, came);
+      };
+    },
+  });
+}
+
 // Collects the page's errors: uncaught exceptions, console errors and the page's own list.
 export function watchErrors(page) {
   const errors = [];

@@ -153,6 +153,58 @@ test('the buffers hold the samples handed over; the music fades in, a stop fades
   delete globalThis.document;
 });
 
+// A stand-in for the sound worker: keeps what it is asked and answers when told to.
+class FakeWorker {
+  constructor(url) { FakeWorker.last = this; this.url = url; this.asked = []; }
+  postMessage(request) { this.asked.push(request); }
+  answer(id, samples, rate) { this.onmessage({ data: { id, samples: Float32Array.from(samples), rate, ms: 3 } }); }
+}
+
+test('the worker renders the takes: the music waits for its samples, unknown names go back to the game', () => {
+  const context = new FakeAudioContext();
+  globalThis.Worker = FakeWorker;
+  const renderedHere = [];
+  globalThis.Module = { ccall: (name, type, types, args) => renderedHere.push([name, ...args]) };
+  try {
+    const sound = freshSound(context);
+    assert.equal(sound.renderElsewhere('bgSound#0', 'bgSound', 0), true);
+    assert.equal(sound.renderElsewhere('demo#0', 'demo', 0), true);
+    const worker = FakeWorker.last;
+    assert.equal(worker.url, 'sevenrooms-sound.js');
+    assert.deepEqual(worker.asked.map((r) => r.id), ['bgSound#0', 'demo#0']);
+    assert.equal(sound.state().pendingRenders, 2);
+
+    // Touched and asked to play before the samples are here: the music starts when they come.
+    sound.unlock();
+    sound.play('bgSound#0', true, 1.5);
+    sound.play('demo#0', false, 0);
+    assert.equal(context.sources.length, 0);
+    worker.answer('bgSound#0', [0.5, 0.25], 22050);
+    assert.equal(context.sources.length, 1);
+    assert.ok(context.sources[0].loop && context.sources[0].started);
+    assert.equal(sound.state().renderTimes['bgSound#0'], 3);
+
+    // An empty answer: the worker does not know the name, and the game's module renders it.
+    worker.answer('demo#0', [], 0);
+    assert.deepEqual(renderedHere, [['sr_sound_render_here', 'demo', 0]]);
+    assert.equal(sound.state().pendingRenders, 0);
+    // A stop before the samples of a loop come: the music does not start later.
+    sound.renderElsewhere('bgSound#1', 'bgSound', 1);
+    sound.play('bgSound#1', true, 1.5);
+    sound.stopAll(0.6);
+    worker.answer('bgSound#1', [0.1], 22050);
+    assert.equal(context.sources.length, 1);
+  } finally {
+    delete globalThis.Worker;
+    delete globalThis.Module;
+  }
+});
+
+test('without workers the game renders its sounds itself', () => {
+  const sound = freshSound(new FakeAudioContext());
+  assert.equal(sound.renderElsewhere('bgSound#0', 'bgSound', 0), false);
+});
+
 test('only web and mail addresses may be opened', () => {
   const cases = [
     ['https://example.com/privacy', true],

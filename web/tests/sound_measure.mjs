@@ -1,5 +1,5 @@
 // Measures the game's sounds on the web target and prints the figures: the time the
-// synthesizer takes in WebAssembly to render every sound after start-up, as this machine runs it
+// synthesizer takes in WebAssembly (in the sound worker) to render every sound after start-up, as this machine runs it
 // and with the processor slowed four times (as on a modest phone), and the bytes of the
 // download. Fails only when the sounds are not rendered at all.
 //
@@ -13,15 +13,17 @@ import {
 
 const served = path.resolve(process.argv[2] || defaultServed);
 
-// Milliseconds of each rendered take, from the engine's debug log.
+// Milliseconds of each rendered take: the sound worker's times, and the engine's (from its
+// debug log) for any take it rendered itself.
 async function renderTimes(page) {
-  await waitFor(page, 'the sounds to be rendered', () => SrSound.state().defined > 0);
-  const times = {};
+  await waitFor(page, 'the sounds to be rendered', () => SrSound.state().defined > 0 &&
+    SrSound.state().pendingRenders === 0);
+  const times = { ...(await page.evaluate(() => SrSound.state().renderTimes)) };
   for (const line of (await state(page)).log) {
     const m = /sound: rendered (\S+) in ([\d.]+) ms/.exec(line);
     if (m) times[m[1]] = Number(m[2]);
   }
-  check(Object.keys(times).length > 0, 'no render times in the log');
+  check(Object.keys(times).length > 0, 'no render times, neither from the worker nor in the log');
   return times;
 }
 
@@ -51,6 +53,6 @@ withBrowser('web sound', served, async (context, url) => {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     await cdp.detach();
   }
-  lines.push(`download: ${['sevenrooms.wasm', 'sevenrooms.js', 'sound.js'].map(bytes).join(', ')}`);
+  lines.push(`download: ${['sevenrooms.wasm', 'sevenrooms.js', 'sound.js', 'sevenrooms-sound.wasm', 'sevenrooms-sound.js'].map(bytes).join(', ')}`);
   return lines.join('; ');
 });

@@ -11,7 +11,8 @@
 // Usage: node tests/start_measure.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  defaultServed, reachScreen, tap, tapElement, timeout, waitFor, waitForEngine, withBrowser,
+  defaultServed, reachScreen, tap, tapElement, timeout, waitFor, waitForEngine, watchFrames,
+  withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -27,19 +28,9 @@ const profiles = [
 // sequence's animation first moves; and times every replay of a frame onto the canvas.
 function instrument() {
   window.srTimes = { replays: [] };
-  const module = window.Module || (window.Module = {});
-  let present = null;
-  Object.defineProperty(module, 'srPresent', {
-    configurable: true,
-    set(f) { present = f; },
-    get() {
-      return (commands, strings) => {
-        if (!window.srTimes.firstFrame) window.srTimes.firstFrame = performance.now();
-        const start = performance.now();
-        present(commands, strings);
-        window.srTimes.replays.push(performance.now() - start);
-      };
-    },
+  window.srOnFrame.push((commands, strings, came) => {
+    if (!window.srTimes.firstFrame) window.srTimes.firstFrame = came;
+    window.srTimes.replays.push(performance.now() - came);
   });
   // Looked at ten times a second: reading the whole debug state at every frame would slow the
   // very start it measures.
@@ -67,6 +58,7 @@ async function coldPage(context, profile) {
     });
   }
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
+  await page.addInitScript(watchFrames);
   await page.addInitScript(instrument);
   return page;
 }

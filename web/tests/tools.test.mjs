@@ -77,6 +77,8 @@ test('the server sends the best precompressed twin the browser accepts', async (
 test('sizes sort the files by kind and leave the twins out', () => {
   const { dir } = scratch();
   assert.equal(kindOf('sevenrooms.wasm'), 'code');
+  assert.equal(kindOf('sevenrooms-sound.wasm'), 'sound');
+  assert.equal(kindOf('sevenrooms-sound.js'), 'sound');
   assert.equal(kindOf('art/room1.svg'), 'art');
   assert.equal(kindOf('art/pack.json'), 'art');
   assert.equal(kindOf('walkthrough/walkthrough.webm'), 'walkthrough');

@@ -1,6 +1,6 @@
 // Prints the size of every file the web game ships (raw, and gzip and brotli as sent: the
 // file's precompressed twin, or else what zlib makes of it), the total of the game's
-// code (page, scripts, WebAssembly), and the art, the sound, the pages beside the game (pages/)
+// code (page, scripts, WebAssembly), and the art, the sound (the sound worker), the pages beside the game (pages/)
 // and the walkthrough on lines of their own. With --budget KB, fails when the code's gzip total is over KB (1 KB = 1000 bytes).
 //
 // Usage: node web/tools/sizes.mjs DIR [--budget KB]
@@ -17,8 +17,13 @@ const KINDS = {
 const ORDER = ['code', 'art', 'sound', 'pages', 'walkthrough', 'other'];
 const FOLDERS = ['art', 'pages', 'walkthrough'];  // folders whose files are of their own kind
 
-// What a file is, by its folder (the pages beside the game, the walkthrough) or its format.
+// The sound worker's module and glue: the synthesizer, fetched once the game has started.
+const SOUND_WORKER = /^sevenrooms-sound\.(js|wasm)$/;
+
+// What a file is, by its folder (the pages beside the game, the walkthrough), its name (the
+// sound worker) or its format.
 export function kindOf(relative) {
+  if (SOUND_WORKER.test(relative)) return 'sound';
   const folder = relative.split(path.sep)[0];
   if (FOLDERS.includes(folder) && folder !== relative) return folder;
   const ext = path.extname(relative);

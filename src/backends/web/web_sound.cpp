@@ -12,6 +12,9 @@ EM_JS(void, sr_js_sound_define, (const char* id, const float* samples, int count
   SrSound.define(UTF8ToString(id), HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
 });
 
+EM_JS(int, sr_js_sound_render_elsewhere, (const char* id, const char* name, int take),
+      { return SrSound.renderElsewhere(UTF8ToString(id), UTF8ToString(name), take) ? 1 : 0; });
+
 EM_JS(void, sr_js_sound_play, (const char* id, int loop, double fadeIn),
       { SrSound.play(UTF8ToString(id), !!loop, fadeIn); });
 
@@ -22,9 +25,12 @@ namespace sr::web {
 namespace {
 // How long after the first registration the takes are rendered: after the first frames.
 constexpr int kRenderAheadMs = 300;
+// The sound the page's way back in renders for (the one the game plays through).
+WebSound* current = nullptr;
 }  // namespace
 
 void WebSound::registerSound(const std::string& name, SoundSource source) {
+  current = this;
   bank_.add(name, std::move(source));
   const std::string prefix = name + "#";
   std::erase_if(handed_, [&](const std::string& id) { return id.starts_with(prefix); });
@@ -45,19 +51,28 @@ void WebSound::renderAll(void* self) {
 std::string WebSound::hand(const std::string& name, int take) {
   const std::string id = name + "#" + std::to_string(take);
   if (handed_.count(id)) return id;
+  handed_.insert(id);
+  if (sr_js_sound_render_elsewhere(id.c_str(), name.c_str(), take) == 0) renderHere(name, take);
+  return id;
+}
+
+void WebSound::renderHere(const std::string& name, int take) {
+  const std::string id = name + "#" + std::to_string(take);
   const double began = emscripten_get_now();
   const Pcm& pcm = *bank_.samples(name, take);
   debugLog("sound: rendered " + id + " in " +
            std::to_string(std::lround(emscripten_get_now() - began)) + " ms");
-  handed_.insert(id);
   // Web Audio refuses a buffer without samples (it throws): such a take stays silent.
   if (pcm.samples.empty() || pcm.rate <= 0) {
     debugLog("sound: " + id + " has no samples");
-    return id;
+    return;
   }
   sr_js_sound_define(id.c_str(), pcm.samples.data(), static_cast<int>(pcm.samples.size()),
                      pcm.rate);
-  return id;
+}
+
+void WebSound::renderCurrent(const std::string& name, int take) {
+  if (current) current->renderHere(name, take);
 }
 
 void WebSound::start(const std::string& name, bool loop) {

@@ -1,0 +1,283 @@
+// What changed between two frames of drawing commands, so the page redraws only that. A frame
+// is read as its list of marks (each fill, stroke, text and picture) with the device-pixel box
+// it can touch and a digest of everything that decides its pixels (transform, alpha, clip,
+// path, paint, text, picture and how many times the picture has changed: decoded, rasterised). Marks that differ between the
+// last frame and this one give the rectangles to redraw; the presenter redraws the whole
+// frame clipped to them over what the canvas already shows, or all of it when most changed.
+(function (global) {
+  'use strict';
+  const replayer = global.SrCanvasReplay ||
+    (typeof require === 'function' ? require('./canvas-replay.js') : null);
+  const { OP, commandLength } = replayer;
+
+  // Device pixels added around every changed box, for anti-aliasing at its edges.
+  const MARGIN = 2;
+  // Past this share of the canvas, or this many rectangles, the whole frame is redrawn.
+  const FULL_SHARE = 0.6;
+  const MAX_RECTS = 6;
+  // A miter join can reach this many line widths past the path (Canvas2D's miter limit 10).
+  const MITER_REACH = 5;
+
+  const bits = new Uint32Array(1);
+  const asFloat = new Float32Array(bits.buffer);
+
+  // Two running 32-bit digests (FNV-1a and a multiplicative one) of numbers and strings.
+  class Digest {
+    constructor(a = 0x811c9dc5, b = 0x9e3779b9) { this.a = a; this.b = b; }
+    number(v) {
+      asFloat[0] = v;
+      this.bits(bits[0]);
+    }
+    bits(x) {
+      this.a = Math.imul(this.a ^ x, 0x01000193) >>> 0;
+      this.b = (Math.imul(this.b, 31) + x + (this.b >>> 15)) >>> 0;
+    }
+    text(s) {
+      this.number(s.length);
+      for (let i = 0; i < s.length; ++i) this.number(s.charCodeAt(i));
+    }
+    copy() { return new Digest(this.a, this.b); }
+  }
+
+  function emptyBox() { return { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity }; }
+
+  // Reads a frame into its marks: [{ a, b (digest), x0, y0, x1, y1 (device pixels), from (the
+  // command that began its path, -1 for a text or a picture) }].
+  // `measure(text, font)` gives a text's width in its own units (a conservative guess without
+  // it); `version(file)` counts the changes to how a picture draws. Throws on a malformed buffer.
+  function marks(commands, strings, sx, sy, measure, version) {
+    const c = commands instanceof Float32Array ? commands : Float32Array.from(commands);
+    const u = new Uint32Array(c.buffer, c.byteOffset, c.length);  // the commands' bits
+    const out = [];
+    out.clipPaths = new Set();  // the commands that began a path used as a clip
+    let m = [sx, 0, 0, sy, 0, 0];
+    let alpha = 1;
+    let clip = new Digest();
+    let clipBox = { x0: -Infinity, y0: -Infinity, x1: Infinity, y1: Infinity };
+    const stack = [];
+    let path = new Digest();
+    let pathBox = emptyBox();
+    let pathStart = -1;  // the command that began the path
+
+    const scaleOf = () => Math.max(Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
+    function addPoint(box, x, y) {
+      const px = m[0] * x + m[2] * y + m[4];
+      const py = m[1] * x + m[3] * y + m[5];
+      if (px < box.x0) box.x0 = px;
+      if (px > box.x1) box.x1 = px;
+      if (py < box.y0) box.y0 = py;
+      if (py > box.y1) box.y1 = py;
+    }
+    function addRect(box, x, y, w, h) {
+      addPoint(box, x, y); addPoint(box, x + w, y); addPoint(box, x, y + h); addPoint(box, x + w, y + h);
+    }
+    function pathPoints(i, count) {
+      for (let k = 0; k < 6; ++k) path.number(m[k]);
+      for (let k = 0; k < count; k += 2) addPoint(pathBox, c[i + k], c[i + k + 1]);
+    }
+    function mark(digest, box, pad, from = -1) {
+      digest.number(alpha);
+      digest.number(clip.a);
+      digest.number(clip.b);
+      out.push({
+        a: digest.a, b: digest.b, from,
+        x0: Math.max(box.x0 - pad, clipBox.x0), y0: Math.max(box.y0 - pad, clipBox.y0),
+        x1: Math.min(box.x1 + pad, clipBox.x1), y1: Math.min(box.y1 + pad, clipBox.y1),
+      });
+    }
+
+    let i = 0;
+    while (i < c.length) {
+      const op = c[i];
+      const length = commandLength(c, i);
+      const a = i + 1;
+      if (op !== OP.Text && op !== OP.Picture) {
+        for (let k = i; k < i + length; ++k) path.bits(u[k]);
+      }
+      switch (op) {
+        case OP.Save: stack.push({ m: m.slice(), alpha, clip, clipBox }); break;
+        case OP.Restore:
+          if (stack.length) ({ m, alpha, clip, clipBox } = stack.pop());
+          break;
+        case OP.Translate:
+          m[4] += m[0] * c[a] + m[2] * c[a + 1];
+          m[5] += m[1] * c[a] + m[3] * c[a + 1];
+          break;
+        case OP.Scale: m[0] *= c[a]; m[1] *= c[a]; m[2] *= c[a + 1]; m[3] *= c[a + 1]; break;
+        case OP.Rotate: {
+          const cos = Math.cos(c[a]);
+          const sin = Math.sin(c[a]);
+          m = [m[0] * cos + m[2] * sin, m[1] * cos + m[3] * sin,
+            m[2] * cos - m[0] * sin, m[3] * cos - m[1] * sin, m[4], m[5]];
+          break;
+        }
+        case OP.Alpha: alpha *= Math.min(1, Math.max(0, c[a])); break;
+        case OP.BeginPath: path = new Digest(); pathBox = emptyBox(); pathStart = i; break;
+        case OP.MoveTo: case OP.LineTo: pathPoints(a, 2); break;
+        case OP.QuadTo: pathPoints(a, 4); break;
+        case OP.CubicTo: pathPoints(a, 6); break;
+        case OP.Rect: pathPoints(a, 0); addRect(pathBox, c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+        case OP.Arc: {
+          const r = Math.abs(c[a + 2]);
+          pathPoints(a, 0);
+          addRect(pathBox, c[a] - r, c[a + 1] - r, 2 * r, 2 * r);
+          break;
+        }
+        case OP.Fill: case OP.FillLinear: case OP.FillRadial:
+          mark(path.copy(), pathBox, MARGIN, pathStart);
+          break;
+        case OP.Stroke:
+          mark(path.copy(), pathBox, MARGIN + c[a + 4] * scaleOf() * MITER_REACH, pathStart);
+          break;
+        case OP.Clip:
+          out.clipPaths.add(pathStart);
+          clip = path.copy();
+          clipBox = {
+            x0: Math.max(clipBox.x0, pathBox.x0 - MARGIN), y0: Math.max(clipBox.y0, pathBox.y0 - MARGIN),
+            x1: Math.min(clipBox.x1, pathBox.x1 + MARGIN), y1: Math.min(clipBox.y1, pathBox.y1 + MARGIN),
+          };
+          break;
+        case OP.Text: {
+          const text = strings[c[a]];
+          const size = c[a + 3];
+          if (text === undefined || !(size > 0)) break;
+          const font = `${c[a + 9] ? 'bold ' : ''}${size}px`;
+          const width = measure ? measure(text, font) : text.length * size;
+          const left = c[a + 1] - width * ([0, 0.5, 1][c[a + 8]] ?? 0);
+          const box = emptyBox();
+          addRect(box, left - size * 0.25, c[a + 2] - size, width + size * 0.5, size * 2);
+          const d = new Digest();
+          d.text(text);
+          for (let k = 0; k < 6; ++k) d.number(m[k]);
+          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
+          mark(d, box, MARGIN);
+          break;
+        }
+        case OP.Picture: {
+          const file = strings[c[a]];
+          if (file === undefined) break;
+          const box = emptyBox();
+          addRect(box, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
+          const d = new Digest();
+          d.text(file);
+          d.number(version ? version(file) : 0);
+          for (let k = 0; k < 6; ++k) d.number(m[k]);
+          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
+          mark(d, box, MARGIN);
+          break;
+        }
+      }
+      i += length;
+    }
+    return out;
+  }
+
+  // The boxes of the marks that differ between `before` and `after`: pairwise when both
+  // frames have as many marks, else everything between their common start and common end.
+  function changedBoxes(before, after) {
+    const same = (p, q) => p.a === q.a && p.b === q.b && p.x0 === q.x0 && p.y0 === q.y0 &&
+      p.x1 === q.x1 && p.y1 === q.y1;
+    const boxes = [];
+    if (before.length === after.length) {
+      for (let k = 0; k < after.length; ++k) {
+        if (!same(before[k], after[k])) boxes.push(before[k], after[k]);
+      }
+      return boxes;
+    }
+    let start = 0;
+    while (start < before.length && start < after.length && same(before[start], after[start])) ++start;
+    let end = 0;
+    while (end < before.length - start && end < after.length - start &&
+      same(before[before.length - 1 - end], after[after.length - 1 - end])) ++end;
+    return before.slice(start, before.length - end).concat(after.slice(start, after.length - end));
+  }
+
+  // Whole-pixel rectangles {x, y, w, h} inside width x height covering `boxes`, overlapping
+  // ones merged; null when the whole canvas should be redrawn instead.
+  function rectangles(boxes, width, height) {
+    let rects = [];
+    for (const b of boxes) {
+      const x0 = Math.max(0, Math.floor(b.x0));
+      const y0 = Math.max(0, Math.floor(b.y0));
+      const x1 = Math.min(width, Math.ceil(b.x1));
+      const y1 = Math.min(height, Math.ceil(b.y1));
+      if (x1 > x0 && y1 > y0) rects.push({ x0, y0, x1, y1 });
+    }
+    for (let merged = true; merged;) {
+      merged = false;
+      for (let p = 0; p < rects.length && !merged; ++p) {
+        for (let q = p + 1; q < rects.length; ++q) {
+          const r = rects[p];
+          const s = rects[q];
+          if (r.x0 <= s.x1 && s.x0 <= r.x1 && r.y0 <= s.y1 && s.y0 <= r.y1) {
+            rects[p] = { x0: Math.min(r.x0, s.x0), y0: Math.min(r.y0, s.y0),
+              x1: Math.max(r.x1, s.x1), y1: Math.max(r.y1, s.y1) };
+            rects.splice(q, 1);
+            merged = true;
+            break;
+          }
+        }
+      }
+    }
+    rects = rects.map((r) => ({ x: r.x0, y: r.y0, w: r.x1 - r.x0, h: r.y1 - r.y0 }));
+    const area = rects.reduce((sum, r) => sum + r.w * r.h, 0);
+    if (rects.length > MAX_RECTS || area > FULL_SHARE * width * height) return null;
+    return rects;
+  }
+
+  // Draws frames onto `ctx`, each over the last: only the rectangles whose marks changed, or
+  // the whole canvas for the first frame, after `invalidate()` (a resize, a font that
+  // arrived) or a frame that failed. `lastRedraw` says what the last frame redrew.
+  function presenter(ctx, pictures) {
+    let previous = null;
+    // Text widths, kept: setting a context's font is dear, and most texts stay as they are.
+    let widths = new Map();
+    const measure = (text, font) => {
+      const key = `${font}|${text}`;
+      let w = widths.get(key);
+      if (w === undefined) {
+        if (widths.size > 2000) widths = new Map();
+        ctx.font = `${font} ${replayer.FONT}`;
+        w = ctx.measureText(text).width;
+        widths.set(key, w);
+      }
+      return w;
+    };
+    const version = pictures && pictures.version ? (file) => pictures.version(file) : null;
+    const api = {
+      lastRedraw: null,
+      // After a resize or a font that arrived: the next frame is drawn whole.
+      invalidate() {
+        previous = null;
+        widths = new Map();
+      },
+      present(commands, strings, sx, sy) {
+        const width = ctx.canvas.width;
+        const height = ctx.canvas.height;
+        let rects = null;
+        let now = null;
+        try {
+          now = marks(commands, strings, sx, sy, measure, version);
+          if (previous && previous.width === width && previous.height === height) {
+            rects = rectangles(changedBoxes(previous.marks, now), width, height);
+          }
+        } catch (e) {
+          now = null;
+        }
+        previous = null;
+        api.lastRedraw = rects ? { full: false, rects } : { full: true, rects: [] };
+        if (rects && rects.length === 0) {
+          previous = { marks: now, width, height };
+          return;
+        }
+        replayer.replay(ctx, commands, strings, sx, sy, pictures, rects, rects && now);
+        if (now) previous = { marks: now, width, height };
+      },
+    };
+    return api;
+  }
+
+  const api = { marks, changedBoxes, rectangles, presenter };
+  global.SrFrameDamage = api;
+  if (typeof module === 'object' && module.exports) module.exports = api;
+})(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -1,0 +1,146 @@
+// Unit tests of what the page redraws between two frames: the marks a frame is read into, the
+// rectangles that differ, and the presenter that redraws only those.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import test from 'node:test';
+
+const require = createRequire(import.meta.url);
+const { OP } = require('../canvas-replay.js');
+const { marks, changedBoxes, rectangles, presenter } = require('../frame-damage.js');
+
+const W = 2400;
+const H = 1440;  // the 800 x 480 stage at 3x
+const S = 3;
+const measure = (text, font) => text.length * parseFloat(font.replace('bold ', '')) * 0.6;
+
+// A room-like frame: a backdrop picture, a panel with a stroked frame, a moving view and the
+// clock's text in a corner (`drawn`: the backdrop picture's changes), each view in its own save and translate as the engine writes them.
+function frame({ clock = '00:01', x = 100, colour = 1, alpha = 1, clipWidth = 200, drawn = 1 } = {}) {
+  return {
+    commands: [
+      OP.Save, OP.Picture, 1, 0, 0, 800, 480, OP.Restore,
+      OP.Save, OP.Translate, 20, 400, OP.BeginPath, OP.Rect, 0, 0, 300, 60,
+      OP.Fill, 0.2, 0.2, 0.2, 1, OP.Stroke, 1, 1, 1, 1, 2, OP.Restore,
+      OP.Save, OP.Translate, x, 200, OP.Alpha, alpha, OP.BeginPath, OP.Arc, 0, 0, 10, 0, 6.3,
+      OP.Fill, colour, 0, 0, 1, OP.Restore,
+      OP.Save, OP.Translate, 500, 300, OP.BeginPath, OP.Rect, 0, 0, clipWidth, 40, OP.Clip,
+      OP.BeginPath, OP.Rect, 0, 0, 400, 40, OP.Fill, 0, 0, 1, 1, OP.Restore,
+      OP.Save, OP.Translate, 740, 20, OP.Text, 2, 0, 0, 18, 1, 1, 1, 1, 1, 0, OP.Restore,
+    ],
+    strings: ['', 'rooms/1/backdrop.svg', clock],
+    drawn,
+  };
+}
+
+function redrawn(before, after) {
+  const read = (f) => marks(f.commands, f.strings, S, S, measure, () => f.drawn);
+  return rectangles(changedBoxes(read(before), read(after)), W, H);
+}
+
+const contains = (r, x, y) => r.x <= x && x <= r.x + r.w && r.y <= y && y <= r.y + r.h;
+
+test('a clock tick redraws a rectangle about the size of the clock and nothing else', () => {
+  const rects = redrawn(frame({ clock: '00:01' }), frame({ clock: '00:02' }));
+  assert.equal(rects.length, 1);
+  const [r] = rects;
+  // The text is about 5 * 18 * 0.6 = 54 stage units wide and 18 high, at x 740, y 20.
+  assert.ok(contains(r, 740 * S, 20 * S), 'the clock is not inside');
+  assert.ok(r.w < 100 * S && r.h < 50 * S, `a ${r.w} x ${r.h} rectangle for the clock`);
+  assert.ok(r.w * r.h < 0.01 * W * H, 'more than a hundredth of the canvas for the clock');
+});
+
+test('each kind of change redraws where it happened, both where a thing was and is', () => {
+  const cases = [
+    { what: 'a view moved', change: { x: 300 }, at: [[100, 200], [300, 200]] },
+    { what: 'a colour', change: { colour: 0.5 }, at: [[100, 200]] },
+    { what: 'an alpha', change: { alpha: 0.5 }, at: [[100, 200]] },
+    { what: 'a clip that shows more', change: { clipWidth: 300 }, at: [[650, 320]] },
+    { what: 'a picture rasterised since', change: { drawn: 0 }, at: [[400, 100]] },
+  ];
+  for (const c of cases) {
+    const rects = redrawn(frame(c.change), frame()) || [{ x: 0, y: 0, w: W, h: H }];
+    for (const [x, y] of c.at) {
+      assert.ok(rects.some((r) => contains(r, x * S, y * S)), `${c.what}: ${x}, ${y} not redrawn`);
+    }
+    if (c.what !== 'a picture rasterised since') {
+      assert.ok(!rects.some((r) => contains(r, 20 * S, 20 * S)), `${c.what}: the corner redrawn`);
+    }
+  }
+});
+
+test('an unchanged frame redraws nothing; a view that appears redraws only itself', () => {
+  assert.deepEqual(redrawn(frame(), frame()), []);
+  const base = frame();
+  const more = frame();
+  more.commands = [...base.commands, OP.Save, OP.Translate, 50, 50, OP.BeginPath,
+    OP.Rect, 0, 0, 20, 20, OP.Fill, 1, 1, 0, 1, OP.Restore];
+  const rects = redrawn(base, more);
+  assert.equal(rects.length, 1);
+  assert.ok(contains(rects[0], 60 * S, 60 * S) && rects[0].w < 30 * S, JSON.stringify(rects));
+});
+
+test('the whole canvas is redrawn when most of it changed', () => {
+  // The backdrop drawn a little to the side: all of it changes.
+  const moved = frame();
+  moved.commands[3] = 5;
+  assert.equal(redrawn(frame(), moved), null);
+});
+
+test('boxes follow rotation and scale, and strokes reach past their path', () => {
+  const rotated = [OP.Save, OP.Translate, 100, 100, OP.Rotate, Math.PI / 4, OP.Scale, 2, 2,
+    OP.BeginPath, OP.Rect, 0, 0, 10, 10, OP.Fill, 1, 1, 1, 1, OP.Stroke, 1, 1, 1, 1, 4, OP.Restore];
+  const [fill, stroke] = marks(rotated, [], 1, 1);
+  // The square's far corner is at 100 + 20 * sqrt(2) in y; its sides at 100 -/+ 14.1 in x.
+  assert.ok(fill.y1 >= 128.2 && fill.y1 < 132, `fill reaches y ${fill.y1}`);
+  assert.ok(fill.x0 <= 85.9 && fill.x1 >= 114.1, `fill spans x ${fill.x0}..${fill.x1}`);
+  assert.ok(stroke.x0 < fill.x0 - 8 && stroke.y1 > fill.y1 + 8, 'the stroke is no wider than the fill');
+});
+
+// Records what the presenter asks of the context.
+function recordingContext() {
+  const calls = [];
+  const ctx = { canvas: { width: W, height: H }, calls, measureText: (t) => ({ width: t.length * 30 }) };
+  for (const name of ['save', 'restore', 'setTransform', 'fillRect', 'translate', 'scale', 'rotate',
+    'beginPath', 'moveTo', 'lineTo', 'quadraticCurveTo', 'bezierCurveTo', 'arc', 'rect', 'closePath',
+    'fill', 'stroke', 'clip', 'fillText', 'drawImage']) {
+    ctx[name] = (...args) => calls.push([name, ...args]);
+  }
+  return ctx;
+}
+
+test('the presenter redraws all of the first frame, then only what changed, clipped', () => {
+  const ctx = recordingContext();
+  const p = presenter(ctx, null);
+  const draw = (f) => {
+    ctx.calls.length = 0;
+    p.present(f.commands, f.strings, S, S);
+    return p.lastRedraw;
+  };
+  assert.equal(draw(frame()).full, true);
+  assert.deepEqual(ctx.calls.find((c) => c[0] === 'fillRect'), ['fillRect', 0, 0, W, H]);
+
+  assert.deepEqual(draw(frame()), { full: false, rects: [] });
+  assert.equal(ctx.calls.length, 0, 'an unchanged frame drew something');
+
+  const tick = draw(frame({ clock: '00:02' }));
+  assert.equal(tick.full, false);
+  const [r] = tick.rects;
+  const clears = ctx.calls.filter((c) => c[0] === 'fillRect');
+  assert.deepEqual(clears, [['fillRect', r.x, r.y, r.w, r.h]], 'cleared outside the clock');
+  assert.ok(ctx.calls.findIndex((c) => c[0] === 'clip') < ctx.calls.findIndex((c) => c[0] === 'fillRect'));
+  // Only what touches the clock is drawn again: its text, none of the fills away from it.
+  assert.deepEqual(ctx.calls.filter((c) => c[0] === 'fillText').map((c) => c[1]), ['00:02']);
+  assert.equal(ctx.calls.filter((c) => c[0] === 'fill' || c[0] === 'stroke').length, 0);
+  // Nor their paths, but for clips: the redraw's own rectangle and the clipped view's.
+  assert.equal(ctx.calls.filter((c) => c[0] === 'arc').length, 0);
+  assert.deepEqual(ctx.calls.filter((c) => c[0] === 'rect').map((c) => c.slice(1)),
+    [[r.x, r.y, r.w, r.h], [0, 0, 200, 40]]);
+
+  p.invalidate();
+  assert.equal(draw(frame({ clock: '00:02' })).full, true, 'after invalidate');
+
+  const broken = frame();
+  broken.commands = [...broken.commands, 99];
+  assert.throws(() => draw(broken), /unknown drawing command 99/);
+  assert.equal(draw(frame()).full, true, 'after a malformed frame');
+});
