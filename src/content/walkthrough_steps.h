@@ -1,14 +1,23 @@
 #pragma once
-// The walkthrough's step table: one line per step of the walkthrough page, in its order, read
-// off the whole game played by tests/scripts/walkthrough.play. A line is two digits (the room,
-// 1 to 7 or 0 before any, and the open close-up's hotspot, 0 for none: where the player stands
-// before the step), then tokens for what the step leaves done (`o` item taken, `h` item used,
-// `p` openable opened, `b` place of the counted item, `z` lock solved, each with its number)
-// and, on a line that leaves something done, the held items its steps need (`+` item id).
-#include <string_view>
+// The walkthrough's step table: one row per step of the walkthrough page, in its order, read
+// off the whole game played by tests/scripts/walkthrough.play (web/tools/walkthrough-steps.mjs
+// writes it).
+#include <cstdint>
+#include <span>
 
 namespace sr::content {
 
-extern const std::string_view kWalkthroughSteps;
+struct WalkthroughStep {
+  std::uint8_t room;  // where the player stands before the step: 1 to 7, 0 before any room
+  std::uint8_t zoom;  // the open close-up's hotspot, 0 for none
+  // What the step leaves done: 'o' item taken, 'h' item used, 'p' openable opened, 'b' place
+  // of the counted item, 'z' lock solved, with its number; 0 for nothing.
+  char done;
+  std::uint8_t number;
+  // On a step that leaves something done: the held items its stretch of steps needs (0: none).
+  std::uint8_t needs[2];
+};
+
+extern const std::span<const WalkthroughStep> kWalkthroughSteps;
 
 }  // namespace sr::content

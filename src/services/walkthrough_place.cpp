@@ -1,10 +1,7 @@
 #include "services/walkthrough_place.h"
 
 #include <algorithm>
-#include <charconv>
-#include <vector>
 
-#include "engine/log.h"
 #include "services/hint_texts.h"
 #include "services/settings.h"
 #include "shell/screens.h"
@@ -13,62 +10,13 @@ namespace sr::services {
 
 namespace {
 
-// One thing a step leaves done: an entry of a state list.
-struct Fact {
-  char list = 0;  // o ObjArr, h HitArr, p openArr, b BlackArr, z PuzzleArr
-  int index = 0;
-};
+using Step = content::WalkthroughStep;
 
-struct Step {
-  int room = 0;  // before the step: 1 to 7, 0 before any room
-  int zoom = 0;  // the open close-up's hotspot, 0 for none
-  std::vector<Fact> effects;
-  std::vector<int> needs;  // held item ids
-};
+bool leavesDone(const Step& s) { return s.done != 0; }
 
-std::vector<Step> parseTable(std::string_view table) {
-  std::vector<Step> steps;
-  while (!table.empty()) {
-    const std::size_t end = std::min(table.find('\n'), table.size());
-    std::string_view line = table.substr(0, end);
-    table.remove_prefix(std::min(end + 1, table.size()));
-    Step step;
-    bool first = true;
-    while (!line.empty()) {
-      const std::size_t space = std::min(line.find(' '), line.size());
-      const std::string_view token = line.substr(0, space);
-      line.remove_prefix(std::min(space + 1, line.size()));
-      if (first) {
-        first = false;
-        if (token.size() == 2) {
-          step.room = token[0] - '0';
-          step.zoom = token[1] - '0';
-        }
-        continue;
-      }
-      int number = 0;
-      const char* tokenEnd = token.data() + token.size();
-      const bool wellFormed = token.size() >= 2 && [&] {
-        const auto [rest, error] = std::from_chars(token.data() + 1, tokenEnd, number);
-        return error == std::errc() && rest == tokenEnd;
-      }();
-      if (!wellFormed) {
-        debugLog("walkthrough: step " + std::to_string(steps.size() + 1) + " has a bad token '" +
-                 std::string(token) + "'");
-      } else if (token[0] == '+') {
-        step.needs.push_back(number);
-      } else {
-        step.effects.push_back({token[0], number});
-      }
-    }
-    steps.push_back(std::move(step));
-  }
-  return steps;
-}
-
-bool isDoneIn(const MyVar& v, const Fact& f) {
-  const auto k = static_cast<std::size_t>(f.index);
-  switch (f.list) {
+bool isDoneIn(const MyVar& v, const Step& s) {
+  const std::size_t k = s.number;
+  switch (s.done) {
     case 'o':
       return isDone(v.ObjArr, k);
     case 'h':
@@ -84,26 +32,19 @@ bool isDoneIn(const MyVar& v, const Fact& f) {
   }
 }
 
-bool allDone(const MyVar& v, const Step& s) {
-  return std::all_of(s.effects.begin(), s.effects.end(),
-                     [&v](const Fact& f) { return isDoneIn(v, f); });
-}
-bool anyDone(const MyVar& v, const Step& s) {
-  return std::any_of(s.effects.begin(), s.effects.end(),
-                     [&v](const Fact& f) { return isDoneIn(v, f); });
-}
-bool toDo(const MyVar& v, const Step& s) { return !s.effects.empty() && !allDone(v, s); }
+bool toDo(const MyVar& v, const Step& s) { return leavesDone(s) && !isDoneIn(v, s); }
 
 class Walkthrough {
  public:
-  Walkthrough(const MyVar& state, std::string_view table) : v_(state), steps_(parseTable(table)) {}
+  Walkthrough(const MyVar& state, std::span<const Step> table) : v_(state), steps_(table) {}
 
   WalkthroughPlace place() const {
     if (steps_.empty()) return {};
     const std::size_t next = firstToDo(0);
     if (next == steps_.size()) return {number(next - 1), false};  // everything done
-    const bool ownWay = std::any_of(steps_.begin() + static_cast<std::ptrdiff_t>(next),
-                                    steps_.end(), [this](const Step& s) { return anyDone(v_, s); });
+    const bool ownWay =
+        std::any_of(steps_.begin() + static_cast<std::ptrdiff_t>(next), steps_.end(),
+                    [this](const Step& s) { return isDoneIn(v_, s); });
     if (!ownWay) return {number(onTheWay(next)), false};
     for (std::size_t j = next; j < steps_.size(); j = firstToDo(j + 1)) {
       if (playable(j)) return {number(entry(j)), true};
@@ -124,7 +65,7 @@ class Walkthrough {
   // that leaves something done.
   std::size_t stretchStart(std::size_t j) const {
     std::size_t s = std::min(j, steps_.size());
-    while (s > 0 && steps_[s - 1].effects.empty()) --s;
+    while (s > 0 && !leavesDone(steps_[s - 1])) --s;
     return std::min(s, steps_.size() - 1);
   }
 
@@ -159,10 +100,8 @@ class Walkthrough {
 
   // Its needed items are held and the close-up its entry opens from is still listed.
   bool playable(std::size_t j) const {
-    const Step& s = steps_[j];
-    if (!std::all_of(s.needs.begin(), s.needs.end(),
-                     [this](int id) { return contains(v_.array, id); })) {
-      return false;
+    for (const std::uint8_t id : steps_[j].needs) {
+      if (id != 0 && !contains(v_.array, id)) return false;
     }
     const Step& from = steps_[entry(j)];
     return from.zoom == 0 || from.room < 1 || from.room > 7 ||
@@ -170,12 +109,13 @@ class Walkthrough {
   }
 
   const MyVar& v_;
-  std::vector<Step> steps_;
+  std::span<const Step> steps_;
 };
 
 }  // namespace
 
-WalkthroughPlace walkthroughPlace(const MyVar& state, std::string_view table) {
+WalkthroughPlace walkthroughPlace(const MyVar& state,
+                                  std::span<const content::WalkthroughStep> table) {
   return Walkthrough(state, table).place();
 }
 

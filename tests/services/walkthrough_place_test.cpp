@@ -9,26 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
-
 namespace sr::services {
 namespace {
 
 // A small walkthrough: room 1's lid opened and item 1 taken inside, item 5 on room 2's floor,
-// item 1 used at room 2's hotspot 3, then room 3's floor items 9 and 10 (hotspot 4 of room 3
-// opens on nothing the table records).
-constexpr std::string_view kTable =
-    "10\n"          // 1 look closer at hotspot 2
-    "12 p1\n"       // 2 open the lid
-    "12 o1\n"       // 3 take item 1 (the close-up retires with it)
-    "10\n"          // 4 go right
-    "20 o5\n"       // 5 take item 5
-    "20\n"          // 6 look closer at hotspot 3
-    "23 h1 +1\n"    // 7 use item 1
-    "20\n"          // 8 go right
-    "30 o9\n"       // 9 take item 9
-    "30\n"          // 10 look closer at hotspot 4
-    "34 o10 z2\n";  // 11 take item 10, which solves lock 2
+// item 1 used at room 2's hotspot 3, then room 3's floor item 9 and its lock behind hotspot 4.
+constexpr content::WalkthroughStep kTable[] = {
+    {1, 0, 0, 0, {0, 0}},    // 1 look closer at hotspot 2
+    {1, 2, 'p', 1, {0, 0}},  // 2 open the lid
+    {1, 2, 'o', 1, {0, 0}},  // 3 take item 1 (the close-up retires with it)
+    {1, 0, 0, 0, {0, 0}},    // 4 go right
+    {2, 0, 'o', 5, {0, 0}},  // 5 take item 5
+    {2, 0, 0, 0, {0, 0}},    // 6 look closer at hotspot 3
+    {2, 3, 'h', 1, {1, 0}},  // 7 use item 1
+    {2, 0, 0, 0, {0, 0}},    // 8 go right
+    {3, 0, 'o', 9, {0, 0}},  // 9 take item 9
+    {3, 0, 0, 0, {0, 0}},    // 10 look closer at hotspot 4
+    {3, 4, 'z', 2, {0, 0}},  // 11 solve lock 2
+};
 
 // A house: where the player stands, what is done (tokens of the table's kind), what is held,
 // and a hotspot of room 1 retired.
@@ -65,49 +63,25 @@ MyVar house(const PlaceCase& c) {
 }
 
 TEST(WalkthroughPlace, NamesTheStepInFrontOfThePlayer) {
+  // clang-format off
   const PlaceCase cases[] = {
       {"a new game in room 1", 1, 0, "", {}, 0, 1, false},
       {"hotspot 2 open", 1, 2, "", {}, 0, 2, false},
       {"the lid open", 1, 2, "p1", {}, 0, 3, false},
       {"item 1 taken, still in room 1", 1, 0, "p1 o1", {1}, 0, 4, false},
       {"item 1 taken, in room 2", 2, 0, "p1 o1", {1}, 0, 5, false},
-      {"item 1 taken, wandered to room 6: where the next thing is done",
-       6,
-       0,
-       "p1 o1",
-       {1},
-       0,
-       5,
-       false},
+      {"item 1 taken, wandered to room 6: where the next thing is done", 6, 0, "p1 o1", {1}, 0, 5, false},
       {"hotspot 3 of room 2 open with item 1 held", 2, 3, "p1 o1 o5", {5, 1}, 0, 7, false},
-      {"everything done: the last step", 3, 0, "p1 o1 o5 h1 o9 o10 z2", {10, 9, 5}, 0, 11, false},
+      {"everything done: the last step", 3, 0, "p1 o1 o5 h1 o9 z2", {9, 5}, 0, 11, false},
       // Off the walkthrough's way.
       {"item 5 taken before room 1's lid: back to the lid's stretch", 2, 0, "o5", {5}, 0, 1, true},
-      {"one of a step's two records done out of turn: the step is still to do",
-       3,
-       4,
-       "p1 o1 o5 h1 o9 z2",
-       {9, 5},
-       0,
-       10,
-       true},
-      {"item 9 taken ahead, item 1 lost from the bar: not the use that needs it, but item 10",
-       3,
-       0,
-       "p1 o1 o5 o9",
-       {9, 5},
-       0,
-       10,
-       true},
+      {"the lock solved before item 9 was taken", 3, 0, "p1 o1 o5 h1 z2", {5}, 0, 9, true},
+      {"item 9 taken ahead, item 1 lost from the bar: not the use that needs it, but the lock",
+       3, 0, "p1 o1 o5 o9", {9, 5}, 0, 10, true},
       {"room 1's close-up retired before item 1 was taken, item 1 never held: item 9",
-       2,
-       0,
-       "p1 o5",
-       {5},
-       2,
-       9,
-       true},
+       2, 0, "p1 o5", {5}, 2, 9, true},
   };
+  // clang-format on
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     const WalkthroughPlace place = walkthroughPlace(house(c), kTable);
@@ -120,15 +94,7 @@ TEST(WalkthroughPlace, TheAddressAndTheAnnouncementNameTheStep) {
   EXPECT_EQ(walkthroughAddress({12, false}), "walkthrough/#step-12");
   EXPECT_EQ(walkthroughAddress({7, true}), "walkthrough/#step-7-own");
   EXPECT_EQ(walkthroughAnnouncement({12, true}), "Hint: the walkthrough opens at step 12");
-}
-
-TEST(WalkthroughPlace, ABadLineOfTheTableIsReportedAndTheRestStillServes) {
-  test::LogCapture log;
-  const MyVar v = house({"hotspot 2 open", 1, 2, "", {}, 0, 0, false});
-  const WalkthroughPlace place = walkthroughPlace(v, "10\n12 q p1  +\n12 o1\n");
-  EXPECT_EQ(place.step, 2);
-  EXPECT_EQ(log.lines.size(), 3u) << "q, an empty token and a bare +";
-  EXPECT_EQ(walkthroughPlace(v, "").step, 1) << "no table: the page's first step";
+  EXPECT_EQ(walkthroughPlace(MyVar{}, {}).step, 1) << "no table: the page's first step";
 }
 
 }  // namespace

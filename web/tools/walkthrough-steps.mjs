@@ -4,10 +4,10 @@
 // solved) and, for a step that leaves something done, the held items its stretch of steps
 // needs. It is read off the records the runner dumps while it plays the walkthrough.
 //
-// One line per step, in step order: two digits (room 1 to 7, 0 before the first room; the
-// open close-up's hotspot, 0 for none), then tokens: `o12` item 12 taken, `h12` item 12 used,
-// `p12` openable 12 opened, `b12` place 12 of the counted item done, `z12` lock 12 solved,
-// `+12` item 12 needed in the bar.
+// Worked out as text, one line per step in step order: two digits (room 1 to 7, 0 before the
+// first room; the open close-up's hotspot, 0 for none), then tokens: `o12` item 12 taken, `h12`
+// item 12 used, `p12` openable 12 opened, `b12` place 12 of the counted item done, `z12` lock
+// 12 solved, `+12` item 12 needed in the bar; the game gets it as rows of constants.
 
 const DONE_LISTS = [['ObjArr', 'o'], ['HitArr', 'h'], ['openArr', 'p'], ['BlackArr', 'b']];
 const FIRST_ROOM_SCREEN = 4;
@@ -60,8 +60,19 @@ export function stepTable(steps, records) {
   return `${lines.join('\n')}\n`;
 }
 
-// The table as the game's source file.
+// The table as the game's source file: a row a step, {room, zoom, done, number, {needs}}.
+// The game reads one record and two needed items a step; a walkthrough that needs more fails.
 export function stepTableSource(table) {
+  const rows = table.trimEnd().split('\n').map((line, k) => {
+    const [where, ...tokens] = line.split(' ');
+    const done = tokens.filter((t) => !t.startsWith('+'));
+    const needs = tokens.filter((t) => t.startsWith('+')).map((t) => Number(t.slice(1)));
+    if (done.length > 1 || needs.length > 2 || tokens.some((t) => Number(t.slice(1)) > 255)) {
+      throw new Error(`step ${k + 1} (${line}) leaves more done or needs more than a row holds`);
+    }
+    const record = done.length ? `'${done[0][0]}', ${done[0].slice(1)}` : '0, 0';
+    return `    {${where[0]}, ${where[1]}, ${record}, {${[...needs, 0, 0].slice(0, 2).join(', ')}}},  // ${k + 1}`;
+  });
   return `// The walkthrough's steps as the hint reads them (content/walkthrough_steps.h), written
 // by \`scripts/walkthrough.sh OUT_DIR src/content/walkthrough_steps.cpp\` from
 // tests/scripts/walkthrough.play: change that script and write this file again.
@@ -69,8 +80,15 @@ export function stepTableSource(table) {
 
 namespace sr::content {
 
-const std::string_view kWalkthroughSteps =
-${table.trimEnd().split('\n').map((l) => `    "${l}\\n"`).join('\n')};
+namespace {
+// clang-format off
+constexpr WalkthroughStep kSteps[] = {
+${rows.join('\n')}
+};
+// clang-format on
+}  // namespace
+
+const std::span<const WalkthroughStep> kWalkthroughSteps = kSteps;
 
 }  // namespace sr::content
 `;
