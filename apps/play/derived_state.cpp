@@ -38,7 +38,7 @@ json takenCount(PlayApp& app) {
   int count = 0;
   for (int id = 1; id <= total; ++id) {
     bool taken = isZero(objArr, id);
-    for (int place = 1; id == inventory::kCountedItem && place <= kPiecePlaces; ++place) {
+    for (int place = 1; id == kCountedItem && place <= kPiecePlaces; ++place) {
       taken = taken || isZero(blackArr, place);
     }
     count += taken ? 1 : 0;

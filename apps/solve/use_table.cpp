@@ -3,6 +3,7 @@
 #include <tuple>
 #include <variant>
 
+#include "content/rooms.h"
 #include "inventory/inventory.h"
 #include "inventory/panel.h"
 #include "rooms/dial_lock.h"
@@ -21,7 +22,7 @@ ChildUses usesOf(const content::ZoomContent& zoom) {
     if (const auto* use = std::get_if<content::UseSpot>(&block)) {
       uses[std::string(use->child)].push_back(use->item);
     } else if (const auto* holder = std::get_if<content::Holder>(&block)) {
-      uses[std::string(holder->child)].push_back(inventory::kCountedItem);
+      uses[std::string(holder->child)].push_back(kCountedItem);
     }
   }
   return uses;
@@ -34,8 +35,8 @@ bool Container::operator<(const Container& o) const {
 }
 
 UseTable::UseTable() {
-  for (int room = 1; room <= 7; ++room) {
-    const content::RoomContent table = rooms::roomContent(room);
+  for (int room = 1; room <= kRoomCount; ++room) {
+    const content::RoomContent table = content::roomContent(room);
     for (const content::Hotspot& h : table.hotspots) uses_[{room, h.number, 0}] = usesOf(h.zoom);
     ChildUses& picture = uses_[{room, 0, 0}];
     for (const content::RoomSpot& spot : table.spots) {

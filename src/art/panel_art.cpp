@@ -27,7 +27,7 @@ const Color kItemFace = rgb("#8c5a3c");
 const Color kPaper = rgb("#efe3c2");
 const Color kClueTag = rgb("#6a4c93");
 
-constexpr rooms::Box kArea = rooms::kRoomArea;
+constexpr content::Box kArea = content::kRoomArea;
 
 // Every frame but the closed one covers the room area and takes its touches.
 std::vector<HitShape> coverWhenOpen(const View& v) {
@@ -134,9 +134,9 @@ void registerPanelArt(ArtRegistry& art, const ArtContext& context) {
       {"panel1_close_btn", "Close", kCloseW, kCloseH, &kNeutral, 18},
   };
   addButtons(art, kButtons);
-  std::vector<rooms::ZoomContent> table = closeups();
+  std::vector<content::ZoomContent> table = closeups();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const rooms::ZoomContent& c = table[i];
+    const content::ZoomContent& c = table[i];
     registerLookArt(art, rooms::contentLooks(c), context);
     art.add(c.symbol, closeupArt(inspectedItem(static_cast<int>(i) + 2), c.frames, context));
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/art_kit.h"
+#include "content/rooms.h"
 #include "engine/view.h"
 #include "rooms/tables.h"
 
@@ -16,8 +17,8 @@ namespace {
 using art::kDarkInk;
 using art::kInk;
 using art::kOutline;
+using content::Role;
 using rooms::Look;
-using rooms::Role;
 
 const Color kZoomFace = rgb("#eadcb8");
 const Color kZoomShade = rgb("#b57e4c");
@@ -33,7 +34,7 @@ std::vector<HitShape> disc(double r) { return {{HitShape::Kind::Ellipse, -r, -r,
 // A zoom view's content: opaque over the room area, a framed close view.
 Art contentArt(const Look& look, const ArtContext& context) {
   return {[look, context](Canvas& c, const View& v) {
-            const rooms::Box a = rooms::kRoomArea;
+            const content::Box a = content::kRoomArea;
             c.beginPath();
             c.rect(a.x, a.y, a.w, a.h);
             c.fillLinear(a.x, a.y, a.x + a.w, a.y + a.h, {{0, kZoomFace}, {1, kZoomShade}});
@@ -47,7 +48,7 @@ Art contentArt(const Look& look, const ArtContext& context) {
           },
           // It takes every touch on the room area, so nothing of the room under it reacts.
           [](const View&) {
-            const rooms::Box a = rooms::kRoomArea;
+            const content::Box a = content::kRoomArea;
             return std::vector<HitShape>{{HitShape::Kind::Rect, a.x, a.y, a.w, a.h}};
           }};
 }
@@ -206,8 +207,8 @@ void registerLookArt(ArtRegistry& art, const std::vector<Look>& looks, const Art
 }
 
 void registerRoomsArt(ArtRegistry& art, const ArtContext& context) {
-  for (int room = 1; room <= 7; ++room)
-    registerLookArt(art, rooms::roomLooks(rooms::roomContent(room)), context);
+  for (int room = 1; room <= kRoomCount; ++room)
+    registerLookArt(art, rooms::roomLooks(content::roomContent(room)), context);
 }
 
 }  // namespace sr

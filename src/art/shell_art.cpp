@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "engine/view.h"
 #include "shell/screens.h"
+#include "state/my_var.h"
 
 namespace sr {
 
@@ -105,7 +106,7 @@ struct RoomLook {
   const char* name;
   const char* wall;
 };
-constexpr std::array<RoomLook, 7> kRoomLooks{{
+constexpr std::array<RoomLook, kRoomCount> kRoomLooks{{
     {"Room 1", "#7a5c43"},
     {"Room 2", "#5d6e4e"},
     {"Room 3", "#4f5f7a"},

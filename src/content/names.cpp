@@ -3,114 +3,30 @@
 #include <array>
 #include <vector>
 
+#include "content/house_ids.h"
+
 namespace sr::content {
 
 namespace {
 
-// Entry id - 1.
+// Entry id - 1, and entry page - 2: the house's rows are in order (checked below).
 constexpr std::array<std::string_view, 61> kItems = {
-    "sewing tin",
-    "split log",
-    "emblem wedge",
-    "tassel key",
-    "minute hand",
-    "matchbox",
-    "butterfly winding key",
-    "clock weight",
-    "empty torch",
-    "toy wheels",
-    "spyglass lens",
-    "loaf tin of dough",
-    "fresh loaf",
-    "screwdriver",
-    "broom",
-    "scissors",
-    "tin mouse",
-    "magnet on a string",
-    "tool tin",
-    "crank arm",
-    "oil can",
-    "torch bulb",
-    "old penny",
-    "pill tin",
-    "clockwork mouse",
-    "locket",
-    "tack hammer",
-    "diary key",
-    "music-box crank",
-    "tin steam engine",
-    "drawer knob",
-    "brass hook",
-    "battery",
-    "crowbar",
-    "parcel",
-    "cog wheel",
-    "hooked broom",
-    "satchel",
-    "glass marble",
-    "iron key",
-    "front-door key",
-    "corkscrew",
-    "tiny silver key",
-    "corked bottle",
-    "thimble",
-    "iron casket",
-    "key stem",
-    "butterfly handle",
-    "nesting doll",
-    "diary",
-    "mouse tail",
-    "clock spring",
-    "sweet tin",
-    "brass screw",
-    "wooden walnut",
-    "red grip",
-    "eyepiece",
-    "spyglass",
-    "working torch",
-    "diamond key",
-    "piggy bank",
-};
+#define SR_NAME(number, constant, name) name,
+    SR_HOUSE_ITEMS(SR_NAME)};
+constexpr std::array<std::string_view, 36> kPages = {SR_HOUSE_CLUE_PAGES(SR_NAME)};
+#undef SR_NAME
 
-// Entry page - 2.
-constexpr std::array<std::string_view, 36> kPages = {
-    "the pond painting",
-    "the dresser painting",
-    "the night-tree painting",
-    "the bread card",
-    "stamp album, left page",
-    "the door card",
-    "the umbrella-stand label",
-    "the emblem note",
-    "the mouse-hole scrap",
-    "the song sheet",
-    "the monkey's paper",
-    "stamp album, right page",
-    "the glass slide",
-    "the chalk sketch",
-    "the rafter note",
-    "the lid engraving",
-    "the bottle label",
-    "the casket label",
-    "the shopping slip",
-    "the mouse tag",
-    "the crank tag",
-    "the broom tag",
-    "the star map",
-    "the trunk label",
-    "the torch label",
-    "the tin sticker",
-    "the pig's collar",
-    "the stem tag",
-    "the soot note",
-    "the crate label",
-    "the bedtime note",
-    "the staff plate",
-    "the stamped letter",
-    "the sponge card",
-    "the clock note",
-    "the prize card",
-};
+template <std::size_t N>
+constexpr bool inOrder(const std::array<int, N>& numbers, int first) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (numbers[i] != first + static_cast<int>(i)) return false;
+  }
+  return true;
+}
+#define SR_NUMBER(number, constant, name) number,
+static_assert(inOrder(std::array<int, 61>{SR_HOUSE_ITEMS(SR_NUMBER)}, 1));
+static_assert(inOrder(std::array<int, 36>{SR_HOUSE_CLUE_PAGES(SR_NUMBER)}, 2));
+#undef SR_NUMBER
 
 // Entry room - 1.
 constexpr std::array<std::string_view, 7> kRooms = {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/content.h"
+#include "content/house_ids.h"
 #include "engine/symbol_table.h"
 
 namespace sr::content {
@@ -40,6 +41,11 @@ struct RoomData {
   std::span<const FreePickup> pickups;
   std::span<const RoomSpotData> spots;
 };
+
+// The clue spot of a page placed in a content on frames from..to, by its centre.
+constexpr PlacementData clueSpotAt(CluePage page, int from, int to, double x, double y) {
+  return {.name = clueSpot(page), .symbol = clueSpot(page), .from = from, .to = to, .x = x, .y = y};
+}
 
 ZoomContent fromData(const ZoomData& z);
 RoomContent fromData(const RoomData& r);

@@ -10,9 +10,6 @@
 
 namespace sr::inventory {
 
-// The counted item, collected in pieces; its icon shows the count in its text `gtxt`.
-inline constexpr int kCountedItem = 3;
-
 // The icon `md<id>`, or null while the bar is not on screen.
 View* itemIcon(Bar& bar, int id);
 // Item `id` is the selected item: its icon shows frame 2.

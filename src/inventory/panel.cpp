@@ -2,6 +2,7 @@
 // whose tap clears the selection, shows the notice's "end" and closes the panel.
 #include "inventory/panel.h"
 
+#include "content/closeups.h"
 #include "engine/symbol_table.h"
 #include "inventory/bar.h"
 #include "inventory/inventory.h"
@@ -36,6 +37,15 @@ int inspectedItem(int page) {
 }
 
 std::string closeupSymbol(int item) { return "closeup" + std::to_string(item); }
+
+std::vector<content::ZoomContent> closeups() {
+  std::vector<content::ZoomContent> all;
+  for (const content::Closeup& c : content::closeupTables()) {
+    all.push_back(content::fromData(*c.zoom));
+    all.back().symbol = closeupSymbol(c.item);
+  }
+  return all;
+}
 
 View* inspectionPanel(Bar& bar) { return bar.view().child("panel"); }
 

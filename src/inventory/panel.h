@@ -20,7 +20,7 @@ int inspectedItem(int page);
 // The symbol of an item's close-up: "closeup<id>".
 std::string closeupSymbol(int item);
 
-// The twenty close-ups, in page order (closeups.cpp).
+// The twenty close-ups of the content tables, in page order, each with its symbol.
 std::vector<content::ZoomContent> closeups();
 
 // The panel with its pages, its close button and the close-ups, whose blocks `planBlock` plans.

@@ -4,6 +4,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 content::BlockPlanner blockPlanner(Context& ctx) {
   return [&ctx](Plan& plan, const Block& block) {
     std::visit([&plan, &ctx](const auto& b) { planBlock(plan, b, ctx); }, block);

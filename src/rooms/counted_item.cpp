@@ -1,6 +1,4 @@
-// The holder of the counted item (item 3): its three pieces are laid on places 7, 8 and 9.
-#include <array>
-
+// The holder of the counted item: its three pieces are laid on its put places, in order.
 #include "engine/stage.h"
 #include "inventory/inventory.h"
 #include "rooms/blocks.h"
@@ -8,27 +6,28 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
-constexpr std::array<int, 3> kPlaces{7, 8, 9};
-constexpr int kLastPlace = 9;
+constexpr int kLastPlace = kPiecePutPlaces.back();
 constexpr double kFadeSeconds = 0.3;
 
 std::string placeName(int p) { return "s" + std::to_string(p); }
 
-// Lays the next piece: the first empty place, in the order 7, 8, 9.
+// Lays the next piece: the first empty place, in order.
 void layPiece(View& content, int closing, Context& ctx) {
-  if (!ctx.selected(3)) return;
+  if (!ctx.selected(kCountedItem)) return;
   MyVar& s = ctx.state();
   int p = 0;
-  for (int place : kPlaces) {
+  for (int place : kPiecePutPlaces) {
     if (!isDone(s, black(place))) {
       p = place;
       break;
     }
   }
   if (p == 0) return;
-  ctx.icon(3)->gotoAndStop(1);
+  ctx.icon(kCountedItem)->gotoAndStop(1);
   setDone(s, black(p));
   s.BlackCount -= 1;
   inventory::Bar& bar = ctx.bar();
@@ -54,7 +53,8 @@ void layPiece(View& content, int closing, Context& ctx) {
 
 void planBlock(Plan& plan, const Holder& b, Context& ctx) {
   plan.role(b.child, {Role::Target, std::string(b.child) + ": lay a piece of item 3"});
-  for (int p : kPlaces) plan.role(placeName(p), {Role::Place, "place " + std::to_string(p)});
+  for (int p : kPiecePutPlaces)
+    plan.role(placeName(p), {Role::Place, "place " + std::to_string(p)});
   int closing = plan.frame(b.closing);
   int done = plan.frame(b.done);
   plan.onFrame(1, [b, closing, done, &ctx](View& content) {
@@ -64,7 +64,7 @@ void planBlock(Plan& plan, const Holder& b, Context& ctx) {
       content.gotoAndStop(done);
       return;
     }
-    for (int p : kPlaces) {
+    for (int p : kPiecePutPlaces) {
       if (View* piece = content.child(placeName(p))) piece->alpha = isDone(s, black(p)) ? 1 : 0;
     }
     if (View* spot = content.child(b.child)) {

@@ -1,5 +1,7 @@
 #include "rooms/dial_lock.h"
 
+#include "content/house_ids.h"
+#include "content/rooms.h"
 #include "engine/fault.h"
 #include "engine/stage.h"
 #include "inventory/inventory.h"
@@ -10,42 +12,46 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 const std::vector<LockParams> kLocks = {
     {.lock = 1,
      .answers = {5, 4, 9, 3, 6, 10},
-     .preconditions = {open(2), hit(6)},
+     .preconditions = {open(2), hit(kMatchbox)},
      .retires = {{4, 1}, {1, 1}},
      .reward = PiecePickup{.child = "pt2", .place = 1, .retires = 6}},
     {.lock = 2,
      .answers = {2, 4, 3, 5},
-     .preconditions = {hit(28)},
-     .removes = {50},
-     .reward = PickupSpot{.child = "pt1", .item = 17, .retires = 4}},
+     .preconditions = {hit(kDiaryKey)},
+     .removes = {kDiary},
+     .reward = PickupSpot{.child = "pt1", .item = kTinMouse, .retires = 4}},
     {.lock = 3,
      .answers = {4, 6, 3, 5},
      .preconditions = {open(21), open(9)},
      .retires = {{6, 3}, {6, 5}},
-     .removes = {26},
-     .reward =
-         PickupSpot{.child = "pt1", .item = 20, .retires = 2, .retireIf = {obj(55), obj(20)}}},
+     .removes = {kLocket},
+     .reward = PickupSpot{.child = "pt1",
+                          .item = kCrankArm,
+                          .retires = 2,
+                          .retireIf = {obj(kWoodenWalnut), obj(kCrankArm)}}},
     {.lock = 4,
      .answers = {3, 6, 2, 4, 5},
      .preconditions = {open(26)},
      .retires = {{5, 3}},
-     .removes = {29},
-     .reward = PickupSpot{.child = "pt1", .item = 23, .retires = 2}},
+     .removes = {kMusicBoxCrank},
+     .reward = PickupSpot{.child = "pt1", .item = kOldPenny, .retires = 2}},
     {.lock = 6,
      .answers = {1, 8, 1, 7, 1, 9, 1, 5, 1},
-     .preconditions = {hit(33)},
+     .preconditions = {hit(kBattery)},
      .retires = {{6, 2}},
-     .reward = PickupSpot{.child = "pt1", .item = 27, .retires = 1}},
+     .reward = PickupSpot{.child = "pt1", .item = kTackHammer, .retires = 1}},
     {.lock = 8,
      .answers = {4},
      .preconditions = {open(24)},
-     .removes = {58},
-     .reward = PickupSpot{.child = "pt1", .item = 41, .retires = 2}},
+     .removes = {kSpyglass},
+     .reward = PickupSpot{.child = "pt1", .item = kFrontDoorKey, .retires = 2}},
 };
 
 // The close-up's run-time data: the answers and the dial tapped last.
@@ -169,7 +175,7 @@ const LockParams* lockAt(int room, int hotspot) {
 }
 
 RoomHotspot lockPlace(int lock) {
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     for (int k = 1; k <= hotspotCount(room); ++k) {
       const LockParams* p = lockAt(room, k);
       if (p && p->lock == lock) return {room, k};

@@ -21,11 +21,11 @@ struct RoomHotspot {
 
 struct LockParams {
   int lock = 0;  // `PuzzleArr` entry; the room table that places it says where it stands
-  std::vector<int> answers;        // the frame dial i must show: entry i - 1
-  std::vector<Rec> preconditions;  // all must be done for the lock to open
+  std::vector<int> answers;                 // the frame dial i must show: entry i - 1
+  std::vector<content::Rec> preconditions;  // all must be done for the lock to open
   std::vector<RoomHotspot> retires;
   std::vector<int> removes;  // items taken out of the bar
-  std::variant<PickupSpot, PiecePickup> reward;
+  std::variant<content::PickupSpot, content::PiecePickup> reward;
 };
 
 // The parameters of lock k, or null when no lock has that entry.

@@ -9,6 +9,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 // A hotspot with a last look shows it (its last frame) while the look's condition holds.

@@ -47,7 +47,7 @@ class Manager final : public Behaviour {
 // A hotspot's own index `num`, and the last look its room's table gives it.
 struct HotspotNum final : Behaviour {
   int num = 0;
-  std::optional<LastLook> lastLook;
+  std::optional<content::LastLook> lastLook;
 };
 // A zoom view's recorded stacking position `ind`.
 struct ZoomSlot final : Behaviour {
@@ -61,11 +61,11 @@ Manager* managerOf(View& v);
 // What a room's manager holds, bottom first: the room twins, the hotspots, the room-level
 // spots and free pickups, the zoom views.
 struct ManagerLayout {
-  std::vector<Placement> below;                    // views of the room picture under the hotspots
-  std::vector<Box> hotspots;                       // where hotspot k lies: entry k - 1
-  std::vector<std::optional<LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
-  std::vector<Placement> above;                    // views of the room picture over the hotspots
-  std::vector<std::string> zooms;                  // the content symbol of zoom view k: entry k - 1
+  std::vector<Placement> below;        // views of the room picture under the hotspots
+  std::vector<content::Box> hotspots;  // where hotspot k lies: entry k - 1
+  std::vector<std::optional<content::LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
+  std::vector<Placement> above;    // views of the room picture over the hotspots
+  std::vector<std::string> zooms;  // the content symbol of zoom view k: entry k - 1
 };
 // Registers the manager "room<r>.dor", its hotspots "room<r>.d<k>" and its zoom views
 // "room<r>.m<k>", whose frame 2 holds the zoom content `zoom`.

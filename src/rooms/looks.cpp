@@ -6,6 +6,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 // The looks need only the roles and placements of a plan: its handlers never run, so they are

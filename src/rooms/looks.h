@@ -13,12 +13,12 @@ struct Look {
   enum class Kind { Content, Spot, Hotspot, Twin, Child } kind = Kind::Child;
   std::string symbol;
   std::string label;
-  Role role = Role::Plain;  // children only
-  Box box;                  // hotspots and twins: their size
+  content::Role role = content::Role::Plain;  // children only
+  content::Box box;                           // hotspots and twins: their size
   int frames = 1;
 };
 
-std::vector<Look> contentLooks(const ZoomContent& content);
-std::vector<Look> roomLooks(const RoomContent& room);
+std::vector<Look> contentLooks(const content::ZoomContent& content);
+std::vector<Look> roomLooks(const content::RoomContent& room);
 
 }  // namespace sr::rooms

@@ -7,6 +7,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 void finishGame(View& v, Context& ctx) {
   v.stop();
   ctx.unlockInput();

@@ -5,6 +5,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 // The tap on an openable (`mc1`, `mc2` ...): opens it, once or every visit (the dial lock's

@@ -8,6 +8,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 void retire(View& spot, int k) {
@@ -37,9 +39,9 @@ void piece_fun_2(View& spot, const PiecePickup& b, Context& ctx) {
   bool first = s.BlackCount <= 0;
   s.BlackCount += 1;
   if (first) {
-    inventory::subtakeInv(bar, spot, inventory::kCountedItem);
+    inventory::subtakeInv(bar, spot, kCountedItem);
   } else {
-    inventory::subtakeInv1(bar, spot, inventory::kCountedItem);
+    inventory::subtakeInv1(bar, spot, kCountedItem);
   }
   spot.off(TouchKind::Press);
   retire(spot, b.retires);
@@ -57,7 +59,7 @@ void setUpPickup(View& spot, const PickupSpot& b, Context& ctx) {
 }
 
 void setUpPiece(View& spot, const PiecePickup& b, Context& ctx) {
-  spot.setBehaviour(std::make_unique<PickupTag>(inventory::kCountedItem));
+  spot.setBehaviour(std::make_unique<PickupTag>(kCountedItem));
   if (isDone(ctx.state(), black(b.place))) {
     spot.visible = false;
     return;

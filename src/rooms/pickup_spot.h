@@ -13,7 +13,7 @@ struct PickupTag final : Behaviour {
 };
 
 // Sets up a spot when it is created: hidden if its item was taken, else waiting for a press.
-void setUpPickup(View& spot, const PickupSpot& b, Context& ctx);
-void setUpPiece(View& spot, const PiecePickup& b, Context& ctx);
+void setUpPickup(View& spot, const content::PickupSpot& b, Context& ctx);
+void setUpPiece(View& spot, const content::PiecePickup& b, Context& ctx);
 
 }  // namespace sr::rooms

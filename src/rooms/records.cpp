@@ -4,6 +4,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 template <class State>

@@ -5,6 +5,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 std::string roomPrefix(int room) { return "room" + std::to_string(room) + "."; }
 
 BuiltRoom buildRoom(RoomContent table, Context& ctx) {

@@ -13,21 +13,21 @@ namespace sr::rooms {
 
 struct BuiltRoom {
   int room = 0;
-  std::vector<Box> areas;                          // where hotspot k lies: entry k - 1
-  std::vector<std::optional<LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
-  std::vector<Shared<const Plan>> zooms;           // zoom view k: entry k - 1
-  std::vector<Shared<const Plan>> spots;
-  std::vector<Twin> twins;
-  std::vector<FreePickup> pickups;
+  std::vector<content::Box> areas;                          // where hotspot k lies: entry k - 1
+  std::vector<std::optional<content::LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
+  std::vector<Shared<const content::Plan>> zooms;           // zoom view k: entry k - 1
+  std::vector<Shared<const content::Plan>> spots;
+  std::vector<content::Twin> twins;
+  std::vector<content::FreePickup> pickups;
 };
 
 // The table gives each hotspot of its room exactly once; a hotspot left out or given twice, a room
 // outside 1..7, or a hotspot the room does not have, is an error of the table.
-BuiltRoom buildRoom(RoomContent table, Context& ctx);
+BuiltRoom buildRoom(content::RoomContent table, Context& ctx);
 
 // The start of every symbol name of a room: "room<r>.".
 std::string roomPrefix(int room);
 // The symbol of a free pickup of a room.
-std::string freePickupSymbol(int room, const FreePickup& p);
+std::string freePickupSymbol(int room, const content::FreePickup& p);
 
 }  // namespace sr::rooms

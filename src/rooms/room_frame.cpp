@@ -7,6 +7,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 void RoomFrame::dfun() {
   ctx_.playSound("Button");
   ctx_.state().down_num = 0;

@@ -1,6 +1,6 @@
 // A room from its table: the room frame, the manager with its hotspots and zoom views, the
 // zoom contents, the room twins, free pickups and room-level spots.
-#include "engine/fault.h"
+#include "content/rooms.h"
 #include "rooms/blocks.h"
 #include "rooms/hotspot_manager.h"
 #include "rooms/pickup_spot.h"
@@ -9,6 +9,8 @@
 #include "rooms/twins.h"
 
 namespace sr::rooms {
+
+using namespace content;
 
 void registerRoom(Library& library, RoomContent table, Context& ctx) {
   BuiltRoom b = buildRoom(std::move(table), ctx);
@@ -37,28 +39,7 @@ void registerRoom(Library& library, RoomContent table, Context& ctx) {
 }
 
 void registerRoomSymbols(Library& library, Context& ctx) {
-  for (int room = 1; room <= 7; ++room) registerRoom(library, roomContent(room), ctx);
-}
-
-RoomContent roomContent(int room) {
-  switch (room) {
-    case 1:
-      return room1Content();
-    case 2:
-      return room2Content();
-    case 3:
-      return room3Content();
-    case 4:
-      return room4Content();
-    case 5:
-      return room5Content();
-    case 6:
-      return room6Content();
-    case 7:
-      return room7Content();
-    default:
-      fault<std::invalid_argument>("no room " + std::to_string(room));
-  }
+  for (int room = 1; room <= kRoomCount; ++room) registerRoom(library, roomContent(room), ctx);
 }
 
 }  // namespace sr::rooms

@@ -4,6 +4,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 void planBlock(Plan& plan, const TapStage& b, Context& ctx) {
   plan.role(b.child, {Role::Target, std::string(b.child) + ": tap"});
   int to = plan.frame(b.play);

@@ -6,6 +6,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 namespace {
 
 void hideIfTaken(View& twin, const Twin& t, Context& ctx) {

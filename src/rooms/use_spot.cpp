@@ -8,6 +8,8 @@
 
 namespace sr::rooms {
 
+using namespace content;
+
 Rec recordOf(const UseSpot& b) { return b.record.index > 0 ? b.record : hit(b.item); }
 
 namespace {

@@ -4,12 +4,15 @@
 #include <variant>
 #include <vector>
 
+#include "content/rooms.h"
 #include "inventory/panel.h"
 #include "rooms/dial_lock.h"
 #include "rooms/records.h"
 #include "rooms/tables.h"
 
 namespace sr::rooms {
+
+using namespace content;
 
 namespace {
 
@@ -31,7 +34,7 @@ void addWays(const ZoomContent& content, Ways& ways) {
 const Ways& ways() {
   static const Ways all = [] {
     Ways w;
-    for (int room = 1; room <= 7; ++room) {
+    for (int room = 1; room <= kRoomCount; ++room) {
       const RoomContent table = roomContent(room);
       for (const Hotspot& h : table.hotspots) addWays(h.zoom, w);
       for (const RoomSpot& spot : table.spots) addWays(spot.content, w);

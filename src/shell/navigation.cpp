@@ -20,7 +20,7 @@ struct Room {
 };
 
 // The rooms in walk order, screens 4 to 10.
-constexpr std::array<Room, 7> kRooms{{
+constexpr std::array<Room, kRoomCount> kRooms{{
     {"main", "f1", "", true},
     {"f1", "f2", "main", false},
     {"f2", "f3", "f1", true},

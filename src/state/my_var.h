@@ -14,10 +14,18 @@
 namespace sr {
 
 // The number of hotspots (`d1`..`d<n>`) of rooms 1 to 7: entry r - 1.
-inline constexpr std::array<int, 7> kHotspotCounts{7, 5, 5, 5, 5, 5, 6};
+inline constexpr std::array kHotspotCounts{7, 5, 5, 5, 5, 5, 6};
+// The rooms, numbered from 1.
+inline constexpr int kRoomCount = static_cast<int>(kHotspotCounts.size());
 constexpr int hotspotCount(int room) {
   return kHotspotCounts.at(static_cast<std::size_t>(room - 1));
 }
+
+// The counted item, held in pieces, and its places in `BlackArr`: where its three pieces are
+// found, and where they are put, filled in this order.
+inline constexpr int kCountedItem = 3;
+inline constexpr std::array<int, 3> kPieceFoundPlaces{1, 2, 3};
+inline constexpr std::array<int, 3> kPiecePutPlaces{7, 8, 9};
 
 struct MyVar;
 // The hotspot list `MArr<room>` of room 1..7.
@@ -30,8 +38,8 @@ struct MyVar {
   StoreList HitArr = flagList(120);      // item id not yet used at its place (1) or used (0)
   StoreList openArr = countingList(26);  // openable k: k until opened, then 0
   StoreList PuzzleArr{"", "1", "2", "3", "4", "5", "6", "7", "8"};  // "Done" once lock k opens
-  StoreList BlackArr = flagList(32);  // places of the counted item (item 3)
-  int BlackCount = 0;                 // pieces of the counted item held now
+  StoreList BlackArr = flagList(32);                                // places of the counted item
+  int BlackCount = 0;  // pieces held now: found less put (the record check derives it)
 
   // Hotspot lists: the active hotspots of rooms 1 to 7, in listing order.
   StoreList MArr1 = countingList(hotspotCount(1));
@@ -46,9 +54,10 @@ struct MyVar {
   StoreList array;
 
   // Position and view state.
-  int lastFrame = 0;      // screen number of the room the player is in (4..10); 0 before any
-  int TopCount = 0;       // hotspot of the open zoom view in the current room; 0 when none
-  bool HitClip = false;   // a zoom view is open
+  int lastFrame = 0;     // screen number of the room the player is in (4..10); 0 before any
+  int TopCount = 0;      // hotspot of the open zoom view in the current room; 0 when none
+  bool HitClip = false;  // a zoom view is open
+  // Carried as well: written by the rooms, saved and restored, read by nothing.
   std::string ZoomCount;  // label of the room last shown
   int down_num = 0;
 

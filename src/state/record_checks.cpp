@@ -78,18 +78,13 @@ std::string checkRange(long long n, long long lo, long long hi) {
 
 namespace {
 
-// The counted item and its places in `BlackArr`: where pieces are found, where they are put.
-constexpr long long kCountedItem = 3;
-constexpr std::size_t kFoundPlaces[] = {1, 2, 3};
-constexpr std::size_t kPutPlaces[] = {7, 8, 9};
-
 // Pieces held now, from the places; nothing when the places contradict each other.
 std::optional<int> piecesHeld(const StoreList& places, std::string& why) {
   int found = 0, put = 0;
-  for (std::size_t k : kFoundPlaces) found += isDone(places, k) ? 1 : 0;
-  for (std::size_t k : kPutPlaces) {
-    if (!isDone(places, k)) continue;
-    if (put != static_cast<int>(k - kPutPlaces[0])) {
+  for (int k : kPieceFoundPlaces) found += isDone(places, static_cast<std::size_t>(k)) ? 1 : 0;
+  for (int k : kPiecePutPlaces) {
+    if (!isDone(places, static_cast<std::size_t>(k))) continue;
+    if (put != k - kPiecePutPlaces[0]) {
       why = "a piece is put in place " + std::to_string(k) + " before the places before it";
       return std::nullopt;
     }

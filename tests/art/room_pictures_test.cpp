@@ -11,6 +11,7 @@
 
 #include "art/picture_book.h"
 #include "backends/native/picture_folder.h"
+#include "content/rooms.h"
 #include "inventory/panel.h"
 #include "rooms/looks.h"
 #include "rooms/room_build.h"
@@ -19,8 +20,8 @@
 namespace sr::art {
 namespace {
 
+using content::Role;
 using rooms::Look;
-using rooms::Role;
 
 struct Gaps {
   const PictureBook& book;
@@ -70,15 +71,15 @@ struct Gaps {
 TEST(RoomPictures, EveryPlacedSymbolHasAPictureOnEachFrameItShowsOn) {
   const PictureBook book(loadPictures(SR_ART_DIR));
   Gaps gaps{book, {}};
-  for (int room = 1; room <= 7; ++room) {
-    const rooms::RoomContent table = rooms::roomContent(room);
+  for (int room = 1; room <= kRoomCount; ++room) {
+    const content::RoomContent table = content::roomContent(room);
     gaps.frame("room" + std::to_string(room), 1);
     for (const Look& l : rooms::roomLooks(table)) gaps.look(l);
-    for (const rooms::Hotspot& h : table.hotspots) {
+    for (const content::Hotspot& h : table.hotspots) {
       if (h.lastLook) gaps.frame(rooms::roomPrefix(room) + "d" + std::to_string(h.number), 3);
     }
   }
-  for (const rooms::ZoomContent& closeup : inventory::closeups()) {
+  for (const content::ZoomContent& closeup : inventory::closeups()) {
     for (const Look& l : rooms::contentLooks(closeup)) gaps.look(l);
   }
   std::string list;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace sr::rooms {
+using namespace content;
 namespace {
 
 // The tables are only registered here: their handlers never run, so no shell is attached.
@@ -37,7 +38,8 @@ TEST(ContentBuilder, ChildrenGetTheirOwnSymbolsUnlessTheTableNamesOne) {
 
 TEST(ContentBuilder, ADialLockPlacesItsChildrenAndFrames) {
   Library library;
-  registerZoomContent(library, {.symbol = "lock", .blocks = {DialLock{.lock = 6}}}, blockPlanner(detached));
+  registerZoomContent(library, {.symbol = "lock", .blocks = {DialLock{.lock = 6}}},
+                      blockPlanner(detached));
   const Symbol& s = library.get("lock");
   EXPECT_EQ(s.frames, 5);
   for (const char* name : {"mc1", "d1", "d9", "Down_btn", "hint", "pt1"}) {
@@ -78,7 +80,8 @@ TEST(ContentBuilder, ATableErrorIsRefusedAtRegistration) {
   };
   for (const Case& c : cases) {
     Library library;
-    EXPECT_THROW(registerZoomContent(library, c.content, blockPlanner(detached)), std::invalid_argument)
+    EXPECT_THROW(registerZoomContent(library, c.content, blockPlanner(detached)),
+                 std::invalid_argument)
         << c.what;
   }
 }

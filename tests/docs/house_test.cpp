@@ -7,12 +7,15 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/house_ids.h"
 #include "content/names.h"
+#include "content/rooms.h"
 #include "inventory/clue_viewer.h"
 #include "inventory/panel.h"
 #include "rooms/dial_lock.h"
@@ -22,6 +25,7 @@ namespace sr::testing {
 namespace {
 
 using namespace rooms;
+using namespace content;
 
 struct LockRow {
   int lock = 0;
@@ -107,7 +111,7 @@ bool holdsSpot(const ZoomContent& c, int page) {
 class HouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int r = 1; r <= 7; ++r) rooms_.push_back(roomContent(r));
+    for (int r = 1; r <= kRoomCount; ++r) rooms_.push_back(roomContent(r));
     closeups_ = inventory::closeups();
   }
   std::vector<Host> hosts(int page) const {
@@ -240,6 +244,49 @@ TEST_F(HouseTest, TheGameNamesEveryThingAsTheDesignDoes) {
     for (const auto& row : rows) {
       ASSERT_GT(row.size(), t.nameColumn) << t.heading;
       EXPECT_EQ(t.name(std::stoi(row[0])), row[t.nameColumn]) << t.heading << ", " << row[0];
+    }
+  }
+}
+
+// The constant a table writes for an item or a clue page spells that row's name in the design
+// ("the diary key": kDiaryKey), and the design gives that name to that number.
+TEST_F(HouseTest, TheTablesConstantsSpellTheDesignsNames) {
+  struct Row {
+    int number;
+    std::string constant, name;
+  };
+  // "the monkey's paper" -> "MonkeysPaper"
+  auto spelled = [](std::string name) {
+    if (name.rfind("the ", 0) == 0) name.erase(0, 4);
+    std::string out;
+    bool upper = true;
+    for (char c : name) {
+      if (c == '\'') continue;
+      if (!std::isalnum(static_cast<unsigned char>(c))) {
+        upper = true;
+      } else {
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+      }
+    }
+    return out;
+  };
+#define SR_ROW(number, constant, name) {number, #constant, name},
+  const std::vector<Row> items = {SR_HOUSE_ITEMS(SR_ROW)};
+  const std::vector<Row> pages = {SR_HOUSE_CLUE_PAGES(SR_ROW)};
+#undef SR_ROW
+  struct Table {
+    std::string heading;
+    std::size_t nameColumn;
+    const std::vector<Row>& rows;
+  };
+  for (const Table& t : {Table{"## The items", 1, items}, Table{"## The clue pages", 2, pages}}) {
+    std::map<int, std::string> design;
+    for (const auto& row : rowsUnder(t.heading)) design[std::stoi(row[0])] = row[t.nameColumn];
+    EXPECT_EQ(t.rows.size(), design.size()) << t.heading;
+    for (const Row& r : t.rows) {
+      EXPECT_EQ(r.name, design[r.number]) << t.heading << ", " << r.number;
+      EXPECT_EQ(r.constant, spelled(r.name)) << t.heading << ", " << r.number;
     }
   }
 }

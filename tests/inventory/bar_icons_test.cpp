@@ -97,7 +97,7 @@ TEST_F(BarIcons, AContinuedGameShowsTheSavedBarWithNothingSelected) {
   setDone(state().BlackArr, 1);
   setDone(state().BlackArr, 2);
   state().BlackCount = 2;
-  take({inventory::kCountedItem, 9, 1});
+  take({kCountedItem, 9, 1});
   ASSERT_TRUE(tapIcon(9));
   saveFun(store, state(), shell().saved(), shell().once());
   start();

@@ -86,13 +86,13 @@ TEST_F(BarRemove, TheCountedItemLeavesAtCountZeroFromAnySlot) {
     state().array.clear();
     state().BlackCount = 1;
     std::vector<int> order{11, 12};
-    order.insert(order.begin() + static_cast<long>(slot), inventory::kCountedItem);
+    order.insert(order.begin() + static_cast<long>(slot), kCountedItem);
     // Taken last-first so that `order` is the slot order.
     for (auto it = order.rbegin(); it != order.rend(); ++it) take({*it});
-    ASSERT_EQ(held()[slot], inventory::kCountedItem);
-    ASSERT_TRUE(tapIcon(inventory::kCountedItem));
+    ASSERT_EQ(held()[slot], kCountedItem);
+    ASSERT_TRUE(tapIcon(kCountedItem));
 
-    icon(inventory::kCountedItem).gotoAndStop(1);  // the holder deselects before laying it
+    icon(kCountedItem).gotoAndStop(1);  // the holder deselects before laying it
     state().BlackCount = 0;
     inventory::BtextFun(game.bar());
     inventory::loopFun(game.bar());
@@ -103,8 +103,8 @@ TEST_F(BarRemove, TheCountedItemLeavesAtCountZeroFromAnySlot) {
   }
   // A piece found afterwards counts as the first again.
   state().BlackCount = 1;
-  take({inventory::kCountedItem});
-  EXPECT_EQ(held().front(), inventory::kCountedItem);
+  take({kCountedItem});
+  EXPECT_EQ(held().front(), kCountedItem);
   EXPECT_EQ(view("md3/gtxt").text, "1");
 }
 

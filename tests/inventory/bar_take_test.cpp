@@ -84,7 +84,7 @@ TEST_F(BarTake, AnItemAlreadyHeldMovesToSlotZeroInsteadOfTakingASecondSlot) {
 // count shows the new number when the flight ends.
 TEST_F(BarTake, AFurtherPieceKeepsTheBarAndRefreshesTheCountWhenItLands) {
   state().BlackCount = 1;
-  take({inventory::kCountedItem, 9});
+  take({kCountedItem, 9});
   View& count = view("md3/gtxt");
   EXPECT_TRUE(count.visible);
   EXPECT_EQ(count.text, "1");
@@ -92,11 +92,11 @@ TEST_F(BarTake, AFurtherPieceKeepsTheBarAndRefreshesTheCountWhenItLands) {
 
   state().BlackCount = 2;
   View& s = spot(600, 120);
-  inventory::subtakeInv1(game.bar(), s, inventory::kCountedItem);
+  inventory::subtakeInv1(game.bar(), s, kCountedItem);
   EXPECT_FALSE(s.visible);
   EXPECT_TRUE(locked());
   EXPECT_EQ(icon(9).currentFrame(), 1);  // the selection is cleared
-  EXPECT_EQ(flyer().currentFrame(), inventory::kCountedItem);
+  EXPECT_EQ(flyer().currentFrame(), kCountedItem);
   advanceMs(350);
   EXPECT_TRUE(locked());
   EXPECT_EQ(count.text, "1");

@@ -76,15 +76,15 @@ TEST_F(ClueViewer, ASpotOpensItsPageAgainEveryTime) {
 TEST_F(ClueViewer, ASpotWorksWhenItsContentMovesOnAtCreation) {
   // Content whose frame-1 cue moves on at once (its part was opened before), with the spot on
   // both frames: the spot is made on frame 1 and stays for frame 2.
-  rooms::registerZoomContent(
+  content::registerZoomContent(
       game.library(),
       {.symbol = "test_opened",
        .frames = 2,
        .children = {{"mc1", "", 1, 1, 400, 200},
                     {inventory::clueSymbol(7), inventory::clueSymbol(7), 1, 2, 400, 300}},
-       .blocks = {rooms::Openable{.child = "mc1", .flag = 1}}},
+       .blocks = {content::Openable{.child = "mc1", .flag = 1}}},
       rooms::blockPlanner(game.rooms()));
-  setDone(rooms::open(1));
+  setDone(content::open(1));
   View& content = view("room").addChild("test_opened", "zoom");
   ASSERT_EQ(content.currentFrame(), 2);
   ASSERT_TRUE(tapSpot(7));

@@ -50,8 +50,8 @@ class PanelTest : public BarTest {
     ASSERT_EQ(icon(item).currentFrame(), 2);
   }
 
-  bool isDone(rooms::Rec r) { return rooms::isDone(state(), r); }
-  void setDone(rooms::Rec r) { rooms::setDone(state(), r); }
+  bool isDone(content::Rec r) { return rooms::isDone(state(), r); }
+  void setDone(content::Rec r) { rooms::setDone(state(), r); }
 };
 
 }  // namespace sr::testing

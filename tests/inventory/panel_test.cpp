@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "content/rooms.h"
 #include "panel_fixture.h"
 #include "rooms/dial_lock.h"
 #include "rooms/room_play.h"
@@ -11,10 +12,10 @@
 namespace sr::testing {
 namespace {
 
-using rooms::hit;
-using rooms::obj;
-using rooms::open;
-using rooms::Rec;
+using content::hit;
+using content::obj;
+using content::open;
+using content::Rec;
 
 using InspectionPanel = PanelTest;
 
@@ -382,7 +383,7 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
   const Walk& w = walkOf(item);
   const rooms::LockParams& lock = lockRemoving(item);
   const int room = rooms::lockPlace(lock.lock).room;
-  use(rooms::roomContent(room));
+  use(content::roomContent(room));
   enter(room);
   for (const Action& a : w.actions) {
     if (a.item > 0) hold(a.item);
@@ -408,7 +409,7 @@ TEST_P(LockTakesItAway, OnceTheCloseupsLastStageIsDone) {
   ASSERT_TRUE(tapOn(part(hotspot, "mc1")));
   dialTo(hotspot, lock.answers);
   settle();
-  EXPECT_TRUE(rooms::isDone(state(), rooms::puzzle(lock.lock)));
+  EXPECT_TRUE(rooms::isDone(state(), content::puzzle(lock.lock)));
   EXPECT_FALSE(held(item));
   EXPECT_EQ(inventory::itemIcon(game.bar(), item)->x, inventory::kParkedX);
 }

@@ -7,6 +7,7 @@ namespace sr::testing {
 namespace {
 
 using namespace rooms;
+using namespace content;
 
 class DialLockTest : public RoomTest {
  protected:

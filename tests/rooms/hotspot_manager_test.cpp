@@ -7,20 +7,20 @@
 namespace sr::testing {
 namespace {
 
-using rooms::RoomContent;
+using content::RoomContent;
 
 class ManagerTest : public RoomTest {
  protected:
   void SetUp() override {
-    for (int r = 1; r <= 7; ++r) {
+    for (int r = 1; r <= kRoomCount; ++r) {
       if (r != 4) use(RoomContent{.room = r});
     }
     // Room 4's hotspot 3 has the last look of the real room.
     use(RoomContent{.room = 4,
                     .hotspots = {{.number = 3,
                                   .area = {450, 110, 120, 100},
-                                  .lastLook = rooms::LastLook{.shown = rooms::black(9),
-                                                              .until = rooms::obj(44)}}}});
+                                  .lastLook = content::LastLook{.shown = content::black(9),
+                                                                .until = content::obj(44)}}}});
   }
   bool arrowsShown() { return view("Right_btn").visible && view("Left_btn").visible; }
   bool arrowsHidden() { return !view("Right_btn").visible && !view("Left_btn").visible; }
@@ -29,7 +29,7 @@ class ManagerTest : public RoomTest {
 
 TEST_F(ManagerTest, EveryRoomHasItsHotspotsAndListsThemAtANewGame) {
   const int counts[] = {7, 5, 5, 5, 5, 5, 6};
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     SCOPED_TRACE("room " + std::to_string(room));
     if (room == 1)
       enter(1);
@@ -185,14 +185,14 @@ TEST_F(ManagerTest, ACrossRoomRetireShowsAtTheNextLayout) {
 
 TEST_F(ManagerTest, RoomFoursThirdHotspotShowsItsLastLookAndStillOpens) {
   enter();
-  rooms::setDone(state(), rooms::black(9));
+  rooms::setDone(state(), content::black(9));
   shell().showScreen("f3");
   EXPECT_EQ(hotspot(3).currentFrame(), 3);
   ASSERT_TRUE(tapHotspot(3));
   EXPECT_EQ(zoomView(3).currentFrame(), 2);
   ASSERT_TRUE(tapBack());
   EXPECT_EQ(hotspot(3).currentFrame(), 3);
-  rooms::setDone(state(), rooms::obj(44));
+  rooms::setDone(state(), content::obj(44));
   reenter(4);
   EXPECT_EQ(hotspot(3).currentFrame(), 1);
 }

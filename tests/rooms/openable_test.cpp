@@ -5,6 +5,7 @@ namespace sr::testing {
 namespace {
 
 using namespace rooms;
+using namespace content;
 
 class OpenableTest : public RoomTest {
  protected:

@@ -6,6 +6,7 @@ namespace sr::testing {
 namespace {
 
 using namespace rooms;
+using namespace content;
 
 class PickupSpotTest : public RoomTest {
  protected:

@@ -2,6 +2,7 @@
 // three-stage hotspot 4 with its chained twin, the pickups that retire their hotspots, the free
 // item 58 and the clue spots, played on the room's own table; item 6 at both its places and the
 // lock's retires played once more with room 4's table.
+#include "content/rooms.h"
 #include "room_walk.h"
 
 namespace sr::testing {
@@ -15,8 +16,8 @@ const std::vector<int> kAnswers{5, 4, 9, 3, 6, 10};
 class Room1 : public RoomWalk {
  protected:
   void SetUp() override {
-    use(rooms::room1Content());
-    use(rooms::RoomContent{.room = 4});  // a plain room 4, for the cross-room retire
+    use(content::room1Content());
+    use(content::RoomContent{.room = 4});  // a plain room 4, for the cross-room retire
     enter(kRoom);
   }
 
@@ -33,7 +34,7 @@ TEST_F(Room1, Item6StaysInTheBarUntilItIsUsedInRoom4Too) {
   for (bool usedInRoom4 : {false, true}) {
     SCOPED_TRACE(usedInRoom4 ? "room 4 done before" : "room 1 first");
     enter(kRoom);
-    if (usedInRoom4) markDone(rooms::open(2));
+    if (usedInRoom4) markDone(content::open(2));
     hold(6);
     useOn(1, 6);
     EXPECT_EQ(zoom(1).currentFrame(), 50);
@@ -65,15 +66,15 @@ TEST_F(Room1, TheLockOpensOnlyWithItem6UsedInBothRoomsAndRetiresBothPlaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     enter(kRoom);
-    if (c.room4) markDone(rooms::open(2));
-    if (c.room1) markDone(rooms::hit(6));
+    if (c.room4) markDone(content::open(2));
+    if (c.room1) markDone(content::hit(6));
     ASSERT_TRUE(tapHotspot(6));
     ASSERT_TRUE(tapOn(part(6, "mc1")));
     EXPECT_EQ(part(6, "hint").visible, c.opens);
     dialTo(6, kAnswers);
     settle();
     EXPECT_EQ(zoom(6).currentFrame(), c.opens ? 5 : 2);
-    EXPECT_EQ(rooms::isDone(state(), rooms::puzzle(1)), c.opens);
+    EXPECT_EQ(rooms::isDone(state(), content::puzzle(1)), c.opens);
     const std::vector<long long> room1 = c.opens ? listedWithout(kRoom, 1) : kAllListed;
     const std::vector<long long> room4 =
         c.opens ? std::vector<long long>{2, 3, 4, 5} : std::vector<long long>{1, 2, 3, 4, 5};
@@ -84,8 +85,8 @@ TEST_F(Room1, TheLockOpensOnlyWithItem6UsedInBothRoomsAndRetiresBothPlaces) {
 }
 
 TEST_F(Room1, OpeningTheLockLeavesItsViewOpenAndRetiresHotspot1HereAndInRoom4OnTheirNextLayout) {
-  markDone(rooms::open(2));
-  markDone(rooms::hit(6));
+  markDone(content::open(2));
+  markDone(content::hit(6));
   solveLock();
   ASSERT_EQ(zoom(6).currentFrame(), 5);
   EXPECT_EQ(state().TopCount, 6) << "a cross-room retire leaves the open view alone";
@@ -93,7 +94,7 @@ TEST_F(Room1, OpeningTheLockLeavesItsViewOpenAndRetiresHotspot1HereAndInRoom4OnT
 
   ASSERT_TRUE(take(3));
   settle();
-  EXPECT_TRUE(rooms::isDone(state(), rooms::black(1)));
+  EXPECT_TRUE(rooms::isDone(state(), content::black(1)));
   EXPECT_EQ(state().BlackCount, 1);
   EXPECT_TRUE(held(3));
   EXPECT_EQ(listed(kRoom), (std::vector<long long>{2, 3, 4, 5, 7}));
@@ -225,7 +226,7 @@ TEST_F(Room1, TheCluePagesOfRoom1OpenFromTheirZoomViewsBeforeAndAfterTheirWork) 
   for (bool done : {false, true}) {
     enter(kRoom);
     if (done) {
-      for (int id : {6, 7, 5, 8, 23}) markDone(rooms::hit(id));  // each view on its done frame
+      for (int id : {6, 7, 5, 8, 23}) markDone(content::hit(id));  // each view on its done frame
     }
     for (auto [k, page] : spots) {
       SCOPED_TRACE("page " + std::to_string(page) + (done ? ", work done" : ""));
@@ -241,8 +242,8 @@ TEST_F(Room1, TheCluePagesOfRoom1OpenFromTheirZoomViewsBeforeAndAfterTheirWork) 
 class Room1And4 : public RoomWalk {
  protected:
   void SetUp() override {
-    use(rooms::room1Content());
-    use(rooms::room4Content());
+    use(content::room1Content());
+    use(content::room4Content());
     enter(1);
   }
   void walk(const char* arrow, int times) {

@@ -1,6 +1,7 @@
 // Room 2: the forgetful lid of hotspot 2, the two stages of hotspot 3 (the second one unfaded)
 // with their chained twin, the lock that takes item 50 out of the bar, the pickups that retire
 // their hotspots, the free items 15 and 16 and the clue spots, played on the room's own table.
+#include "content/rooms.h"
 #include "room_walk.h"
 
 namespace sr::testing {
@@ -14,7 +15,7 @@ const std::vector<int> kAnswers{2, 4, 3, 5};
 class Room2 : public RoomWalk {
  protected:
   void SetUp() override {
-    use(rooms::room2Content());
+    use(content::room2Content());
     enter(kRoom);
   }
 };
@@ -80,7 +81,7 @@ TEST_F(Room2, TheLockOpensOnlyAfterItem28WasUsedOnItem50AndTakesItem50OutOfTheBa
     enter(kRoom);
     for (int id : {10, 50, 14}) hold(id);  // the bar: 14, 50, 10
     const double slot1 = inventory::itemIcon(game.bar(), 50)->y;
-    if (item28Used) markDone(rooms::hit(28));
+    if (item28Used) markDone(content::hit(28));
     ASSERT_TRUE(tapHotspot(4));
     ASSERT_TRUE(tapOn(part(4, "mc1")));
     EXPECT_EQ(part(4, "hint").visible, item28Used);
@@ -116,8 +117,8 @@ TEST_F(Room2, EachPickupRetiresItsOwnHotspotAndTheTwinsShowItTaken) {
   for (const Case& c : cases) {
     SCOPED_TRACE("hotspot " + std::to_string(c.hotspot));
     enter(kRoom);
-    for (int id : {2, 12}) markDone(rooms::hit(id));
-    markDone(rooms::puzzle(2));
+    for (int id : {2, 12}) markDone(content::hit(id));
+    markDone(content::puzzle(2));
     ASSERT_TRUE(tapHotspot(c.hotspot));
     ASSERT_TRUE(take(c.item));
     settle();
@@ -161,8 +162,8 @@ TEST_F(Room2, TheCluePagesOfRoom2OpenFromTheirZoomViewsBeforeAndAfterTheirWork) 
                  (c.done ? ", work done" : ""));
     enter(kRoom);
     if (c.done) {  // each view on its done frame
-      for (int id : {2, 12}) markDone(rooms::hit(id));
-      markDone(rooms::puzzle(2));
+      for (int id : {2, 12}) markDone(content::hit(id));
+      markDone(content::puzzle(2));
     }
     ASSERT_TRUE(tapHotspot(c.hotspot));
     if (c.dialCloseUp) {

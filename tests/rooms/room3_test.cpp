@@ -1,5 +1,6 @@
 // Room 3: the lock of hotspot 2 with item 55 beside it, the shared item 21, the exit door and
 // the door's finishing twin, played on the room's own table.
+#include "content/rooms.h"
 #include "rooms/records.h"
 #include "rooms/room_play.h"
 #include "state/progress.h"
@@ -13,7 +14,7 @@ constexpr int kRoom = 3;
 class Room3 : public RoomPlay {
  protected:
   void SetUp() override {
-    use(rooms::room3Content());
+    use(content::room3Content());
     enter(kRoom);
   }
 
@@ -136,7 +137,7 @@ TEST_F(Room3, TheDoorIgnoresOtherItemsAndEndsTheGameWithItem41) {
   ASSERT_TRUE(tapHotspot(5));
   select(12);
   ASSERT_TRUE(tapOn(part(5, "mc1")));
-  EXPECT_FALSE(rooms::isDone(state(), rooms::hit(41)));
+  EXPECT_FALSE(rooms::isDone(state(), content::hit(41)));
   EXPECT_TRUE(selected(12));
   EXPECT_FALSE(locked());
 

@@ -1,5 +1,6 @@
 // Room 4: the holder of the counted item's three pieces with hotspot 3's third look, the
 // second place of the shared item 6 and the lock of hotspot 2, played on the room's own table.
+#include "content/rooms.h"
 #include "rooms/dial_lock.h"
 #include "rooms/records.h"
 #include "rooms/room_play.h"
@@ -13,8 +14,8 @@ constexpr int kRoom = 4;
 class Room4 : public RoomPlay {
  protected:
   void SetUp() override {
-    use(rooms::room3Content());
-    use(rooms::room4Content());
+    use(content::room3Content());
+    use(content::room4Content());
     enter(kRoom);
   }
 
@@ -23,10 +24,10 @@ class Room4 : public RoomPlay {
   void findPieces(int n) {
     for (int p = 1; p <= n; ++p) state().BlackArr[static_cast<std::size_t>(p)] = 0LL;
     state().BlackCount = n;
-    hold(inventory::kCountedItem);
+    hold(kCountedItem);
   }
   std::string count() { return inventory::itemIcon(game.bar(), 3)->child("gtxt")->text; }
-  bool laid(int place) { return rooms::isDone(state(), rooms::black(place)); }
+  bool laid(int place) { return rooms::isDone(state(), content::black(place)); }
   double piece(int place) { return part(3, "s" + std::to_string(place)).alpha; }
   // Selects item 3 and taps the holder, then lets the fade (and any closing) end.
   void layPiece() {
@@ -136,7 +137,7 @@ TEST_F(Room4, Item6UsedHereStaysUntilRoom1IsDoneAndTheHotspotStaysActive) {
     if (c.room1Done) state().HitArr[6] = 0LL;
     hold(6);
     useOn(1, 6);
-    EXPECT_TRUE(rooms::isDone(state(), rooms::open(2)));
+    EXPECT_TRUE(rooms::isDone(state(), content::open(2)));
     EXPECT_EQ(held(6), !c.consumed);
     if (!c.consumed) {
       EXPECT_TRUE(selected(6));

@@ -1,6 +1,7 @@
 // Room 5: the nine-dial lock and its retire in room 6, the shared item 7, the tap sequence of
 // hotspot 3 replayed on each visit and retired by the lock of room 4, the box of hotspot 5, and
 // the twins and free pickup, played on the room's own table.
+#include "content/rooms.h"
 #include "rooms/dial_lock.h"
 #include "rooms/records.h"
 #include "rooms/room_play.h"
@@ -15,11 +16,11 @@ const std::vector<int> kAnswers{1, 8, 1, 7, 1, 9, 1, 5, 1};
 class Room5 : public RoomPlay {
  protected:
   void SetUp() override {
-    use(rooms::room5Content());
+    use(content::room5Content());
     enter(kRoom);
   }
 
-  bool done(rooms::Rec r) { return rooms::isDone(state(), r); }
+  bool done(content::Rec r) { return rooms::isDone(state(), r); }
   // Taps the stage target of the open tap sequence and lets its animation end.
   void tapStage(const std::string& target) {
     ASSERT_TRUE(tapOn(part(3, target)));
@@ -37,16 +38,16 @@ TEST_F(Room5, TheLockWaitsForItem33OnItem9AndThenOpensOnTheNextDialTapThatLeaves
   dialTo(1, kAnswers);
   settle();
   EXPECT_EQ(zoom(1).currentFrame(), 2) << "right answers, item 33 not yet used on item 9";
-  EXPECT_FALSE(done(rooms::puzzle(6)));
+  EXPECT_FALSE(done(content::puzzle(6)));
 
   state().HitArr[33] = 0LL;  // item 33 used on item 9 in the inspection panel
   settle();
   EXPECT_EQ(zoom(1).currentFrame(), 2) << "answers are tested only on a dial tap";
   View& first = part(1, "d1");
   for (int i = 1; i < rooms::kDialFrames; ++i) ASSERT_TRUE(tapOn(first));
-  EXPECT_FALSE(done(rooms::puzzle(6))) << "dial 1 on frame 10";
+  EXPECT_FALSE(done(content::puzzle(6))) << "dial 1 on frame 10";
   ASSERT_TRUE(tapOn(first));
-  EXPECT_TRUE(done(rooms::puzzle(6)));
+  EXPECT_TRUE(done(content::puzzle(6)));
   EXPECT_EQ(listed(6), (std::vector<long long>{1, 3, 4, 5})) << "room 6 hotspot 2 at once";
   EXPECT_EQ(listed(kRoom), (std::vector<long long>{1, 2, 3, 4, 5}));
   settle();
@@ -72,7 +73,7 @@ TEST_F(Room5, SharedItem7StaysInTheBarUnlessRoom1HadItFirst) {
     if (room1First) state().HitArr[7] = 0LL;
     hold(7);
     useOn(2, 7);
-    EXPECT_TRUE(done(rooms::open(4)));
+    EXPECT_TRUE(done(content::open(4)));
     EXPECT_EQ(held(7), !room1First);
     if (!room1First) {
       EXPECT_TRUE(selected(7));
@@ -106,7 +107,7 @@ TEST_F(Room5, TheTapSequenceStartsAgainOnEveryVisitAndMarksFlag26OnlyAtItsEnd) {
   tapStage("mc3");
   EXPECT_EQ(zoom(3).currentFrame(), 105);
   ASSERT_TRUE(tapBack());
-  EXPECT_FALSE(done(rooms::open(26)));
+  EXPECT_FALSE(done(content::open(26)));
 
   for (int visit = 1; visit <= 2; ++visit) {
     SCOPED_TRACE(visit);
@@ -114,16 +115,16 @@ TEST_F(Room5, TheTapSequenceStartsAgainOnEveryVisitAndMarksFlag26OnlyAtItsEnd) {
     EXPECT_EQ(zoom(3).currentFrame(), 35) << "opens on a2";
     for (const char* target : {"mc2", "mc3", "mc4"}) {
       if (visit == 1) {
-        EXPECT_FALSE(done(rooms::open(26))) << "before " << target;
+        EXPECT_FALSE(done(content::open(26))) << "before " << target;
       }
       tapStage(target);
     }
     EXPECT_EQ(zoom(3).currentFrame(), 142);
     if (visit == 1) {
-      EXPECT_FALSE(done(rooms::open(26)));
+      EXPECT_FALSE(done(content::open(26)));
     }
     tapStage("mc5");
-    EXPECT_TRUE(done(rooms::open(26)));
+    EXPECT_TRUE(done(content::open(26)));
     EXPECT_EQ(zoom(3).currentFrame(), 176);
     EXPECT_FALSE(locked());
     EXPECT_EQ(listed(kRoom), (std::vector<long long>{1, 2, 3, 4, 5})) << "never retires itself";
@@ -138,7 +139,7 @@ TEST_F(Room5, TheLockOfRoom4RetiresHotspot3OnceTheSequenceIsDone) {
   use({.room = 4,
        .hotspots = {{.number = 2,
                      .area = {300, 110, 120, 100},
-                     .zoom = {.blocks = {rooms::DialLock{.lock = 4}}}}}});
+                     .zoom = {.blocks = {content::DialLock{.lock = 4}}}}}});
   hold(29);
   useOn(3, 29);
   for (const char* target : {"mc2", "mc3", "mc4", "mc5"}) tapStage(target);
@@ -149,7 +150,7 @@ TEST_F(Room5, TheLockOfRoom4RetiresHotspot3OnceTheSequenceIsDone) {
   ASSERT_TRUE(tapOn(part(2, "mc1")));
   dialTo(2, {3, 6, 2, 4, 5});
   settle();
-  ASSERT_TRUE(done(rooms::puzzle(4)));
+  ASSERT_TRUE(done(content::puzzle(4)));
   EXPECT_EQ(listed(kRoom), (std::vector<long long>{1, 2, 4, 5}));
 
   shell().showScreen(3 + kRoom);
@@ -162,7 +163,7 @@ TEST_F(Room5, TheBoxOfHotspot5StaysOpenUntilItem30IsTaken) {
   ASSERT_TRUE(tapHotspot(5));
   EXPECT_EQ(zoom(5).currentFrame(), 1);
   ASSERT_TRUE(tapOn(part(5, "mc1")));
-  EXPECT_TRUE(done(rooms::open(6)));
+  EXPECT_TRUE(done(content::open(6)));
   ASSERT_TRUE(tapBack());
   reenter(kRoom);
   EXPECT_EQ(room("t5").currentFrame(), 3);

@@ -3,6 +3,7 @@
 // room 3 needs and retires, and the twins and free pickups, played on the room's own table.
 #include <algorithm>
 
+#include "content/rooms.h"
 #include "rooms/records.h"
 #include "rooms/room_play.h"
 
@@ -15,11 +16,11 @@ constexpr int kRoom = 6;
 class Room6 : public RoomPlay {
  protected:
   void SetUp() override {
-    use(rooms::room6Content());
+    use(content::room6Content());
     enter(kRoom);
   }
 
-  bool done(rooms::Rec r) { return rooms::isDone(state(), r); }
+  bool done(content::Rec r) { return rooms::isDone(state(), r); }
   // Shows this room afresh (its twins read the state then) with no zoom view open.
   void leaveAndReturn() {
     ASSERT_TRUE(tapBack());
@@ -52,7 +53,7 @@ TEST_F(Room6, Item31FreesInputAfterTheFadeAndTheLidWaitsOnFrame2) {
   ASSERT_TRUE(tapHotspot(1));
   select(31);
   ASSERT_TRUE(tapOn(part(1, "mc1")));
-  EXPECT_TRUE(done(rooms::hit(31)));
+  EXPECT_TRUE(done(content::hit(31)));
   EXPECT_FALSE(held(31));
   EXPECT_TRUE(locked());
   advanceMs(250);
@@ -69,7 +70,7 @@ TEST_F(Room6, Item31FreesInputAfterTheFadeAndTheLidWaitsOnFrame2) {
   ASSERT_TRUE(tapHotspot(1));
   EXPECT_EQ(zoom(1).currentFrame(), 2);
   openAndSettle(1, "mc2");
-  EXPECT_TRUE(done(rooms::open(22)));
+  EXPECT_TRUE(done(content::open(22)));
   EXPECT_EQ(zoom(1).currentFrame(), 17);
 
   leaveAndReturn();
@@ -99,7 +100,7 @@ TEST_F(Room6, Item21StaysInTheBarUntilItsLastPlaceAndTheDoorFollows) {
     if (c.room7Done) state().openArr[10] = 0LL;
     hold(21);
     useOn(4, 21);
-    EXPECT_TRUE(done(rooms::open(7)));
+    EXPECT_TRUE(done(content::open(7)));
     EXPECT_EQ(held(21), !c.consumed);
     if (!c.consumed) {
       EXPECT_TRUE(selected(21));
@@ -113,14 +114,14 @@ TEST_F(Room6, Item21StaysInTheBarUntilItsLastPlaceAndTheDoorFollows) {
     ASSERT_TRUE(tapHotspot(4));
     EXPECT_EQ(zoom(4).currentFrame(), 11);
     openAndSettle(4, "mc2");
-    EXPECT_TRUE(done(rooms::open(8)));
+    EXPECT_TRUE(done(content::open(8)));
     EXPECT_EQ(zoom(4).currentFrame(), 19);
     takeLast(4, 36, "t4");
   }
 }
 
 TEST_F(Room6, Hotspot2KeepsItsDoneFrameUntilTheLockOfRoom5RetiresIt) {
-  use(rooms::room5Content());
+  use(content::room5Content());
   hold(59);
   useOn(2, 59);
   EXPECT_EQ(zoom(2).currentFrame(), 90);
@@ -138,7 +139,7 @@ TEST_F(Room6, Hotspot2KeepsItsDoneFrameUntilTheLockOfRoom5RetiresIt) {
   ASSERT_TRUE(tapOn(part(1, "mc1")));
   dialTo(1, {1, 8, 1, 7, 1, 9, 1, 5, 1});
   settle();
-  ASSERT_TRUE(done(rooms::puzzle(6)));
+  ASSERT_TRUE(done(content::puzzle(6)));
 
   shell().showScreen(3 + kRoom);
   EXPECT_EQ(hotspot(2).currentFrame(), 2);
@@ -147,10 +148,10 @@ TEST_F(Room6, Hotspot2KeepsItsDoneFrameUntilTheLockOfRoom5RetiresIt) {
 }
 
 TEST_F(Room6, OpeningHotspot5OnceMeetsTheLockOfRoom3WhichRetiresHotspots3And5) {
-  use(rooms::room3Content());
-  EXPECT_FALSE(done(rooms::open(9)));
+  use(content::room3Content());
+  EXPECT_FALSE(done(content::open(9)));
   ASSERT_TRUE(tapHotspot(5));
-  EXPECT_TRUE(done(rooms::open(9))) << "recorded as the zoom view opens";
+  EXPECT_TRUE(done(content::open(9))) << "recorded as the zoom view opens";
   ASSERT_TRUE(tapBack());
   EXPECT_EQ(listed(kRoom), (std::vector<long long>{1, 2, 3, 4, 5}));
   ASSERT_TRUE(tapHotspot(5)) << "it opens again until the lock retires it";
@@ -163,7 +164,7 @@ TEST_F(Room6, OpeningHotspot5OnceMeetsTheLockOfRoom3WhichRetiresHotspots3And5) {
   ASSERT_TRUE(tapOn(part(2, "mc1")));
   dialTo(2, {4, 6, 3, 5});
   settle();
-  ASSERT_TRUE(done(rooms::puzzle(3)));
+  ASSERT_TRUE(done(content::puzzle(3)));
 
   shell().showScreen(3 + kRoom);
   EXPECT_EQ(listed(kRoom), (std::vector<long long>{1, 2, 4}));

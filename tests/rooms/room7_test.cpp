@@ -3,6 +3,7 @@
 // the clue spots, played on the room's own table.
 #include <algorithm>
 
+#include "content/rooms.h"
 #include "rooms/records.h"
 #include "rooms/room_play.h"
 #include "state/progress.h"
@@ -24,11 +25,11 @@ List without(List list, long long k) {
 class Room7 : public RoomPlay {
  protected:
   void SetUp() override {
-    use(rooms::room7Content());
+    use(content::room7Content());
     enter(kRoom);
   }
 
-  bool done(rooms::Rec r) { return rooms::isDone(state(), r); }
+  bool done(content::Rec r) { return rooms::isDone(state(), r); }
   View& spot() { return room("spot36"); }
   View* spotTarget() { return spot().child("mc1"); }
   // Item 36 used on the spot in the room picture, as a player does.
@@ -65,7 +66,7 @@ TEST_F(Room7, Hotspot6JoinsTheRoomOnlyWhenItem36IsUsedOnTheSpot) {
     SCOPED_TRACE(other ? "item 13 selected" : "nothing selected");
     if (other) select(13);
     ASSERT_TRUE(tapOn(*spotTarget()));
-    EXPECT_FALSE(done(rooms::hit(36)));
+    EXPECT_FALSE(done(content::hit(36)));
     EXPECT_TRUE(held(36));
     EXPECT_EQ(selected(13), other);
     EXPECT_EQ(listed(kRoom), kFirstList);
@@ -74,7 +75,7 @@ TEST_F(Room7, Hotspot6JoinsTheRoomOnlyWhenItem36IsUsedOnTheSpot) {
 
   select(36);
   ASSERT_TRUE(tapOn(*spotTarget()));
-  EXPECT_TRUE(done(rooms::hit(36)));
+  EXPECT_TRUE(done(content::hit(36)));
   EXPECT_FALSE(held(36));
   EXPECT_TRUE(locked()) << "fading";
   EXPECT_EQ(listed(kRoom), kWith6);
@@ -135,20 +136,20 @@ TEST_F(Room7, TheLockWaitsForTheLastStageOfItem58AndThenTakesItOutOfTheBar) {
   EXPECT_FALSE(openCloseUp());
   dialTheAnswer();
   EXPECT_EQ(zoom(2).currentFrame(), 2) << "right answer, item 58 not at its last stage";
-  EXPECT_FALSE(done(rooms::puzzle(8)));
+  EXPECT_FALSE(done(content::puzzle(8)));
   ASSERT_TRUE(tapOn(part(2, "Down_btn")));
   ASSERT_TRUE(tapBack());
 
   state().openArr[24] = 0LL;  // the close-up of item 58 reached its last stage
   EXPECT_TRUE(openCloseUp());
   dialTheAnswer();
-  EXPECT_TRUE(done(rooms::puzzle(8)));
+  EXPECT_TRUE(done(content::puzzle(8)));
   EXPECT_EQ(zoom(2).currentFrame(), 5);
   EXPECT_FALSE(locked());
   EXPECT_FALSE(held(58));
   EXPECT_TRUE(held(12));
   EXPECT_EQ(state().array.size(), 1u) << "the bar laid out again";
-  for (int r = 1; r <= 7; ++r) {
+  for (int r = 1; r <= kRoomCount; ++r) {
     SCOPED_TRACE(r);
     EXPECT_EQ(listed(r).size(), r == 1 ? 7u : 5u) << "opening retires no hotspot";
   }
@@ -165,22 +166,22 @@ TEST_F(Room7, SharedItemsAreConsumedOnlyAtTheirLastPlace) {
   struct Case {
     const char* what;
     int hotspot, item;
-    rooms::Rec here;
-    std::vector<rooms::Rec> doneBefore;
+    content::Rec here;
+    std::vector<content::Rec> doneBefore;
     bool consumed;
   };
   const Case cases[] = {
-      {"21, first place", 3, 21, rooms::open(10), {}, false},
-      {"21, room 3 done before", 3, 21, rooms::open(10), {rooms::hit(21)}, false},
-      {"21, room 6 done before", 3, 21, rooms::open(10), {rooms::open(7)}, false},
-      {"21, last place", 3, 21, rooms::open(10), {rooms::hit(21), rooms::open(7)}, true},
-      {"14, first place", 4, 14, rooms::hit(14), {}, false},
-      {"14, item 30 done before", 4, 14, rooms::hit(14), {rooms::open(18)}, true},
+      {"21, first place", 3, 21, content::open(10), {}, false},
+      {"21, room 3 done before", 3, 21, content::open(10), {content::hit(21)}, false},
+      {"21, room 6 done before", 3, 21, content::open(10), {content::open(7)}, false},
+      {"21, last place", 3, 21, content::open(10), {content::hit(21), content::open(7)}, true},
+      {"14, first place", 4, 14, content::hit(14), {}, false},
+      {"14, item 30 done before", 4, 14, content::hit(14), {content::open(18)}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     enter(kRoom);
-    for (rooms::Rec r : c.doneBefore) rooms::setDone(state(), r);
+    for (content::Rec r : c.doneBefore) rooms::setDone(state(), r);
     hold(c.item);
     useOn(c.hotspot, c.item);
     EXPECT_TRUE(done(c.here));
@@ -220,7 +221,7 @@ TEST_F(Room7, Hotspot5TakesItem40ThenItem16AndStaysActiveUntilItem31IsTaken) {
   EXPECT_EQ(zoom(5).currentFrame(), 1);
   select(16);
   ASSERT_TRUE(tapOn(part(5, "mc1")));
-  EXPECT_FALSE(done(rooms::hit(16))) << "stage 2 only after stage 1";
+  EXPECT_FALSE(done(content::hit(16))) << "stage 2 only after stage 1";
   EXPECT_TRUE(held(16));
 
   useOn(5, 40);
@@ -246,14 +247,14 @@ TEST_F(Room7, Hotspot5TakesItem40ThenItem16AndStaysActiveUntilItem31IsTaken) {
 
 // The twins read the records when the room is shown.
 TEST_F(Room7, TheTwinsMirrorTheLockAndHotspots3To5) {
-  using rooms::black;
-  using rooms::hit;
-  using rooms::obj;
-  using rooms::open;
-  using rooms::puzzle;
+  using content::black;
+  using content::hit;
+  using content::obj;
+  using content::open;
+  using content::puzzle;
   struct Case {
     const char* what;
-    std::vector<rooms::Rec> done;
+    std::vector<content::Rec> done;
     const char* twin;
     int frame;
     bool itemShown;
@@ -276,7 +277,7 @@ TEST_F(Room7, TheTwinsMirrorTheLockAndHotspots3To5) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     enter(kRoom);
-    for (rooms::Rec r : c.done) rooms::setDone(state(), r);
+    for (content::Rec r : c.done) rooms::setDone(state(), r);
     reenter(kRoom);
     View& twin = room(c.twin);
     EXPECT_EQ(twin.currentFrame(), c.frame);
@@ -300,15 +301,15 @@ TEST_F(Room7, TheFreeItems42And53LieInTheRoomAndRetireNothing) {
 
 // Every clue spot of the room opens its page, before and after the work of its zoom view.
 TEST_F(Room7, EachClueSpotOpensItsPageUntilItsHotspotRetires) {
-  using rooms::hit;
+  using content::hit;
   struct Case {
     int hotspot, page;
-    std::vector<rooms::Rec> work;  // the zoom view's work done, its item still there
-    int frame;                     // where the content shows it then
+    std::vector<content::Rec> work;  // the zoom view's work done, its item still there
+    int frame;                       // where the content shows it then
   };
   const Case cases[] = {
-      {1, 16, {hit(37)}, 46}, {2, 17, {rooms::puzzle(8)}, 5}, {3, 25, {rooms::open(10)}, 21},
-      {4, 30, {hit(14)}, 15}, {5, 31, {hit(40)}, 16},         {5, 31, {hit(40), hit(16)}, 33},
+      {1, 16, {hit(37)}, 46}, {2, 17, {content::puzzle(8)}, 5}, {3, 25, {content::open(10)}, 21},
+      {4, 30, {hit(14)}, 15}, {5, 31, {hit(40)}, 16},           {5, 31, {hit(40), hit(16)}, 33},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
@@ -316,7 +317,7 @@ TEST_F(Room7, EachClueSpotOpensItsPageUntilItsHotspotRetires) {
       SCOPED_TRACE(finished ? "done" : "not done");
       enter(kRoom);
       if (finished) {
-        for (rooms::Rec r : c.work) rooms::setDone(state(), r);
+        for (content::Rec r : c.work) rooms::setDone(state(), r);
       }
       ASSERT_TRUE(tapHotspot(c.hotspot));
       EXPECT_EQ(zoom(c.hotspot).currentFrame(), finished ? c.frame : 1);

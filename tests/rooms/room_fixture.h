@@ -28,16 +28,16 @@ class RoomTest : public ShellTest {
  protected:
   // Puts fixture rooms in place of real ones (symbols and art); call before `enter`. The
   // hotspots a fixture leaves out are plain ones in a grid, with an empty zoom view.
-  void use(rooms::RoomContent room) {
+  void use(content::RoomContent room) {
     for (int k = 1; k <= hotspotCount(room.room); ++k) {
       bool given = false;
-      for (const rooms::Hotspot& h : room.hotspots) given = given || h.number == k;
+      for (const content::Hotspot& h : room.hotspots) given = given || h.number == k;
       if (!given) room.hotspots.push_back({.number = k, .area = plainArea(k)});
     }
     rooms::registerRoom(game.library(), room, game.rooms());
     registerLookArt(game.art(), rooms::roomLooks(room));
   }
-  static rooms::Box plainArea(int k) {
+  static content::Box plainArea(int k) {
     return {150.0 + 150.0 * ((k - 1) % 4), 110.0 + 160.0 * ((k - 1) / 4), 120, 100};
   }
   // Starts a game and walks into room 1..7 (screens 4..10).

@@ -20,7 +20,7 @@ struct StageCase {
 class RoomWalk : public RoomPlay {
  protected:
   // Marks a record done as another room or the inspection panel would.
-  void markDone(rooms::Rec rec) { rooms::setDone(state(), rec); }
+  void markDone(content::Rec rec) { rooms::setDone(state(), rec); }
   // A room's hotspot list at a new game, less hotspot k.
   std::vector<long long> listedWithout(int room, int k) {
     std::vector<long long> rest;
@@ -36,7 +36,7 @@ class RoomWalk : public RoomPlay {
     for (const StageCase& c : cases) {
       SCOPED_TRACE(c.what);
       enter(room);
-      for (int id : c.used) markDone(rooms::hit(id));
+      for (int id : c.used) markDone(content::hit(id));
       reenter(room);
       EXPECT_EQ(this->room(twin).currentFrame(), c.twinFrame);
       ASSERT_TRUE(tapHotspot(k));

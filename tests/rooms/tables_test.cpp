@@ -8,12 +8,14 @@
 #include <variant>
 #include <vector>
 
+#include "content/rooms.h"
 #include "inventory/bar.h"
 #include "rooms/dial_lock.h"
 #include "rooms/tables.h"
 #include "state/my_var.h"
 
 namespace sr::rooms {
+using namespace content;
 namespace {
 
 struct Place {
@@ -24,7 +26,7 @@ struct Place {
 // Every hotspot whose zoom view holds lock `lock`.
 std::vector<Place> placesOf(int lock) {
   std::vector<Place> found;
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     for (const Hotspot& h : roomContent(room).hotspots) {
       for (const Block& b : h.zoom.blocks) {
         const auto* d = std::get_if<DialLock>(&b);
@@ -36,7 +38,7 @@ std::vector<Place> placesOf(int lock) {
 }
 
 TEST(RoomTables, EachGivesExactlyTheHotspotsOfItsRoom) {
-  for (int room = 1; room <= 7; ++room) {
+  for (int room = 1; room <= kRoomCount; ++room) {
     SCOPED_TRACE("room " + std::to_string(room));
     std::vector<int> numbers;
     for (const Hotspot& h : roomContent(room).hotspots) numbers.push_back(h.number);

@@ -5,6 +5,7 @@ namespace sr::testing {
 namespace {
 
 using namespace rooms;
+using namespace content;
 
 // Item 6 at its two places: room 1, hotspot 1 (its main record) and room 4, hotspot 1.
 ZoomContent sharedPlace(Rec record, Rec other) {

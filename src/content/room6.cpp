@@ -1,10 +1,10 @@
 // The content of room 6: its hotspots' zoom views, room twins, free pickups and spots. Room 6
 // has no dial lock; hotspot 2 is retired by the dial lock of room 5, hotspots 3 and 5 by the
 // dial lock of room 3, and opening hotspot 5 once is a precondition of that lock.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -17,24 +17,25 @@ constexpr PlacementData kUseItem31ThenLidChildren[] = {
     {.name = "d2", .from = 1, .to = 17, .x = 440, .y = 250, .keyframes = kUseItem31ThenLidMotion},
     {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 250},
     {.name = "hint", .from = 1, .to = 17, .x = 660, .y = 100},
-    {.name = "clue15", .symbol = "clue15", .from = 1, .to = 17, .x = 200, .y = 400},
+    clueSpotAt(kChalkSketch, 1, 17, 200, 400),
     {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 348}};
-constexpr Block kUseItem31ThenLidBlocks[] = {UseSpot{.child = "mc1",
-                                                     .item = 31,
-                                                     .form = UseForm::Instant,
-                                                     .start = 2,
-                                                     .playOn = true,
-                                                     .done = 2},
-                                             Openable{.child = "mc2",
-                                                      .flag = 22,
-                                                      .form = OpenForm::Animated,
-                                                      .frame = 2,
-                                                      .open = 3,
-                                                      .done = 17,
-                                                      .lock = 3,
-                                                      .release = 16,
-                                                      .result = 17},
-                                             PickupSpot{.child = "pt1", .item = 32, .retires = 1}};
+constexpr Block kUseItem31ThenLidBlocks[] = {
+    UseSpot{.child = "mc1",
+            .item = kDrawerKnob,
+            .form = UseForm::Instant,
+            .start = 2,
+            .playOn = true,
+            .done = 2},
+    Openable{.child = "mc2",
+             .flag = 22,
+             .form = OpenForm::Animated,
+             .frame = 2,
+             .open = 3,
+             .done = 17,
+             .lock = 3,
+             .release = 16,
+             .result = 17},
+    PickupSpot{.child = "pt1", .item = kBrassHook, .retires = 1}};
 constexpr ZoomData kUseItem31ThenLid{
     .frames = 17, .children = kUseItem31ThenLidChildren, .blocks = kUseItem31ThenLidBlocks};
 
@@ -45,9 +46,9 @@ constexpr PlacementData kUseItem59Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 409, .y = 283},
     {.name = "d2", .from = 1, .to = 89, .x = 409, .y = 283, .keyframes = kUseItem59Motion},
     {.name = "hint", .from = 1, .to = 90, .x = 660, .y = 100},
-    {.name = "clue14", .symbol = "clue14", .from = 1, .to = 90, .x = 200, .y = 400}};
+    clueSpotAt(kGlassSlide, 1, 90, 200, 400)};
 constexpr Block kUseItem59Blocks[] = {
-    UseSpot{.child = "mc1", .item = 59, .release = 89, .result = 90, .done = 90}};
+    UseSpot{.child = "mc1", .item = kWorkingTorch, .release = 89, .result = 90, .done = 90}};
 constexpr ZoomData kUseItem59{
     .frames = 90, .children = kUseItem59Children, .blocks = kUseItem59Blocks};
 
@@ -60,8 +61,8 @@ constexpr PlacementData kUseItem34Children[] = {
     {.name = "hint", .from = 1, .to = 8, .x = 660, .y = 100},
     {.name = "pt1", .from = 8, .to = 8, .x = 440, .y = 250}};
 constexpr Block kUseItem34Blocks[] = {
-    UseSpot{.child = "mc1", .item = 34, .release = 7, .result = 8, .done = 8},
-    PickupSpot{.child = "pt1", .item = 35, .retires = 3}};
+    UseSpot{.child = "mc1", .item = kCrowbar, .release = 7, .result = 8, .done = 8},
+    PickupSpot{.child = "pt1", .item = kParcel, .retires = 3}};
 constexpr ZoomData kUseItem34{
     .frames = 8, .children = kUseItem34Children, .blocks = kUseItem34Blocks};
 
@@ -74,31 +75,31 @@ constexpr PlacementData kUseItem21ThenDoorChildren[] = {
     {.name = "mc2", .from = 11, .to = 11, .x = 498, .y = 250},
     {.name = "hint", .from = 1, .to = 19, .x = 660, .y = 100},
     {.name = "pt1", .from = 19, .to = 19, .x = 440, .y = 250}};
-constexpr Block kUseItem21ThenDoorBlocks[] = {UseSpot{.child = "mc1",
-                                                      .item = 21,
-                                                      .record = open(7),
-                                                      .sharedWith = {hit(21), open(10)},
-                                                      .release = 10,
-                                                      .done = "a2"},
-                                              Openable{.child = "mc2",
-                                                       .flag = 8,
-                                                       .form = OpenForm::Animated,
-                                                       .frame = "a2",
-                                                       .open = "a3",
-                                                       .done = 19,
-                                                       .lock = 12,
-                                                       .release = 18,
-                                                       .result = 19},
-                                              PickupSpot{.child = "pt1", .item = 36, .retires = 4}};
+constexpr Block kUseItem21ThenDoorBlocks[] = {
+    UseSpot{.child = "mc1",
+            .item = kOilCan,
+            .record = open(7),
+            .sharedWith = {hit(kOilCan), open(10)},
+            .release = 10,
+            .done = "a2"},
+    Openable{.child = "mc2",
+             .flag = 8,
+             .form = OpenForm::Animated,
+             .frame = "a2",
+             .open = "a3",
+             .done = 19,
+             .lock = 12,
+             .release = 18,
+             .result = 19},
+    PickupSpot{.child = "pt1", .item = kCogWheel, .retires = 4}};
 constexpr ZoomData kUseItem21ThenDoor{.frames = 19,
                                       .labels = kUseItem21ThenDoorLabels,
                                       .children = kUseItem21ThenDoorChildren,
                                       .blocks = kUseItem21ThenDoorBlocks};
 
 // Hotspot 5: a wall with writing; opening it once is recorded (flag 9).
-constexpr PlacementData kSeenWallChildren[] = {
-    {.name = "clue6", .symbol = "clue6", .from = 1, .to = 1, .x = 330, .y = 240},
-    {.name = "clue13", .symbol = "clue13", .from = 1, .to = 1, .x = 550, .y = 240}};
+constexpr PlacementData kSeenWallChildren[] = {clueSpotAt(kStampAlbumLeftPage, 1, 1, 330, 240),
+                                               clueSpotAt(kStampAlbumRightPage, 1, 1, 550, 240)};
 constexpr Block kSeenWallBlocks[] = {SeenMarker{.flag = 9}};
 constexpr ZoomData kSeenWall{.children = kSeenWallChildren, .blocks = kSeenWallBlocks};
 
@@ -112,32 +113,34 @@ constexpr HotspotData kHotspots[] = {
     {.number = 3, .area = {196, 380, 116, 72}, .zoom = &kUseItem34},
     {.number = 4, .area = {596, 86, 128, 262}, .zoom = &kUseItem21ThenDoor},
     {.number = 5, .area = {306, 60, 228, 126}, .zoom = &kSeenWall}};
-constexpr Twin kTwins[] = {
-    {.name = "t1",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {open(22)},
-     .child = "pt1",
-     .item = obj(32),
-     .between = "d2",
-     .betweenIf = hit(31),
-     .area = {370, 262, 100, 46}},
-    {.name = "t2", .form = TwinForm::Done, .mirrors = {hit(59)}, .area = {176, 60, 130, 290}},
-    {.name = "t3",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {hit(34)},
-     .child = "pt1",
-     .item = obj(35),
-     .area = {196, 370, 110, 76}},
-    {.name = "t4",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {open(8)},
-     .child = "pt1",
-     .item = obj(36),
-     .area = {600, 90, 120, 260}}};
-constexpr FreePickup kPickups[] = {{.item = 18, .x = 420, .y = 420},
-                                   {.item = 49, .x = 565, .y = 330}};
+constexpr Twin kTwins[] = {{.name = "t1",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {open(22)},
+                            .child = "pt1",
+                            .item = obj(kBrassHook),
+                            .between = "d2",
+                            .betweenIf = hit(kDrawerKnob),
+                            .area = {370, 262, 100, 46}},
+                           {.name = "t2",
+                            .form = TwinForm::Done,
+                            .mirrors = {hit(kWorkingTorch)},
+                            .area = {176, 60, 130, 290}},
+                           {.name = "t3",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {hit(kCrowbar)},
+                            .child = "pt1",
+                            .item = obj(kParcel),
+                            .area = {196, 370, 110, 76}},
+                           {.name = "t4",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {open(8)},
+                            .child = "pt1",
+                            .item = obj(kCogWheel),
+                            .area = {600, 90, 120, 260}}};
+constexpr FreePickup kPickups[] = {{.item = kMagnetOnAString, .x = 420, .y = 420},
+                                   {.item = kNestingDoll, .x = 565, .y = 330}};
 constexpr RoomData kRoom6{.room = 6, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
 RoomContent room6Content() { return fromData(kRoom6); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

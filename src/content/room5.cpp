@@ -1,10 +1,10 @@
 // The content of room 5: its hotspots' zoom views, room twins, free pickups and spots. Its
 // nine-dial lock retires hotspot 2 of room 6; the tap sequence of hotspot 3 opens the way to
 // the dial lock of room 4, which in turn retires hotspot 3 here.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -12,8 +12,7 @@ namespace {
 constexpr double kCrankX = 488, kCrankY = 277;
 
 // Hotspot 1: the nine-dial lock; its reward is item 27.
-constexpr PlacementData kNineDialLockChildren[] = {
-    {.name = "clue32", .symbol = "clue32", .from = 1, .to = 5, .x = 200, .y = 400}};
+constexpr PlacementData kNineDialLockChildren[] = {clueSpotAt(kBedtimeNote, 1, 5, 200, 400)};
 constexpr Block kNineDialLockBlocks[] = {DialLock{.lock = 6}};
 constexpr ZoomData kNineDialLock{
     .frames = 5, .children = kNineDialLockChildren, .blocks = kNineDialLockBlocks};
@@ -26,16 +25,16 @@ constexpr PlacementData kUseItem7Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 22, .x = 440, .y = 250, .keyframes = kUseItem7Motion},
     {.name = "hint", .from = 1, .to = 23, .x = 660, .y = 100},
-    {.name = "clue12", .symbol = "clue12", .from = 1, .to = 23, .x = 200, .y = 400},
+    clueSpotAt(kMonkeysPaper, 1, 23, 200, 400),
     {.name = "pt1", .from = 23, .to = 23, .x = 440, .y = 250}};
 constexpr Block kUseItem7Blocks[] = {UseSpot{.child = "mc1",
-                                             .item = 7,
+                                             .item = kButterflyWindingKey,
                                              .record = open(4),
-                                             .sharedWith = {hit(7)},
+                                             .sharedWith = {hit(kButterflyWindingKey)},
                                              .release = 22,
                                              .result = 23,
                                              .done = 23},
-                                     PickupSpot{.child = "pt1", .item = 28, .retires = 2}};
+                                     PickupSpot{.child = "pt1", .item = kDiaryKey, .retires = 2}};
 constexpr ZoomData kUseItem7{
     .frames = 23, .children = kUseItem7Children, .blocks = kUseItem7Blocks};
 
@@ -60,9 +59,9 @@ constexpr PlacementData kTapSequenceChildren[] = {
     {.name = "mc4", .from = 105, .to = 105, .x = kCrankX, .y = kCrankY},
     {.name = "mc5", .from = 142, .to = 142, .x = kCrankX, .y = kCrankY},
     {.name = "hint", .from = 1, .to = 176, .x = 660, .y = 100},
-    {.name = "clue11", .symbol = "clue11", .from = 1, .to = 176, .x = 200, .y = 400}};
+    clueSpotAt(kSongSheet, 1, 176, 200, 400)};
 constexpr Block kTapSequenceBlocks[] = {
-    UseSpot{.child = "mc1", .item = 29, .release = 34, .done = "a2"},
+    UseSpot{.child = "mc1", .item = kMusicBoxCrank, .release = 34, .done = "a2"},
     TapStage{.child = "mc2", .frame = "a2", .play = "a3", .lock = 36, .release = 71},
     TapStage{.child = "mc3", .frame = 72, .play = "a5", .lock = 73, .release = 104},
     TapStage{.child = "mc4", .frame = 105, .play = "a7", .lock = 106, .release = 141},
@@ -77,15 +76,16 @@ constexpr ZoomData kTapSequence{.frames = 176,
 // Hotspot 4: item 52 lying in place.
 constexpr PlacementData kItem52Children[] = {
     {.name = "pt1", .from = 1, .to = 1, .x = 440, .y = 250}};
-constexpr Block kItem52Blocks[] = {PickupSpot{.child = "pt1", .item = 52, .retires = 4}};
+constexpr Block kItem52Blocks[] = {PickupSpot{.child = "pt1", .item = kClockSpring, .retires = 4}};
 constexpr ZoomData kItem52{.children = kItem52Children, .blocks = kItem52Blocks};
 
 // Hotspot 5: a box that opens at a tap, with item 30 inside.
 constexpr PlacementData kBoxWith30Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "pt1", .from = 2, .to = 2, .x = 440, .y = 250}};
-constexpr Block kBoxWith30Blocks[] = {Openable{.child = "mc1", .flag = 6},
-                                      PickupSpot{.child = "pt1", .item = 30, .retires = 5}};
+constexpr Block kBoxWith30Blocks[] = {
+    Openable{.child = "mc1", .flag = 6},
+    PickupSpot{.child = "pt1", .item = kTinSteamEngine, .retires = 5}};
 constexpr ZoomData kBoxWith30{
     .frames = 2, .children = kBoxWith30Children, .blocks = kBoxWith30Blocks};
 
@@ -100,34 +100,36 @@ constexpr HotspotData kHotspots[] = {
     {.number = 3, .area = {346, 226, 114, 80}, .zoom = &kTapSequence},
     {.number = 4, .area = {344, 54, 102, 70}, .zoom = &kItem52},
     {.number = 5, .area = {560, 262, 140, 86}, .zoom = &kBoxWith30}};
-constexpr Twin kTwins[] = {
-    {.name = "t1",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {puzzle(6)},
-     .child = "pt1",
-     .item = obj(27),
-     .area = {175, 110, 144, 304}},
-    {.name = "t2",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {open(4)},
-     .child = "pt1",
-     .item = obj(28),
-     .area = {460, 250, 90, 110}},
-    {.name = "t3", .form = TwinForm::Done, .mirrors = {hit(29)}, .area = {350, 226, 108, 76}},
-    {.name = "t4",
-     .form = TwinForm::Item,
-     .child = "pt1",
-     .item = obj(52),
-     .area = {350, 60, 90, 60}},
-    {.name = "t5",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {open(6)},
-     .child = "pt1",
-     .item = obj(30),
-     .area = {560, 250, 140, 100}}};
-constexpr FreePickup kPickups[] = {{.item = 61, .x = 360, .y = 432}};
+constexpr Twin kTwins[] = {{.name = "t1",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {puzzle(6)},
+                            .child = "pt1",
+                            .item = obj(kTackHammer),
+                            .area = {175, 110, 144, 304}},
+                           {.name = "t2",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {open(4)},
+                            .child = "pt1",
+                            .item = obj(kDiaryKey),
+                            .area = {460, 250, 90, 110}},
+                           {.name = "t3",
+                            .form = TwinForm::Done,
+                            .mirrors = {hit(kMusicBoxCrank)},
+                            .area = {350, 226, 108, 76}},
+                           {.name = "t4",
+                            .form = TwinForm::Item,
+                            .child = "pt1",
+                            .item = obj(kClockSpring),
+                            .area = {350, 60, 90, 60}},
+                           {.name = "t5",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {open(6)},
+                            .child = "pt1",
+                            .item = obj(kTinSteamEngine),
+                            .area = {560, 250, 140, 100}}};
+constexpr FreePickup kPickups[] = {{.item = kPiggyBank, .x = 360, .y = 432}};
 constexpr RoomData kRoom5{.room = 5, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
 RoomContent room5Content() { return fromData(kRoom5); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,9 +1,9 @@
 // The content of room 3: its hotspots' zoom views, room twins, free pickups and spots. Room 3
 // holds the exit door (hotspot 5), which ends the game with item 41.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -16,11 +16,11 @@ constexpr PlacementData kUseItem18Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 30, .x = 440, .y = 250, .keyframes = kUseItem18Motion},
     {.name = "hint", .from = 1, .to = 31, .x = 660, .y = 100},
-    {.name = "clue8", .symbol = "clue8", .from = 1, .to = 31, .x = 660, .y = 390},
+    clueSpotAt(kUmbrellaStandLabel, 1, 31, 660, 390),
     {.name = "pt1", .from = 31, .to = 31, .x = 440, .y = 250}};
 constexpr Block kUseItem18Blocks[] = {
-    UseSpot{.child = "mc1", .item = 18, .release = 30, .result = 31, .done = 31},
-    PickupSpot{.child = "pt1", .item = 19, .retires = 1}};
+    UseSpot{.child = "mc1", .item = kMagnetOnAString, .release = 30, .result = 31, .done = 31},
+    PickupSpot{.child = "pt1", .item = kToolTin, .retires = 1}};
 constexpr ZoomData kUseItem18{
     .frames = 31, .children = kUseItem18Children, .blocks = kUseItem18Blocks};
 
@@ -28,10 +28,12 @@ constexpr ZoomData kUseItem18{
 // items 55 and 20 (the lock's reward) is taken last retires the hotspot.
 constexpr PlacementData kDialLockWith55Children[] = {
     {.name = "pt2", .from = 1, .to = 5, .x = 220, .y = 390},
-    {.name = "clue34", .symbol = "clue34", .from = 1, .to = 5, .x = 660, .y = 390}};
+    clueSpotAt(kStampedLetter, 1, 5, 660, 390)};
 constexpr Block kDialLockWith55Blocks[] = {
-    DialLock{.lock = 3},
-    PickupSpot{.child = "pt2", .item = 55, .retires = 2, .retireIf = {obj(55), obj(20)}}};
+    DialLock{.lock = 3}, PickupSpot{.child = "pt2",
+                                    .item = kWoodenWalnut,
+                                    .retires = 2,
+                                    .retireIf = {obj(kWoodenWalnut), obj(kCrankArm)}}};
 constexpr ZoomData kDialLockWith55{
     .frames = 5, .children = kDialLockWith55Children, .blocks = kDialLockWith55Blocks};
 
@@ -46,12 +48,12 @@ constexpr PlacementData kUseItem21Children[] = {
     {.name = "hint", .from = 1, .to = 41, .x = 660, .y = 100},
     {.name = "pt1", .from = 41, .to = 41, .x = 440, .y = 250}};
 constexpr Block kUseItem21Blocks[] = {UseSpot{.child = "mc1",
-                                              .item = 21,
+                                              .item = kOilCan,
                                               .sharedWith = {open(7), open(10)},
                                               .release = 40,
                                               .result = 41,
                                               .done = 41},
-                                      PickupSpot{.child = "pt1", .item = 22, .retires = 3}};
+                                      PickupSpot{.child = "pt1", .item = kTorchBulb, .retires = 3}};
 constexpr ZoomData kUseItem21{
     .frames = 41, .children = kUseItem21Children, .blocks = kUseItem21Blocks};
 
@@ -70,9 +72,10 @@ constexpr PlacementData kExitDoorChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 486, .y = 263},
     {.name = "d2", .from = 1, .to = 31, .x = 486, .y = 263, .keyframes = kExitDoorMotion},
     {.name = "hint", .from = 1, .to = 32, .x = 660, .y = 100},
-    {.name = "clue7", .symbol = "clue7", .from = 1, .to = 32, .x = 660, .y = 390}};
+    clueSpotAt(kDoorCard, 1, 32, 660, 390)};
 constexpr Block kExitDoorBlocks[] = {
-    UseSpot{.child = "mc1", .item = 41, .effect = {.retire = 5}, .done = 32}, Finish{.frame = 32}};
+    UseSpot{.child = "mc1", .item = kFrontDoorKey, .effect = {.retire = 5}, .done = 32},
+    Finish{.frame = 32}};
 constexpr ZoomData kExitDoor{
     .frames = 32, .children = kExitDoorChildren, .blocks = kExitDoorBlocks};
 
@@ -87,40 +90,42 @@ constexpr HotspotData kHotspots[] = {
     {.number = 3, .area = {296, 222, 108, 126}, .zoom = &kUseItem21},
     {.number = 4, .area = {682, 150, 56, 198}, .zoom = &kPiece2},
     {.number = 5, .area = {540, 56, 140, 292}, .zoom = &kExitDoor}};
-constexpr Twin kTwins[] = {
-    {.name = "t1",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {hit(18)},
-     .child = "pt1",
-     .item = obj(19),
-     .area = {240, 200, 140, 260}},
-    {.name = "t2",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {puzzle(3)},
-     .child = "pt1",
-     .item = obj(20),
-     .area = {408, 120, 64, 120}},
-    {.name = "t55",
-     .form = TwinForm::Item,
-     .child = "pt2",
-     .item = obj(55),
-     .area = {470, 150, 56, 56}},
-    {.name = "t3",
-     .form = TwinForm::DoneWithItem,
-     .mirrors = {hit(21)},
-     .child = "pt2",
-     .item = obj(22),
-     .area = {296, 250, 108, 70}},
-    {.name = "t4",
-     .form = TwinForm::Item,
-     .child = "pt2",
-     .item = black(2),
-     .area = {670, 150, 80, 80}},
-    {.name = "t5", .form = TwinForm::Finishing, .mirrors = {hit(41)}, .area = {540, 56, 140, 292}}};
-constexpr FreePickup kPickups[] = {{.item = 12, .x = 468, .y = 254},
-                                   {.item = 4, .x = 614, .y = 374}};
+constexpr Twin kTwins[] = {{.name = "t1",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {hit(kMagnetOnAString)},
+                            .child = "pt1",
+                            .item = obj(kToolTin),
+                            .area = {240, 200, 140, 260}},
+                           {.name = "t2",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {puzzle(3)},
+                            .child = "pt1",
+                            .item = obj(kCrankArm),
+                            .area = {408, 120, 64, 120}},
+                           {.name = "t55",
+                            .form = TwinForm::Item,
+                            .child = "pt2",
+                            .item = obj(kWoodenWalnut),
+                            .area = {470, 150, 56, 56}},
+                           {.name = "t3",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {hit(kOilCan)},
+                            .child = "pt2",
+                            .item = obj(kTorchBulb),
+                            .area = {296, 250, 108, 70}},
+                           {.name = "t4",
+                            .form = TwinForm::Item,
+                            .child = "pt2",
+                            .item = black(2),
+                            .area = {670, 150, 80, 80}},
+                           {.name = "t5",
+                            .form = TwinForm::Finishing,
+                            .mirrors = {hit(kFrontDoorKey)},
+                            .area = {540, 56, 140, 292}}};
+constexpr FreePickup kPickups[] = {{.item = kLoafTinOfDough, .x = 468, .y = 254},
+                                   {.item = kTasselKey, .x = 614, .y = 374}};
 constexpr RoomData kRoom3{.room = 3, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
 RoomContent room3Content() { return fromData(kRoom3); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

@@ -1,10 +1,10 @@
 // The content of room 7: its hotspots' zoom views, room twins, free pickups and spots. Its
 // lock gives item 41, the key of the exit door; hotspot 6 joins the room only once item 36 is
 // used on the spot in the room picture.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -17,9 +17,9 @@ constexpr double kSkylightX = 309, kSkylightY = 100;
 // A span of the clue spot `name`, one placement per resting stage of its content: a content
 // that skips finished stages on creation thus reaches a spot created afresh on the frame it
 // stops at, whose own frame-1 cue sets it up.
-constexpr PlacementData clueSpan(std::string_view name, int from, int to, double x = kClueX,
+constexpr PlacementData clueSpan(CluePage page, int from, int to, double x = kClueX,
                                  double y = kClueY) {
-  return {.name = name, .symbol = name, .from = from, .to = to, .x = x, .y = y};
+  return clueSpotAt(page, from, to, x, y);
 }
 
 // Hotspot 1: item 37 used on `mc1`; item 38 is left behind.
@@ -31,17 +31,17 @@ constexpr PlacementData kUseItem37Children[] = {
     {.name = "d2", .from = 1, .to = 45, .x = kCx, .y = kCy, .keyframes = kUseItem37Motion},
     {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 46, .to = 46, .x = kCx, .y = kCy},
-    clueSpan("clue16", 1, 45),
-    clueSpan("clue16", 46, 46)};
+    clueSpan(kRafterNote, 1, 45),
+    clueSpan(kRafterNote, 46, 46)};
 constexpr Block kUseItem37Blocks[] = {
-    UseSpot{.child = "mc1", .item = 37, .release = 45, .result = 46, .done = 46},
-    PickupSpot{.child = "pt1", .item = 38, .retires = 1}};
+    UseSpot{.child = "mc1", .item = kHookedBroom, .release = 45, .result = 46, .done = 46},
+    PickupSpot{.child = "pt1", .item = kSatchel, .retires = 1}};
 constexpr ZoomData kUseItem37{
     .frames = 46, .children = kUseItem37Children, .blocks = kUseItem37Blocks};
 
 // Hotspot 2: the one-dial lock, which gives item 41.
-constexpr PlacementData kDialLockChildren[] = {clueSpan("clue17", 1, 4, 220, 390),
-                                               clueSpan("clue17", 5, 5, 220, 390)};
+constexpr PlacementData kDialLockChildren[] = {clueSpan(kLidEngraving, 1, 4, 220, 390),
+                                               clueSpan(kLidEngraving, 5, 5, 220, 390)};
 constexpr Block kDialLockBlocks[] = {DialLock{.lock = 8}};
 constexpr ZoomData kDialLock{.frames = 5, .children = kDialLockChildren, .blocks = kDialLockBlocks};
 
@@ -55,12 +55,12 @@ constexpr PlacementData kUseItem21Children[] = {
     {.name = "d2", .from = 1, .to = 20, .x = kCx, .y = kCy, .keyframes = kUseItem21Motion},
     {.name = "hint", .from = 1, .to = 21, .x = kHintX, .y = kHintY},
     {.name = "pt2", .from = 21, .to = 21, .x = kCx, .y = kCy},
-    clueSpan("clue25", 1, 20),
-    clueSpan("clue25", 21, 21)};
+    clueSpan(kTrunkLabel, 1, 20),
+    clueSpan(kTrunkLabel, 21, 21)};
 constexpr Block kUseItem21Blocks[] = {UseSpot{.child = "mc1",
-                                              .item = 21,
+                                              .item = kOilCan,
                                               .record = open(10),
-                                              .sharedWith = {open(7), hit(21)},
+                                              .sharedWith = {open(7), hit(kOilCan)},
                                               .release = 20,
                                               .result = 21,
                                               .done = 21},
@@ -79,15 +79,15 @@ constexpr PlacementData kUseItem14Children[] = {
     {.name = "d2", .from = 1, .to = 14, .x = kCx, .y = kCy, .keyframes = kUseItem14Motion},
     {.name = "hint", .from = 1, .to = 15, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 15, .to = 15, .x = kCx, .y = kCy},
-    clueSpan("clue30", 1, 14),
-    clueSpan("clue30", 15, 15)};
+    clueSpan(kSootNote, 1, 14),
+    clueSpan(kSootNote, 15, 15)};
 constexpr Block kUseItem14Blocks[] = {UseSpot{.child = "mc1",
-                                              .item = 14,
+                                              .item = kScrewdriver,
                                               .sharedWith = {open(18)},
                                               .release = 14,
                                               .result = 15,
                                               .done = 15},
-                                      PickupSpot{.child = "pt1", .item = 34, .retires = 4}};
+                                      PickupSpot{.child = "pt1", .item = kCrowbar, .retires = 4}};
 constexpr ZoomData kUseItem14{
     .frames = 15, .children = kUseItem14Children, .blocks = kUseItem14Blocks};
 
@@ -101,20 +101,20 @@ constexpr PlacementData kTwoStagesChildren[] = {
     {.name = "d1", .from = 16, .to = 32, .x = kCx, .y = kCy},
     {.name = "hint", .from = 1, .to = 33, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 33, .to = 33, .x = kCx, .y = kCy},
-    clueSpan("clue31", 1, 15),
-    clueSpan("clue31", 16, 32),
-    clueSpan("clue31", 33, 33)};
+    clueSpan(kCrateLabel, 1, 15),
+    clueSpan(kCrateLabel, 16, 32),
+    clueSpan(kCrateLabel, 33, 33)};
 constexpr Block kTwoStagesBlocks[] = {
-    UseSpot{.child = "mc1", .item = 40, .release = 15, .done = "a2"},
+    UseSpot{.child = "mc1", .item = kIronKey, .release = 15, .done = "a2"},
     UseSpot{.child = "mc2",
-            .item = 16,
+            .item = kScissors,
             .frame = "a2",
             .overlay = "d1",
             .start = "a3",
             .release = 32,
             .result = 33,
             .done = 33},
-    PickupSpot{.child = "pt1", .item = 31, .retires = 5}};
+    PickupSpot{.child = "pt1", .item = kDrawerKnob, .retires = 5}};
 constexpr ZoomData kTwoStages{.frames = 33,
                               .labels = kTwoStagesLabels,
                               .children = kTwoStagesChildren,
@@ -127,8 +127,8 @@ constexpr PlacementData kUseItem13Children[] = {
     {.name = "hint", .from = 1, .to = 2, .x = kHintX, .y = kHintY},
     {.name = "pt1", .from = 2, .to = 2, .x = kCx, .y = kCy}};
 constexpr Block kUseItem13Blocks[] = {
-    UseSpot{.child = "mc1", .item = 13, .form = UseForm::Instant, .done = 2},
-    PickupSpot{.child = "pt1", .item = 6, .retires = 6}};
+    UseSpot{.child = "mc1", .item = kFreshLoaf, .form = UseForm::Instant, .done = 2},
+    PickupSpot{.child = "pt1", .item = kMatchbox, .retires = 6}};
 constexpr ZoomData kUseItem13{
     .frames = 2, .children = kUseItem13Children, .blocks = kUseItem13Blocks};
 
@@ -138,7 +138,7 @@ constexpr PlacementData kSpotForItem36Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kSkylightX, .y = kSkylightY},
     {.name = "d2", .from = 1, .to = 3, .x = kSkylightX, .y = kSkylightY}};
 constexpr Block kSpotForItem36Blocks[] = {UseSpot{.child = "mc1",
-                                                  .item = 36,
+                                                  .item = kCogWheel,
                                                   .form = UseForm::Instant,
                                                   .start = 3,
                                                   .effect = {.add = 6},
@@ -162,7 +162,7 @@ constexpr Twin kTwins[] = {{.name = "t2",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {puzzle(8)},
                             .child = "pt1",
-                            .item = obj(41),
+                            .item = obj(kFrontDoorKey),
                             .area = {380, 250, 124, 100}},
                            {.name = "t3",
                             .form = TwinForm::DoneWithItem,
@@ -172,22 +172,22 @@ constexpr Twin kTwins[] = {{.name = "t2",
                             .area = {180, 260, 124, 96}},
                            {.name = "t4",
                             .form = TwinForm::DoneWithItem,
-                            .mirrors = {hit(14)},
+                            .mirrors = {hit(kScrewdriver)},
                             .child = "pt1",
-                            .item = obj(34),
+                            .item = obj(kCrowbar),
                             .area = {656, 110, 68, 80}},
                            {.name = "t5",
                             .form = TwinForm::Chained,
-                            .mirrors = {hit(40), hit(16)},
+                            .mirrors = {hit(kIronKey), hit(kScissors)},
                             .child = "pt1",
-                            .item = obj(31),
+                            .item = obj(kDrawerKnob),
                             .area = {530, 262, 110, 90}}};
-constexpr FreePickup kPickups[] = {{.item = 42, .x = 200, .y = 410},
-                                   {.item = 53, .x = 640, .y = 420}};
+constexpr FreePickup kPickups[] = {{.item = kCorkscrew, .x = 200, .y = 410},
+                                   {.item = kSweetTin, .x = 640, .y = 420}};
 constexpr RoomSpotData kSpots[] = {{.name = "spot36", .content = &kSpotForItem36}};
 constexpr RoomData kRoom7{
     .room = 7, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups, .spots = kSpots};
 
 RoomContent room7Content() { return fromData(kRoom7); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

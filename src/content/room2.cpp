@@ -1,9 +1,9 @@
 // The content of room 2: its hotspots' zoom views, room twins, free pickups and spots. Every
 // hotspot of room 2 is retired by its own pickup.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -18,10 +18,10 @@ constexpr double kClueX = 200, kClueY = 360;
 constexpr PlacementData kItemLyingChildren[] = {
     {.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}};
 constexpr Block kItem10Blocks[] = {
-    PickupSpot{.child = "pt2", .item = 10, .retires = 1, .guarded = true}};
+    PickupSpot{.child = "pt2", .item = kToyWheels, .retires = 1, .guarded = true}};
 constexpr ZoomData kItem10{.children = kItemLyingChildren, .blocks = kItem10Blocks};
 constexpr Block kItem14Blocks[] = {
-    PickupSpot{.child = "pt2", .item = 14, .retires = 5, .guarded = true}};
+    PickupSpot{.child = "pt2", .item = kScrewdriver, .retires = 5, .guarded = true}};
 constexpr ZoomData kItem14{.children = kItemLyingChildren, .blocks = kItem14Blocks};
 
 // Hotspot 2: a lid that opens on every visit, with item 11 inside; nothing is recorded.
@@ -30,7 +30,7 @@ constexpr PlacementData kForgetfulWithItem11Children[] = {
     {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}};
 constexpr Block kForgetfulWithItem11Blocks[] = {
     Openable{.child = "mc1", .form = OpenForm::Forgetful},
-    PickupSpot{.child = "pt2", .item = 11, .retires = 2, .guarded = true}};
+    PickupSpot{.child = "pt2", .item = kSpyglassLens, .retires = 2, .guarded = true}};
 constexpr ZoomData kForgetfulWithItem11{
     .frames = 2, .children = kForgetfulWithItem11Children, .blocks = kForgetfulWithItem11Blocks};
 
@@ -45,12 +45,12 @@ constexpr PlacementData kTwoStagesChildren[] = {
     {.name = "d2", .from = 1, .to = 43, .x = 366, .y = 151, .keyframes = kTwoStagesMotion},
     {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
     {.name = "hint", .from = 1, .to = 65, .x = kHintX, .y = kHintY},
-    {.name = "clue5", .symbol = "clue5", .from = 1, .to = 65, .x = kClueX, .y = kClueY},
+    clueSpotAt(kBreadCard, 1, 65, kClueX, kClueY),
     {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}};
 constexpr Block kTwoStagesBlocks[] = {
-    UseSpot{.child = "mc1", .item = 2, .release = 43, .done = "a2"},
+    UseSpot{.child = "mc1", .item = kSplitLog, .release = 43, .done = "a2"},
     UseSpot{.child = "mc2",
-            .item = 12,
+            .item = kLoafTinOfDough,
             .frame = "a2",
             .form = UseForm::Unfaded,
             .overlay = "",
@@ -58,15 +58,14 @@ constexpr Block kTwoStagesBlocks[] = {
             .release = 64,
             .result = 65,
             .done = 65},
-    PickupSpot{.child = "pt2", .item = 13, .retires = 3, .guarded = true}};
+    PickupSpot{.child = "pt2", .item = kFreshLoaf, .retires = 3, .guarded = true}};
 constexpr ZoomData kTwoStages{.frames = 65,
                               .labels = kTwoStagesLabels,
                               .children = kTwoStagesChildren,
                               .blocks = kTwoStagesBlocks};
 
 // Hotspot 4: the four-dial lock; its reward is item 17. Its clue lies beside it.
-constexpr PlacementData kDialLockChildren[] = {
-    {.name = "clue35", .symbol = "clue35", .from = 1, .to = 5, .x = kClueX, .y = kClueY}};
+constexpr PlacementData kDialLockChildren[] = {clueSpotAt(kSpongeCard, 1, 5, kClueX, kClueY)};
 constexpr Block kDialLockBlocks[] = {DialLock{.lock = 2}};
 constexpr ZoomData kDialLock{.frames = 5, .children = kDialLockChildren, .blocks = kDialLockBlocks};
 
@@ -82,25 +81,25 @@ constexpr HotspotData kHotspots[] = {
     {.number = 5, .area = {516, 140, 130, 52}, .zoom = &kItem14}};
 constexpr Twin kTwins[] = {{.name = "t3",
                             .form = TwinForm::Chained,
-                            .mirrors = {hit(2), hit(12)},
+                            .mirrors = {hit(kSplitLog), hit(kLoafTinOfDough)},
                             .child = "pt2",
-                            .item = obj(13),
+                            .item = obj(kFreshLoaf),
                             .area = {360, 96, 146, 340}},
                            {.name = "t4",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {puzzle(2)},
                             .child = "pt1",
-                            .item = obj(17),
+                            .item = obj(kTinMouse),
                             .area = {660, 60, 80, 120}},
                            {.name = "t5",
                             .form = TwinForm::Item,
                             .child = "pt2",
-                            .item = obj(14),
+                            .item = obj(kScrewdriver),
                             .area = {530, 148, 110, 60}}};
-constexpr FreePickup kPickups[] = {{.item = 15, .x = 300, .y = 390},
-                                   {.item = 16, .x = 714, .y = 436}};
+constexpr FreePickup kPickups[] = {{.item = kBroom, .x = 300, .y = 390},
+                                   {.item = kScissors, .x = 714, .y = 436}};
 constexpr RoomData kRoom2{.room = 2, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
 RoomContent room2Content() { return fromData(kRoom2); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

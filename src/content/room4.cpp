@@ -1,9 +1,9 @@
 // The content of room 4: its hotspots' zoom views, room twins, free pickups and spots. Room 4
 // is where the three pieces of the counted item are laid down (hotspot 3).
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -13,11 +13,11 @@ constexpr PlacementData kUseItem6Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 50, .x = 440, .y = 250},
     {.name = "hint", .from = 1, .to = 51, .x = 660, .y = 100},
-    {.name = "clue2", .symbol = "clue2", .from = 1, .to = 51, .x = 660, .y = 390}};
+    clueSpotAt(kPondPainting, 1, 51, 660, 390)};
 constexpr Block kUseItem6Blocks[] = {UseSpot{.child = "mc1",
-                                             .item = 6,
+                                             .item = kMatchbox,
                                              .record = open(2),
-                                             .sharedWith = {hit(6)},
+                                             .sharedWith = {hit(kMatchbox)},
                                              .release = 50,
                                              .result = 51,
                                              .done = 51}};
@@ -25,8 +25,7 @@ constexpr ZoomData kUseItem6{
     .frames = 51, .children = kUseItem6Children, .blocks = kUseItem6Blocks};
 
 // Hotspot 2: the five-dial lock.
-constexpr PlacementData kDialLockChildren[] = {
-    {.name = "clue33", .symbol = "clue33", .from = 1, .to = 5, .x = 660, .y = 390}};
+constexpr PlacementData kDialLockChildren[] = {clueSpotAt(kStaffPlate, 1, 5, 660, 390)};
 constexpr Block kDialLockBlocks[] = {DialLock{.lock = 4}};
 constexpr ZoomData kDialLock{.frames = 5, .children = kDialLockChildren, .blocks = kDialLockBlocks};
 
@@ -42,18 +41,18 @@ constexpr PlacementData kPieceHolderChildren[] = {
     {.name = "s9", .from = 1, .to = 15, .x = 407, .y = 190},
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 171},
     {.name = "hint", .from = 1, .to = 15, .x = 660, .y = 100},
-    {.name = "clue9", .symbol = "clue9", .from = 1, .to = 15, .x = 660, .y = 390},
+    clueSpotAt(kEmblemNote, 1, 15, 660, 390),
     {.name = "pt1", .from = 15, .to = 15, .x = 440, .y = 334}};
 constexpr Block kPieceHolderBlocks[] = {
     Holder{.child = "mc1", .closing = 2, .release = 14, .done = 15},
-    PickupSpot{.child = "pt1", .item = 44, .retires = 3}};
+    PickupSpot{.child = "pt1", .item = kCorkedBottle, .retires = 3}};
 constexpr ZoomData kPieceHolder{
     .frames = 15, .children = kPieceHolderChildren, .blocks = kPieceHolderBlocks};
 
 // Hotspot 4: item 24 lying there.
 constexpr PlacementData kItem24Children[] = {
     {.name = "pt1", .from = 1, .to = 1, .x = 440, .y = 250}};
-constexpr Block kItem24Blocks[] = {PickupSpot{.child = "pt1", .item = 24, .retires = 4}};
+constexpr Block kItem24Blocks[] = {PickupSpot{.child = "pt1", .item = kPillTin, .retires = 4}};
 constexpr ZoomData kItem24{.children = kItem24Children, .blocks = kItem24Blocks};
 
 // Hotspot 5: item 25 used on `mc1`; item 26 is left behind.
@@ -61,11 +60,11 @@ constexpr PlacementData kUseItem25Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 38, .x = 440, .y = 250},
     {.name = "hint", .from = 1, .to = 39, .x = 660, .y = 100},
-    {.name = "clue10", .symbol = "clue10", .from = 1, .to = 39, .x = 660, .y = 390},
+    clueSpotAt(kMouseHoleScrap, 1, 39, 660, 390),
     {.name = "pt1", .from = 39, .to = 39, .x = 440, .y = 250}};
 constexpr Block kUseItem25Blocks[] = {
-    UseSpot{.child = "mc1", .item = 25, .release = 38, .result = 39, .done = 39},
-    PickupSpot{.child = "pt1", .item = 26, .retires = 5}};
+    UseSpot{.child = "mc1", .item = kClockworkMouse, .release = 38, .result = 39, .done = 39},
+    PickupSpot{.child = "pt1", .item = kLocket, .retires = 5}};
 constexpr ZoomData kUseItem25{
     .frames = 39, .children = kUseItem25Children, .blocks = kUseItem25Blocks};
 
@@ -80,7 +79,7 @@ constexpr HotspotData kHotspots[] = {
     {.number = 3,
      .area = {200, 130, 104, 110},
      .zoom = &kPieceHolder,
-     .lastLook = LastLook{.shown = black(9), .until = obj(44)}},
+     .lastLook = LastLook{.shown = black(9), .until = obj(kCorkedBottle)}},
     {.number = 4, .area = {668, 324, 86, 140}, .zoom = &kItem24},
     {.number = 5, .area = {334, 290, 64, 60}, .zoom = &kUseItem25}};
 constexpr Twin kTwins[] = {
@@ -89,28 +88,28 @@ constexpr Twin kTwins[] = {
      .form = TwinForm::DoneWithItem,
      .mirrors = {puzzle(4)},
      .child = "pt1",
-     .item = obj(23),
+     .item = obj(kOldPenny),
      .area = {440, 240, 140, 80}},
     {.name = "t3",
      .form = TwinForm::DoneWithItem,
      .mirrors = {black(9)},
      .child = "pt1",
-     .item = obj(44),
+     .item = obj(kCorkedBottle),
      .area = {190, 120, 124, 240}},
     {.name = "t4",
      .form = TwinForm::Item,
      .child = "pt1",
-     .item = obj(24),
+     .item = obj(kPillTin),
      .area = {670, 324, 80, 240}},
     {.name = "t5",
      .form = TwinForm::DoneWithItem,
-     .mirrors = {hit(25)},
+     .mirrors = {hit(kClockworkMouse)},
      .child = "pt1",
-     .item = obj(26),
+     .item = obj(kLocket),
      .area = {336, 292, 60, 56}}};
-constexpr FreePickup kPickups[] = {{.item = 60, .x = 520, .y = 420}};
+constexpr FreePickup kPickups[] = {{.item = kDiamondKey, .x = 520, .y = 420}};
 constexpr RoomData kRoom4{.room = 4, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
 RoomContent room4Content() { return fromData(kRoom4); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content

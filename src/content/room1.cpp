@@ -1,10 +1,10 @@
 // The content of room 1: its hotspots' zoom views, room twins, free pickups and spots. Room 1
 // holds the first dial lock (hotspot 6), whose opening retires the places of the shared item 6
 // here and in room 4.
+#include "content/rooms.h"
 #include "content/table.h"
-#include "rooms/tables.h"
 
-namespace sr::rooms {
+namespace sr::content {
 
 namespace {
 
@@ -20,10 +20,14 @@ constexpr PlacementData kUseItem6Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
     {.name = "hint", .from = 1, .to = 50, .x = kHintX, .y = kHintY},
-    {.name = "clue3", .symbol = "clue3", .from = 1, .to = 50, .x = 243, .y = 190},
-    {.name = "clue4", .symbol = "clue4", .from = 1, .to = 50, .x = 637, .y = 190}};
-constexpr Block kUseItem6Blocks[] = {UseSpot{
-    .child = "mc1", .item = 6, .sharedWith = {open(2)}, .release = 49, .result = 50, .done = 50}};
+    clueSpotAt(kDresserPainting, 1, 50, 243, 190),
+    clueSpotAt(kNightTreePainting, 1, 50, 637, 190)};
+constexpr Block kUseItem6Blocks[] = {UseSpot{.child = "mc1",
+                                             .item = kMatchbox,
+                                             .sharedWith = {open(2)},
+                                             .release = 49,
+                                             .result = 50,
+                                             .done = 50}};
 constexpr ZoomData kUseItem6{
     .frames = 50, .children = kUseItem6Children, .blocks = kUseItem6Blocks};
 
@@ -31,15 +35,16 @@ constexpr ZoomData kUseItem6{
 constexpr PlacementData kOpenableWithItem1Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "pt2", .from = 2, .to = 2, .x = kTargetX, .y = kTargetY}};
-constexpr Block kOpenableWithItem1Blocks[] = {Openable{.child = "mc1", .flag = 1},
-                                              PickupSpot{.child = "pt2", .item = 1, .retires = 2}};
+constexpr Block kOpenableWithItem1Blocks[] = {
+    Openable{.child = "mc1", .flag = 1},
+    PickupSpot{.child = "pt2", .item = kSewingTin, .retires = 2}};
 constexpr ZoomData kOpenableWithItem1{
     .frames = 2, .children = kOpenableWithItem1Children, .blocks = kOpenableWithItem1Blocks};
 
 // Hotspot 3: item 2 lying there.
 constexpr PlacementData kItem2Children[] = {
     {.name = "pt2", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY}};
-constexpr Block kItem2Blocks[] = {PickupSpot{.child = "pt2", .item = 2, .retires = 3}};
+constexpr Block kItem2Blocks[] = {PickupSpot{.child = "pt2", .item = kSplitLog, .retires = 3}};
 constexpr ZoomData kItem2{.children = kItem2Children, .blocks = kItem2Blocks};
 
 // Hotspot 4: items 7 (shared), 5 and 8 used in turn, then item 9 is left behind. Stage 1
@@ -57,26 +62,30 @@ constexpr PlacementData kThreeStagesChildren[] = {
     {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
     {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
     {.name = "hint", .from = 1, .to = 46, .x = kHintX, .y = kHintY},
-    {.name = "clue36", .symbol = "clue36", .from = 1, .to = 46, .x = kClueX, .y = kClueY},
+    clueSpotAt(kClockNote, 1, 46, kClueX, kClueY),
     {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}};
 constexpr Block kThreeStagesBlocks[] = {
-    UseSpot{.child = "mc1", .item = 7, .sharedWith = {open(4)}, .release = 23, .done = "a2"},
+    UseSpot{.child = "mc1",
+            .item = kButterflyWindingKey,
+            .sharedWith = {open(4)},
+            .release = 23,
+            .done = "a2"},
     UseSpot{.child = "mc2",
-            .item = 5,
+            .item = kMinuteHand,
             .frame = "a2",
             .form = UseForm::Instant,
             .overlay = "d1",
             .start = "a3",
             .done = "a3"},
     UseSpot{.child = "mc3",
-            .item = 8,
+            .item = kClockWeight,
             .frame = "a3",
             .overlay = "d3",
             .start = "a4",
             .release = 45,
             .result = 46,
             .done = 46},
-    PickupSpot{.child = "pt2", .item = 9, .retires = 4, .guarded = true}};
+    PickupSpot{.child = "pt2", .item = kEmptyTorch, .retires = 4, .guarded = true}};
 constexpr ZoomData kThreeStages{.frames = 46,
                                 .labels = kThreeStagesLabels,
                                 .children = kThreeStagesChildren,
@@ -91,8 +100,8 @@ constexpr PlacementData kUseItem4Children[] = {
     {.name = "hint", .from = 1, .to = 26, .x = kHintX, .y = kHintY},
     {.name = "pt2", .from = 26, .to = 26, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem4Blocks[] = {
-    UseSpot{.child = "mc1", .item = 4, .release = 25, .result = 26, .done = 26},
-    PickupSpot{.child = "pt2", .item = 5, .retires = 5, .guarded = true}};
+    UseSpot{.child = "mc1", .item = kTasselKey, .release = 25, .result = 26, .done = 26},
+    PickupSpot{.child = "pt2", .item = kMinuteHand, .retires = 5, .guarded = true}};
 constexpr ZoomData kUseItem4{
     .frames = 26, .children = kUseItem4Children, .blocks = kUseItem4Blocks};
 
@@ -112,11 +121,11 @@ constexpr PlacementData kUseItem23Children[] = {
      .y = kTargetY,
      .keyframes = kUseItem23Motion},
     {.name = "hint", .from = 1, .to = 32, .x = kHintX, .y = kHintY},
-    {.name = "clue37", .symbol = "clue37", .from = 1, .to = 32, .x = kClueX, .y = kClueY},
+    clueSpotAt(kPrizeCard, 1, 32, kClueX, kClueY),
     {.name = "pt2", .from = 32, .to = 32, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem23Blocks[] = {
-    UseSpot{.child = "mc1", .item = 23, .release = 31, .result = 32, .done = 32},
-    PickupSpot{.child = "pt2", .item = 33, .retires = 7}};
+    UseSpot{.child = "mc1", .item = kOldPenny, .release = 31, .result = 32, .done = 32},
+    PickupSpot{.child = "pt2", .item = kBattery, .retires = 7}};
 constexpr ZoomData kUseItem23{
     .frames = 32, .children = kUseItem23Children, .blocks = kUseItem23Blocks};
 
@@ -134,29 +143,29 @@ constexpr HotspotData kHotspots[] = {
     {.number = 6, .area = {624, 196, 112, 146}, .zoom = &kDialLock},
     {.number = 7, .area = {448, 130, 80, 72}, .zoom = &kUseItem23}};
 constexpr Twin kTwins[] = {
-    {.name = "t1", .form = TwinForm::Done, .mirrors = {hit(6)}, .area = {305, 52, 84, 100}},
+    {.name = "t1", .form = TwinForm::Done, .mirrors = {hit(kMatchbox)}, .area = {305, 52, 84, 100}},
     {.name = "t2",
      .form = TwinForm::DoneWithItem,
      .mirrors = {open(1)},
      .child = "pt2",
-     .item = obj(1),
+     .item = obj(kSewingTin),
      .area = {310, 350, 76, 80}},
     {.name = "t3",
      .form = TwinForm::Item,
      .child = "pt2",
-     .item = obj(2),
+     .item = obj(kSplitLog),
      .area = {440, 306, 72, 60}},
     {.name = "t4",
      .form = TwinForm::Chained,
-     .mirrors = {hit(7), hit(5), hit(8)},
+     .mirrors = {hit(kButterflyWindingKey), hit(kMinuteHand), hit(kClockWeight)},
      .child = "pt2",
-     .item = obj(9),
+     .item = obj(kEmptyTorch),
      .area = {176, 60, 74, 516}},
     {.name = "t5",
      .form = TwinForm::DoneWithItem,
-     .mirrors = {hit(4)},
+     .mirrors = {hit(kTasselKey)},
      .child = "pt2",
-     .item = obj(5),
+     .item = obj(kMinuteHand),
      .area = {545, 92, 66, 240}},
     {.name = "t6",
      .form = TwinForm::DoneWithItem,
@@ -166,13 +175,13 @@ constexpr Twin kTwins[] = {
      .area = {628, 192, 104, 150}},
     {.name = "t7",
      .form = TwinForm::DoneWithItem,
-     .mirrors = {hit(23)},
+     .mirrors = {hit(kOldPenny)},
      .child = "pt2",
-     .item = obj(33),
+     .item = obj(kBattery),
      .area = {452, 134, 72, 68}}};
-constexpr FreePickup kPickups[] = {{.item = 58, .x = 560, .y = 418}};
+constexpr FreePickup kPickups[] = {{.item = kSpyglass, .x = 560, .y = 418}};
 constexpr RoomData kRoom1{.room = 1, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
 RoomContent room1Content() { return fromData(kRoom1); }
 
-}  // namespace sr::rooms
+}  // namespace sr::content
