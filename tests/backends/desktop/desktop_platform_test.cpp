@@ -18,30 +18,10 @@
 namespace sr::desktop {
 namespace {
 
-// The environment of one test, put back afterwards.
-class Environment {
- public:
-  Environment(const char* name, const std::string& value) : name_(name) {
-    if (const char* was = std::getenv(name)) was_ = was;
-    setenv(name, value.c_str(), 1);
-  }
-  ~Environment() {
-    if (was_) {
-      setenv(name_, was_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> was_;
-};
-
 TEST(DesktopPlatform, RateOpensTheRatingPageAndTheLaunchesAreKept) {
   test::ScratchDir dir;
-  Environment data("XDG_DATA_HOME", dir.path().string());
-  Environment base(kPagesBaseVariable, "https://pages.example/game/");
+  test::ScopedEnv data("XDG_DATA_HOME", dir.path().c_str());
+  test::ScopedEnv base(kPagesBaseVariable, "https://pages.example/game/");
   std::vector<std::vector<std::string>> launched;
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
