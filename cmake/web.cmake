@@ -164,6 +164,7 @@ file(GLOB_RECURSE SR_WALKTHROUGH_INPUTS CONFIGURE_DEPENDS
 add_custom_command(OUTPUT ${SR_WALKTHROUGH}/index.html
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${SR_WALKTHROUGH}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs
+    ${CMAKE_SOURCE_DIR}/web/tools/walkthrough-steps.mjs
     ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough.play ${SR_TEXT_FILES}
     ${SR_WALKTHROUGH_INPUTS}
   COMMENT "Playing the walkthrough for its page and video"

@@ -12,6 +12,7 @@
 #include "play_app.h"
 #include "room_commands.h"
 #include "service_commands.h"
+#include "services/walkthrough_place.h"
 #include "state/progress.h"
 #include "store_json.h"
 
@@ -49,6 +50,7 @@ class GameApp final : public PlayApp {
   std::optional<json> state(const std::string& path) override {
     if (path == "screen") return screen();
     if (path == "popup") return popup();
+    if (path == "walkthrough") return walkthrough();
     for (auto [prefix, group] : {std::pair{"MyVar.", &GameApp::myVar}, {"Ads.", &GameApp::ads}}) {
       std::string_view p(prefix);
       if (!path.starts_with(p)) continue;
@@ -64,7 +66,11 @@ class GameApp final : public PlayApp {
   }
 
   json dump() override {
-    json out = {{"screen", screen()}, {"popup", popup()}, {"MyVar", myVar()}, {"Ads", ads()}};
+    json out = {{"screen", screen()},
+                {"popup", popup()},
+                {"walkthrough", walkthrough()},
+                {"MyVar", myVar()},
+                {"Ads", ads()}};
     out.update(serviceDump(platform_));
     return out;
   }
@@ -95,6 +101,17 @@ class GameApp final : public PlayApp {
   json popup() {
     View* p = shell().view().child("popUp");
     return p && p->visible;
+  }
+
+  // The walkthrough page's address as the hint would open it now, worked out from the record
+  // saved and read back, as a later run would have it.
+  json walkthrough() {
+    MemoryStore record;
+    saveFun(record, game_.state(), shell().saved(), true);
+    MyVar read;
+    ShellRecord readShell;
+    loadFun(record, read, readShell);
+    return services::walkthroughAddress(services::walkthroughPlace(read));
   }
 
   // Every saved field through the saved record, then the fields it leaves out.

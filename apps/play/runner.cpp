@@ -22,9 +22,23 @@ namespace sr::play {
 
 namespace {
 
+// The line up to its comment, which starts at a '#' outside a double-quoted text.
+std::string withoutComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (quoted && line[i] == '\\') {
+      ++i;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == '#' && !quoted) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
 std::vector<std::string> words(const std::string& line) {
-  std::string code = line.substr(0, line.find('#'));
-  std::istringstream in(code);
+  std::istringstream in(withoutComment(line));
   std::vector<std::string> out;
   for (std::string w; in >> w;) out.push_back(w);
   return out;

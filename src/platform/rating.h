@@ -27,6 +27,9 @@ struct RatingPrompt {
   std::string pageUrl;
 };
 
+// The player's answer to the prompt.
+enum class RatingAnswer { Rate = 0, Later = 1, Never = 2 };
+
 class Rating {
  public:
   virtual ~Rating() = default;

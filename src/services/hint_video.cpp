@@ -4,6 +4,7 @@
 #include "engine/symbol_table.h"
 #include "services/bound.h"
 #include "services/settings.h"
+#include "services/walkthrough_place.h"
 
 namespace sr::services {
 
@@ -22,7 +23,12 @@ void closeOffer(Services& services) {
   v.Hint_clicked = false;
 }
 
-void openWalkthrough(Services& services) { services.platform().browser.open(walkthroughAddress()); }
+// The walkthrough page, opened at the step in front of the player.
+void openWalkthrough(Services& services) {
+  const WalkthroughPlace place = walkthroughPlace(services.state());
+  services.platform().browser.open(walkthroughAddress(place));
+  services.platform().announcer.announce(walkthroughAnnouncement(place));
+}
 
 void videocall_Fun(Services& services) {
   services.state().yes_Clicked = true;

@@ -58,6 +58,9 @@ TEST(Runner, ScriptErrorsNameTheLineAndExitOne) {
       {"key 12abc\n", "line 1: 'key' needs a key code"},
       {"expect Ads.Tstr \"\n", "line 1: expect: \" is not a JSON string"},
       {"expect Ads.Tstr \"x\"\n", "line 1: expected Ads.Tstr to be x, but it is \n"},
+      // A '#' inside a quoted text is the text's; the comment starts after it.
+      {"expect Ads.Tstr \"#x\\\"#\" # a comment\n",
+       "line 1: expected Ads.Tstr to be #x\"#, but it is \n"},
       {"wait\n", "line 1: 'wait' takes 1 argument(s)"},
       {"tap no_such_view\n", "line 1: no view 'no_such_view'"},
       {"expect locked true\n", "line 1: expected locked to be true, but it is false"},

@@ -13,6 +13,11 @@ using services::my_VIDEO_ID;
 
 const std::string kVideoRequest = std::string("request ") + services::kVideoZoneId;
 
+// The browser's last page is the walkthrough, at a step.
+bool walkthroughOpened(const std::string& page) {
+  return page.starts_with(std::string(my_VIDEO_ID) + "#step-");
+}
+
 TEST_F(HintVideo, TheServiceIsConfiguredWithConsentZeroRequired) {
   launch();
   const VideoOptions& o = fakes().videoAds().options();
@@ -64,7 +69,7 @@ TEST_F(HintVideo, AcceptShowsAReadyVideoOrElseOpensTheWalkthroughAtOnce) {
     EXPECT_EQ(view("watch_vid").visible, c.videoShown);
     EXPECT_EQ(state().Hint_clicked, c.videoShown);
     EXPECT_FALSE(state().yes_Clicked);
-    EXPECT_EQ(fakes().browser().last(), c.videoShown ? "" : my_VIDEO_ID);
+    EXPECT_EQ(walkthroughOpened(fakes().browser().last()), !c.videoShown);
     if (!c.videoShown) continue;
 
     // Closing the video closes the offer and opens the page; a new video is asked for.
@@ -73,10 +78,29 @@ TEST_F(HintVideo, AcceptShowsAReadyVideoOrElseOpensTheWalkthroughAtOnce) {
     EXPECT_FALSE(view("watch_vid").visible);
     EXPECT_FALSE(state().Hint_clicked);
     EXPECT_TRUE(state().screenDismiss);
-    EXPECT_EQ(fakes().browser().last(), my_VIDEO_ID);
+    EXPECT_TRUE(walkthroughOpened(fakes().browser().last())) << fakes().browser().last();
     EXPECT_EQ(asked(fakes().videoAds(), kVideoRequest), requests + 1);
     EXPECT_FALSE(game.services().video.RequestFilled);
   }
+}
+
+// The page opens at the player's step, a later one once the player has gone on, and the
+// announcer names the same step.
+TEST_F(HintVideo, ThePageOpensAtThePlayersStepAndTheAnnouncerSaysWhich) {
+  usePlatform().videoAds().script().setDefault(Outcome::Fail);
+  toFirstRoom();
+  std::vector<int> steps;
+  for (bool tookFirstItem : {false, true}) {
+    if (tookFirstItem) setDone(state().ObjArr, 58);  // the walkthrough's first item
+    ASSERT_TRUE(touch("walk_btn"));
+    ASSERT_TRUE(touch("vid_Btn"));
+    const std::string page = fakes().browser().last();
+    ASSERT_TRUE(walkthroughOpened(page)) << page;
+    const std::string step = page.substr(page.find("#step-") + 6);
+    EXPECT_EQ(fakes().announcer().last(), "Hint: the walkthrough opens at step " + step);
+    steps.push_back(std::stoi(step));
+  }
+  EXPECT_GT(steps[1], steps[0]);
 }
 
 TEST_F(HintVideo, ASecondAcceptAfterAWatchedVideoOpensThePageDirectly) {
@@ -138,7 +162,7 @@ TEST_F(HintVideo, AnExpiredVideoIsReplacedAndAcceptOpensThePageMeanwhile) {
   ASSERT_TRUE(touch("walk_btn"));
   ASSERT_TRUE(touch("vid_Btn"));
   EXPECT_FALSE(view("watch_vid").visible);
-  EXPECT_EQ(fakes().browser().last(), my_VIDEO_ID);
+  EXPECT_TRUE(walkthroughOpened(fakes().browser().last())) << fakes().browser().last();
   advanceMs(kFakeAnswerMs);
   EXPECT_TRUE(game.services().video.RequestFilled);
 }

@@ -119,6 +119,7 @@ withBrowser('web touch and ads', served, async (context, url) => {
   await waitForView(page, 'the hint offer to close', 'watch_vid', (v) => !v || !v.visible);
   const opened = await page.evaluate(() => window.opened);
   check(opened.length === 1, `the walkthrough page was opened ${opened.length} times: ${opened}`);
+  check(/walkthrough\/#step-\d+(-own)?$/.test(opened[0]), `the walkthrough opened at no step: ${opened[0]}`);
   await waitForActive(page, true);
 
   await checkErrors();

@@ -4,11 +4,15 @@
 // until the player opens it; one page for each language of the game's text table, whose names
 // of rooms, items and places and whose sentences it uses.
 //
-// Usage: node web/tools/walkthrough.mjs RUNNER SCRIPT TEXT_DIR OUT_DIR
+// With TABLE_SOURCE it also writes the step table the game ships (walkthrough-steps.mjs), from
+// the English game's records.
+//
+// Usage: node web/tools/walkthrough.mjs RUNNER SCRIPT TEXT_DIR OUT_DIR [TABLE_SOURCE]
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { dumpedRecords, stepTable, stepTableSource } from './walkthrough-steps.mjs';
 
 const SHOT_WIDTH = 480;      // the pictures on the page, in pixels (the stage is 800 x 480)
 const VIDEO_WIDTH = 640;
@@ -64,15 +68,16 @@ export function describe(words, lang, room) {
 // A sentence begins with a capital letter.
 const capital = (text) => text.charAt(0).toLocaleUpperCase() + text.slice(1);
 
-// The parts of the walkthrough, each a list of steps {text, shot}, and the runner's script
-// with a shot before every step.
+// The parts of the walkthrough, each a list of steps {number, text, shot, words, line} (`line`
+// is the step's line of the script, from 1), and the runner's script with a shot and a dump of
+// the record before every step and after the last.
 export function plan(script, lang) {
   const parts = [];
   const lines = [];
   let room = 1;
   let part = null;
   let shots = 0;
-  for (const raw of script.split('\n')) {
+  for (const [index, raw] of script.split('\n').entries()) {
     const line = raw.trim();
     if (line.startsWith('# ----')) {
       // A numbered part is a stretch of play; the others (the way in) open the page.
@@ -86,8 +91,8 @@ export function plan(script, lang) {
     const text = described === null ? null : capital(described);
     if (text !== null && part !== null) {
       const shot = `step-${String(++shots).padStart(3, '0')}.png`;
-      lines.push(`shot ${shot}`);
-      part.steps.push({ text, shot });
+      lines.push('dump', `shot ${shot}`);
+      part.steps.push({ number: shots, text, shot, words, line: index + 1 });
       if (!part.rooms.includes(room)) part.rooms.push(room);
     }
     lines.push(line);
@@ -95,7 +100,7 @@ export function plan(script, lang) {
     if (words[0] === 'left') room -= 1;
   }
   const last = `step-${String(++shots).padStart(3, '0')}.png`;
-  lines.push(`shot ${last}`);
+  lines.push('dump', `shot ${last}`);
   return { parts: parts.filter((p) => p.steps.length > 0), script: `${lines.join('\n')}\n`, last };
 }
 
@@ -114,7 +119,7 @@ function roomList(rooms, lang) {
 const picture = (shot) => shot.replace(/\.png$/, '.webp');
 
 function stepList(steps, lang) {
-  return steps.map((s) => `      <li><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
+  return steps.map((s) => `      <li id="step-${s.number}"><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
 }
 
 // The page of one language. `up` leads from its folder to the game's; `video` is the address
@@ -122,9 +127,9 @@ function stepList(steps, lang) {
 export function page(parts, lang, last, { code = 'en', up = '../', video = 'walkthrough.webm', others = [] } = {}) {
   const { say } = lang;
   const intro = parts.filter((p) => p.intro).flatMap((p) => p.steps);
-  const sections = parts.filter((p) => !p.intro).map((p, k) => `  <details>
-    <summary>${escape(say('walkthrough.part', { n: k + 1, rooms: roomList(p.rooms, lang) }))} <small>${escape(say('walkthrough.steps', { n: p.steps.length }))}</small></summary>
-    <ol>
+  const sections = parts.filter((p) => !p.intro).map((p, k) => `  <details class="part" id="part-${k + 1}">
+    <summary>${escape(say('walkthrough.part', { n: k + 1, rooms: roomList(p.rooms, lang) }))} <small>${escape(say('walkthrough.steps', { n: p.steps.length }))}</small><span class="tick"></span></summary>
+    <ol start="${p.steps[0].number}">
 ${stepList(p.steps, lang)}
     </ol>
   </details>`);
@@ -155,31 +160,42 @@ ${stepList(p.steps, lang)}
   </details>
 ${start}  <h2>${escape(say('walkthrough.way'))}</h2>
 ${sections.join('\n')}
+  <p class="differs" id="differs" hidden>${escape(capital(say('hint.differs')))}</p>
+  <button type="button" class="next-step" id="next-step" hidden>${escape(capital(say('hint.next')))}</button>
   <p><a href="${up}">${escape(say('page.back'))}</a></p>
 </main>
+<script src="${up}walkthrough/follow.js"></script>
 </body>
 </html>
 `;
 }
 
+// Runs a command; its standard output.
 function run(command, args) {
-  const r = spawnSync(command, args, { stdio: ['ignore', 'ignore', 'pipe'], encoding: 'utf8' });
+  const r = spawnSync(command, args, {
+    stdio: ['ignore', 'pipe', 'pipe'], encoding: 'utf8', maxBuffer: 1 << 30,
+  });
   if (r.status !== 0) {
     throw new Error(`${command} failed (${r.status ?? r.signal}):\n${(r.stderr || '').slice(-2000)}`);
   }
+  return r.stdout;
 }
 
 // The English page in OUT_DIR with the video; each other language's in OUT_DIR/<code>/, its
 // pictures shot in that language, its video the English one.
-function main([runner, scriptFile, textDir, out]) {
+function main([runner, scriptFile, textDir, out, tableFile]) {
   if (!out) {
-    console.error('usage: node web/tools/walkthrough.mjs RUNNER SCRIPT TEXT_DIR OUT_DIR');
+    console.error('usage: node web/tools/walkthrough.mjs RUNNER SCRIPT TEXT_DIR OUT_DIR [TABLE_SOURCE]');
     process.exit(2);
   }
   const codes = fs.readdirSync(textDir).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)).sort();
   const texts = Object.fromEntries(codes.map((c) => [c, JSON.parse(fs.readFileSync(path.join(textDir, `${c}.json`), 'utf8'))]));
   const folder = (code) => (code === 'en' ? '' : `${code}/`);
   fs.rmSync(out, { recursive: true, force: true });
+  fs.mkdirSync(out, { recursive: true });
+  // The page's following of the player's step, a script of its own (the pages allow no inline
+  // script), shared by every language's page.
+  fs.writeFileSync(path.join(out, 'follow.js'), `${FOLLOW_SCRIPT}\n`);
   let told = '';
   for (const code of codes) {
     const lang = language(texts[code]);
@@ -193,7 +209,11 @@ function main([runner, scriptFile, textDir, out]) {
     try {
       const played = path.join(shots, 'walkthrough.play');
       fs.writeFileSync(played, script);
-      run(runner, ['--lang', code, '--shots', shots, played]);
+      const printed = run(runner, ['--lang', code, '--shots', shots, played]);
+      if (tableFile && code === 'en') {
+        const records = dumpedRecords(printed);
+        fs.writeFileSync(tableFile, stepTableSource(stepTable(parts.flatMap((p) => p.steps), records)));
+      }
       fs.mkdirSync(dir, { recursive: true });
       const frames = path.join(shots, 'step-%03d.png');
       run('ffmpeg', ['-loglevel', 'error', '-i', frames, '-vf', `scale=${SHOT_WIDTH}:-2`,

@@ -1,5 +1,6 @@
 #include "backends/desktop/desktop_platform.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "backends/desktop/data_folder.h"
@@ -38,13 +39,21 @@ std::unique_ptr<KeyValueStore> openProgressStore(const std::string& fileName, bo
   return store;
 }
 
+long long wallClockMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::string& storeName, WindowControl window,
-                                 WindowDisplay display)
+                                 WindowDisplay display, XdgBrowser::Launcher launcher)
     : store_(openProgressStore(storeName + ".json", openElsewhere_)),
-      browser_(pagesBase()),
+      browser_(pagesBase(), launcher ? std::move(launcher) : XdgBrowser::Launcher(spawnProgram)),
       lifecycle_(std::move(window), machineArchitecture()),
+      ratingStore_(openStore(storeName + ".rating.json")),
+      rating_(network_, browser_, *ratingStore_, wallClockMs,
+              [this](const RatingPrompt& prompt) { ratingDialog_ = prompt; }),
       display_(openStore("display.json"), std::move(display)),
       locale_(display_.settings(), SR_TEXT_DIR,
               environmentLanguages([](const char* name) { return std::getenv(name); })),

@@ -3,11 +3,14 @@
 // sound through SDL audio, the browser through xdg-open (the game's pages read against the
 // pages' base address), the system's network interfaces, the window's lifecycle, its fit of
 // the stage (the player's choice kept in the data folder's display.json, as is the language)
-// and its full screen,
-// no ad, video or rating service, and the announcer's lines in the debug log (the window
-// offers a screen reader nothing to read them from).
+// and its full screen, the house rating prompt (its counts and answers kept in the data folder
+// beside the progress store, its dialog put up by the window), no ad or video service, and the
+// announcer's lines in the debug log (the window offers a screen reader nothing to read them
+// from).
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "backends/desktop/desktop_display.h"
 #include "backends/desktop/desktop_lifecycle.h"
@@ -16,6 +19,7 @@
 #include "backends/desktop/system_network.h"
 #include "backends/desktop/xdg_browser.h"
 #include "platform/announcer.h"
+#include "platform/house_rating.h"
 #include "platform/key_value_store.h"
 #include "platform/no_services.h"
 #include "platform/platform.h"
@@ -26,7 +30,9 @@ class DesktopPlatform {
  public:
   // The progress store is the file `storeName`.json of the data folder (in memory only, with a
   // debug log line, where there is none), claimed for this window.
-  DesktopPlatform(const std::string& storeName, WindowControl window, WindowDisplay display);
+  // `launcher` starts the browser's opener (by default the program itself).
+  DesktopPlatform(const std::string& storeName, WindowControl window, WindowDisplay display,
+                  XdgBrowser::Launcher launcher = {});
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
@@ -43,6 +49,10 @@ class DesktopPlatform {
   SystemNetwork& network() { return network_; }
   DesktopSound& sound() { return sound_; }
   DesktopDisplay& display() { return display_; }
+  HouseRating& rating() { return rating_; }
+
+  // The rating prompt waiting for the window to put up its dialog, taken once.
+  std::optional<RatingPrompt> takeRatingDialog() { return std::exchange(ratingDialog_, {}); }
 
  private:
   bool openElsewhere_ = false;
@@ -53,7 +63,9 @@ class DesktopPlatform {
   DesktopLifecycle lifecycle_;
   NoAds ads_;
   NoVideoAds videoAds_;
-  NoRating rating_;
+  std::unique_ptr<KeyValueStore> ratingStore_;
+  std::optional<RatingPrompt> ratingDialog_;
+  HouseRating rating_;
   struct LogAnnouncer final : Announcer {
     void announce(const std::string& line) override;
   } announcer_;

@@ -12,8 +12,6 @@
 
 namespace sr {
 
-enum class RatingAnswer { Rate, Later, Never };
-
 // What the device's rating service keeps from one run of the app to the next.
 struct RatingMemory {
   int launches = 0;

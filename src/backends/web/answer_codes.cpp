@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "backends/web/house_rating.h"
 #include "platform/ad_flow.h"
+#include "platform/rating.h"
 #include "platform/video_ad_flow.h"
 
 namespace sr::web {

@@ -78,8 +78,6 @@ EMSCRIPTEN_KEEPALIVE int sr_answer_code(const char* qualified) {
 }
 
 EMSCRIPTEN_KEEPALIVE void sr_rating_answer(int answer) {
-  deliver([&](WebPlatform& p) {
-    return p.rating().answer(static_cast<sr::web::RatingAnswer>(answer));
-  });
+  deliver([&](WebPlatform& p) { return p.rating().answer(static_cast<sr::RatingAnswer>(answer)); });
 }
 }

@@ -21,7 +21,8 @@ WebPlatform::WebPlatform(WebHost& host, const std::string& storeName)
     : host_(host),
       store_(storeName),
       lifecycle_([this] { end(); }),
-      rating_(network_, browser_, storeName + ".rating"),
+      ratingStore_(storeName + ".rating"),
+      rating_(network_, browser_, ratingStore_, pageClockMs, showRatingDialog),
       platform_{sound_,    store_,  browser_, network_,   lifecycle_, ads_,
                 videoAds_, rating_, display_, announcer_, locale_} {
   ads_.onCover([this](bool on) { covered(on); });

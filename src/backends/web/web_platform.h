@@ -16,6 +16,7 @@
 #include "backends/web/web_network.h"
 #include "backends/web/web_sound.h"
 #include "backends/web/web_store.h"
+#include "platform/house_rating.h"
 #include "platform/platform.h"
 
 namespace sr::web {
@@ -67,6 +68,7 @@ class WebPlatform {
   WebLifecycle lifecycle_;
   HouseAds ads_;
   HouseVideoAds videoAds_;
+  WebStore ratingStore_;
   HouseRating rating_;
   WebDisplay display_;
   WebAnnouncer announcer_;

@@ -44,33 +44,9 @@ TEST(DataFolder, ChoosesFromTheEnvironment) {
   }
 }
 
-// Sets an environment variable for one test, and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(DataFolder, MakesTheFolderPrivateToTheUser) {
   test::ScratchDir dir;
-  ScopedEnv xdg("XDG_DATA_HOME", dir.file("data").c_str());
+  test::ScopedEnv xdg("XDG_DATA_HOME", dir.file("data").c_str());
   std::optional<std::string> path = dataFilePath("qmtvbr83sk27.json");
   ASSERT_TRUE(path);
   EXPECT_EQ(*path, dir.file("data/sevenrooms/qmtvbr83sk27.json"));
@@ -83,7 +59,7 @@ TEST(DataFolder, LeavesTheRightsOfAFolderThatExists) {
   fs::create_directories(dir.file("sevenrooms"));
   fs::permissions(dir.file("sevenrooms"),
                   fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-  ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+  test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
   ASSERT_TRUE(dataFilePath("qmtvbr83sk27.json"));
   EXPECT_EQ(fs::status(dir.file("sevenrooms")).permissions(),
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
@@ -92,7 +68,7 @@ TEST(DataFolder, LeavesTheRightsOfAFolderThatExists) {
 TEST(DataFolder, AFileWhereTheFolderShouldBeKeepsNothing) {
   test::ScratchDir dir;
   test::writeFile(dir.file("sevenrooms"), "not a folder");
-  ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+  test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
   test::LogCapture log;
   EXPECT_FALSE(dataFilePath("qmtvbr83sk27.json"));
   ASSERT_EQ(log.lines.size(), 1u);
@@ -100,8 +76,8 @@ TEST(DataFolder, AFileWhereTheFolderShouldBeKeepsNothing) {
 }
 
 TEST(DataFolder, NoFolderAtAllKeepsNothing) {
-  ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-  ScopedEnv home("HOME", nullptr);
+  test::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+  test::ScopedEnv home("HOME", nullptr);
   test::LogCapture log;
   EXPECT_FALSE(dataFilePath("qmtvbr83sk27.json"));
   EXPECT_EQ(log.lines.size(), 1u);
@@ -118,7 +94,7 @@ TEST(DataFolder, TheWindowsStoreIsClaimedAndSaysWhenItKeepsNothing) {
         WindowDisplay{[](bool) {}, [] { return false; }, [](bool) {}});
   };
   {
-    ScopedEnv xdg("XDG_DATA_HOME", dir.file("data").c_str());
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.file("data").c_str());
     auto first = window();
     EXPECT_FALSE(first->alreadyOpen());
     first->platform().store.put("lastFrame", 4LL);
@@ -126,7 +102,7 @@ TEST(DataFolder, TheWindowsStoreIsClaimedAndSaysWhenItKeepsNothing) {
     EXPECT_TRUE(window()->alreadyOpen());
   }
   test::writeFile(dir.file("not-a-folder"), "");
-  ScopedEnv xdg("XDG_DATA_HOME", dir.file("not-a-folder").c_str());
+  test::ScopedEnv xdg("XDG_DATA_HOME", dir.file("not-a-folder").c_str());
   auto nowhere = window();
   EXPECT_FALSE(nowhere->alreadyOpen());
   nowhere->platform().store.put("lastFrame", 4LL);

@@ -30,6 +30,7 @@ struct AddressCase {
 const AddressCase kAddresses[] = {
     // The game's own pages, read against the base's folder.
     {kBase, "walkthrough/", "https://pages.example/game/walkthrough/"},
+    {kBase, "walkthrough/#step-123-own", "https://pages.example/game/walkthrough/#step-123-own"},
     {kBase, "pages/privacy.html", "https://pages.example/game/pages/privacy.html"},
     {"http://localhost:8080/", "pages/rate.html", "http://localhost:8080/pages/rate.html"},
     {"https://pages.example", "walkthrough/", "https://pages.example/walkthrough/"},
