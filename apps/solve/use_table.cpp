@@ -4,9 +4,9 @@
 #include <tuple>
 #include <variant>
 
+#include "content/closeups.h"
 #include "content/rooms.h"
 #include "inventory/inventory.h"
-#include "inventory/panel.h"
 #include "rooms/dial_lock.h"
 #include "rooms/tables.h"
 
@@ -48,12 +48,8 @@ UseTable::UseTable() {
       }
     }
   }
-  // A close-up's symbol names its item; match it by the symbol each item's close-up gets.
-  for (const content::ZoomContent& closeup : inventory::closeups()) {
-    for (int item = 1; item <= MyVar::total; ++item) {
-      if (inventory::closeupSymbol(item) == closeup.symbol)
-        uses_[{0, 0, item}] = usesOf(closeup.blocks);
-    }
+  for (const content::Closeup& c : content::closeupTables()) {
+    uses_[{0, 0, c.item}] = usesOf(content::blocksOf(c.zoom));
   }
 }
 

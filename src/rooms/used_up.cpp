@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "content/closeups.h"
 #include "content/rooms.h"
-#include "inventory/panel.h"
 #include "rooms/dial_lock.h"
 #include "rooms/records.h"
 #include "rooms/tables.h"
@@ -40,7 +40,7 @@ const Ways& ways() {
       for (const HotspotData& h : table.hotspots) addWays(blocksOf(h.zoom), w);
       for (const RoomSpotData& spot : table.spots) addWays(blocksOf(spot.content), w);
     }
-    for (const ZoomContent& closeup : inventory::closeups()) addWays(closeup.blocks, w);
+    for (const Closeup& c : closeupTables()) addWays(blocksOf(c.zoom), w);
     for (const LockParams& lock : allLocks()) {
       for (int item : lock.removes) w[item].push_back({puzzle(lock.lock)});
     }
