@@ -5,8 +5,9 @@
 
 # The web platform's glue and the game's start, shared by the module the players get and by
 # its debug build. The debug build adds the hooks the browser tests read the game through
-# (src/backends/web/debug/, web/debug/hooks.js) and the engine demo (`?demo`); the build folder
-# keeps it in debug/, and scripts/build-web.sh lays out the tests' copy of the game with it.
+# (src/backends/web/debug/, web/debug/hooks.js) and the engine demo (`?demo`); it is built only
+# when asked for (scripts/build-web.sh does), the build folder keeps it in debug/, and
+# scripts/build-web.sh lays out the tests' copy of the game with it.
 sr_layer(web backends/web OBJECT USES sr_platform)
 add_library(sr_web_glue OBJECT ${CMAKE_SOURCE_DIR}/apps/web/web_game.cpp)
 target_link_libraries(sr_web_glue PUBLIC sr_web sr_game)
@@ -14,7 +15,7 @@ file(GLOB WEB_DEBUG_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/backends/web/debug/*.cpp
   ${CMAKE_SOURCE_DIR}/apps/demo/*.cpp)
 add_executable(sevenrooms ${CMAKE_SOURCE_DIR}/apps/web/main.cpp)
-add_executable(sevenrooms_debug ${CMAKE_SOURCE_DIR}/apps/web/debug_main.cpp
+add_executable(sevenrooms_debug EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/apps/web/debug_main.cpp
   ${CMAKE_SOURCE_DIR}/apps/web/demo_services.cpp ${WEB_DEBUG_SOURCES})
 set_target_properties(sevenrooms_debug PROPERTIES
   OUTPUT_NAME sevenrooms
@@ -99,7 +100,7 @@ add_custom_target(sevenrooms_page ALL DEPENDS ${WEB_PAGE_FILES})
 # The art: every SVG of art/ minified with svgo into build/web/art, then packed with the
 # picture index (the view boxes and touch areas the engine needs) into art/pack.json: one
 # cacheable download that the page fetches while the module loads and draws from, and whose
-# index it hands to the engine before the game is built.
+# index it hands to the engine before the game is built. Its compressed twins come with it.
 file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg)
 set(ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
 set(ART_PACK ${CMAKE_BINARY_DIR}/art-pack/pack.json)
@@ -112,10 +113,11 @@ add_custom_command(OUTPUT ${ART_STAMP}
   DEPENDS ${ART_FILES} ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs
   COMMENT "Minifying the art")
 file(GLOB SR_PICTURE_READER ${CMAKE_SOURCE_DIR}/src/engine/picture* ${CMAKE_SOURCE_DIR}/src/backends/native/picture*)
-add_custom_command(OUTPUT ${ART_PACK}
+add_custom_command(OUTPUT ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh ${CMAKE_BINARY_DIR}/art ${ART_PACK}
   DEPENDS ${ART_STAMP} ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh
-    ${CMAKE_SOURCE_DIR}/web/tools/art-pack.mjs ${CMAKE_SOURCE_DIR}/apps/art_index/main.cpp
+    ${CMAKE_SOURCE_DIR}/web/tools/art-pack.mjs ${CMAKE_SOURCE_DIR}/web/tools/precompress.mjs
+    ${CMAKE_SOURCE_DIR}/apps/art_index/main.cpp
     ${SR_PICTURE_READER}
   COMMENT "Packing the art with its picture index"
   USES_TERMINAL)
@@ -146,11 +148,12 @@ endforeach()
 add_custom_target(sevenrooms_fonts ALL DEPENDS ${SR_FONTS})
 
 # The walkthrough page (walkthrough/index.html, its step pictures and video), played by the
-# headless runner; made again when the game, its art or the walkthrough script changes.
+# headless runner; made again when the game, the runner, its art or the walkthrough script
+# changes (or taken from the cache of scripts/made-once.sh, which the same inputs name).
 set(SR_WALKTHROUGH ${CMAKE_BINARY_DIR}/walkthrough)
 file(GLOB_RECURSE SR_WALKTHROUGH_INPUTS CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/apps/play/*.cpp
-  ${CMAKE_SOURCE_DIR}/art/*.svg)
+  ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/apps/play/*
+  ${CMAKE_SOURCE_DIR}/apps/demo/* ${CMAKE_SOURCE_DIR}/art/*.svg)
 add_custom_command(OUTPUT ${SR_WALKTHROUGH}/index.html
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${SR_WALKTHROUGH}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs
@@ -177,7 +180,7 @@ install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms-sound.js ${CMAKE_BINARY_DIR}/sevenrooms-sound.wasm
   ${WEB_PAGE_FILES}
   DESTINATION .)
-install(FILES ${ART_PACK} DESTINATION art)
+install(FILES ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br DESTINATION art)
 install(FILES ${SR_FONTS} DESTINATION fonts)
 # The page's own pictures, which it shows by address (it draws the others from the pack).
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)

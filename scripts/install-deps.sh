@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev librsvg2-dev nlohmann-json3-dev
-  emscripten node-acorn zopfli ffmpeg librsvg2-bin
+  emscripten node-acorn zopfli ffmpeg librsvg2-bin ccache
   chromium fonts-dejavu-core fonts-quicksand python3 sox fonttools python3-brotli
   libsdl2-dev xvfb xdotool imagemagick
 )

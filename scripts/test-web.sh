@@ -13,7 +13,7 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] |
 fi
 bash scripts/build-web.sh
 # The game's code (page, scripts, WebAssembly) a phone downloads before it starts, within its
-# budget of 122 KB gzipped (README "Web download size"; the sound worker is counted as sound).
+# budget of 122 KB gzipped (docs/size.md; the sound worker is counted as sound).
 node web/tools/sizes.mjs dist --budget 122
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs

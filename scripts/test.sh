@@ -5,6 +5,10 @@
 # window under Xvfb, and the browser smoke test of the web build in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Everything is made here at least once: what the web build would take from the cache of
+# scripts/made-once.sh (the walkthrough page, the art pack) is cached in this tree's build
+# folder only, never shared with another clone.
+export SR_CACHE_DIR="${SR_CACHE_DIR:-$PWD/build/cache}"
 
 bash scripts/install-deps.sh
 bash scripts/check-seams.sh

@@ -1,7 +1,8 @@
 #pragma once
 // The services' settings, fixed at build time: the identifiers the game gives the advertising,
 // video and rating services, and the web pages it opens. The pages are addresses relative to
-// the game's own page: the web build serves them beside it (README "Pages beside the game").
+// the game's own page: the web build serves them beside it (docs/architecture.md, "Pages
+// beside the game").
 namespace sr::services {
 
 // Banner and interstitial advertising.

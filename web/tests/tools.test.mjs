@@ -1,11 +1,14 @@
 // The web build's tools: the server sends only the served folder's files, precompressed when
-// the browser takes it; the size report sorts files into code, art, sound and walkthrough.
+// the browser takes it; the twins are made afresh unless they already unpack to their file;
+// the size report sorts files into code, art, sound and walkthrough.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
+import zlib from 'node:zlib';
+import { precompress } from '../tools/precompress.mjs';
 import { resolveFile, serve } from '../tools/serve.mjs';
 import { kindOf, measure, totals } from '../tools/sizes.mjs';
 
@@ -72,6 +75,36 @@ test('the server sends the best precompressed twin the browser accepts', async (
   } finally {
     server.close();
   }
+});
+
+test('precompressing keeps the twins that unpack to their file and makes the others', async () => {
+  const { dir } = scratch();
+  const text = 'the same line again and again\n'.repeat(200);
+  const kept = { gz: zlib.gzipSync(text, { level: 1 }), br: zlib.brotliCompressSync(text) };
+  const cases = [
+    // file, twins before (null: none), whether the twins before must be kept
+    { file: 'kept.js', twins: kept, keep: true },
+    { file: 'none.js', twins: null, keep: false },
+    { file: 'stale.js', twins: { gz: zlib.gzipSync('older text'), br: zlib.brotliCompressSync('older') }, keep: false },
+    { file: 'garbage.js', twins: { gz: Buffer.from('GZ'), br: Buffer.from('BR') }, keep: false },
+  ];
+  for (const c of cases) {
+    fs.writeFileSync(path.join(dir, c.file), text);
+    if (!c.twins) continue;
+    fs.writeFileSync(path.join(dir, `${c.file}.gz`), c.twins.gz);
+    fs.writeFileSync(path.join(dir, `${c.file}.br`), c.twins.br);
+  }
+  fs.writeFileSync(path.join(dir, 'gone.js.gz'), 'GZ');
+  await precompress(dir);
+  for (const c of cases) {
+    const gz = fs.readFileSync(path.join(dir, `${c.file}.gz`));
+    const br = fs.readFileSync(path.join(dir, `${c.file}.br`));
+    assert.equal(zlib.gunzipSync(gz).toString(), text, c.file);
+    assert.equal(zlib.brotliDecompressSync(br).toString(), text, c.file);
+    assert.equal(gz.equals(kept.gz) && br.equals(kept.br), c.keep, c.file);
+  }
+  assert.equal(fs.existsSync(path.join(dir, 'gone.js.gz')), false);
+  assert.equal(fs.existsSync(path.join(dir, 'walkthrough', 'step-1.png.gz')), false);
 });
 
 test('sizes sort the files by kind and leave the twins out', () => {
