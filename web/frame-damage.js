@@ -271,7 +271,10 @@
           return;
         }
         replayer.replay(ctx, commands, strings, sx, sy, pictures, rects, rects && now);
-        if (now) previous = { marks: now, width, height };
+        // A frame that left a picture out drew what lies over it on what the canvas held
+        // there (a glint's halo over itself): the frame after it is drawn whole.
+        const leftOut = pictures && pictures.leftOutOfFrame ? pictures.leftOutOfFrame() : 0;
+        if (now && !leftOut) previous = { marks: now, width, height };
       },
     };
     return api;

@@ -24,6 +24,7 @@
   const images = new Map();   // file -> { image, ready, failed }, oldest use first
   const bitmaps = new Map();  // "file@WxH" -> canvas, oldest use first
   const versions = new Map();  // file -> changes that alter how it draws (decoded, rasterised)
+  let leftOut = 0;  // pictures the current frame left out
   const needed = new Map();  // "file@WxH" -> { file, width, height } a frame left out
   let ahead = [];  // { file, width, height } to rasterise before they are needed
   const toDecode = [];  // files to decode in idle time
@@ -171,12 +172,22 @@
   // A new frame: its rasterising budget starts afresh.
   function startFrame() {
     frameSpent = 0;
+    leftOut = 0;
+  }
+
+  // How many pictures the frame since `startFrame` left out (not decoded, or past the budget).
+  function leftOutOfFrame() {
+    return leftOut;
   }
 
   // Draws `file` with its view box over x, y, w, h of the context's current transform.
   function draw(ctx, file, x, y, w, h) {
     const entry = load(file);
-    if (!entry.ready || !(w > 0 && h > 0)) return;
+    if (!(w > 0 && h > 0)) return;
+    if (!entry.ready) {
+      ++leftOut;
+      return;
+    }
     const m = ctx.getTransform();
     const width = Math.max(1, Math.round(Math.hypot(m.a, m.b) * w));
     const height = Math.max(1, Math.round(Math.hypot(m.c, m.d) * h));
@@ -190,6 +201,7 @@
       frameSpent += performance.now() - began;
     } else {
       needed.set(key, { file, width, height });
+      ++leftOut;
       later();
       return;
     }
@@ -285,6 +297,7 @@
   const api = {
     draw,
     startFrame,
+    leftOutOfFrame,
     version,
     lookAhead,
     stats,

@@ -78,4 +78,16 @@ void drawBackdrop(Canvas& c, Color top, Color bottom) {
   c.fillLinear(0, 0, 0, Stage::kHeight, {{0, top}, {1, bottom}});
 }
 
+void drawGlint(Canvas& c, double x, double y) {
+  c.ellipse(x, y, 16, 16);
+  c.fillRadial(x, y, 16, {{0, {0.94f, 0.69f, 0.29f, 0.45f}}, {1, {0.94f, 0.69f, 0.29f, 0}}});
+  c.beginPath();
+  c.moveTo(x, y - 9);
+  c.quadTo(x + 1.5, y - 1.5, x + 9, y);
+  c.quadTo(x + 1.5, y + 1.5, x, y + 9);
+  c.quadTo(x - 1.5, y + 1.5, x - 9, y);
+  c.quadTo(x - 1.5, y - 1.5, x, y - 9);
+  c.fill(kInk);
+}
+
 }  // namespace sr::art

@@ -46,6 +46,9 @@ struct DrawnLook {
   void (*over)(Canvas&, const View&) = nullptr;
 };
 void addDrawn(ArtRegistry& art, std::span<const DrawnLook> table);
+// The glint of an active place (a hotspot, an item to take, a clue to read): a four-point
+// Amber star with a soft halo, centred on x, y.
+void drawGlint(Canvas& c, double x, double y);
 // A view's own text, centred on its origin.
 Art textArt(double size, Color color, bool bold = false);
 // A heading and lines of body text, centred on the stage.

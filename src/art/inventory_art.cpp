@@ -1,5 +1,5 @@
-// The inventory bar's pictures. Every item is drawn as a tile of its own colour labelled with
-// its id; the selected icon and its slot glow.
+// The inventory bar's pictures. Every item sits on a light tile (its picture, or a patch of its
+// own colour labelled with its id); the selected icon and its slot glow Amber.
 #include "art/inventory_art.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "engine/view.h"
 #include "inventory/bar_layout.h"
 #include "state/my_var.h"
+#include "state/state_list.h"
 
 namespace sr {
 
@@ -25,6 +26,8 @@ constexpr double kMarkerSize = 70;  // a slot's frame
 constexpr double kArrowW = 70, kArrowH = 36;
 const Color kBarFace{0.05f, 0.07f, 0.1f, 0.78f};
 const Color kSelected = rgb("#ffd84a");
+const Color kGround = rgb("#eadcb8");     // Parchment: the ground of every icon
+const Color kMoonlight = rgb("#c8d4e2");  // the glass of the close-up badge
 
 // A colour of its own for each item: hues a golden angle apart, in three shades.
 Color itemColor(int id) {
@@ -41,22 +44,49 @@ Color itemColor(int id) {
   return {channel(0), channel(8), channel(4), 1};
 }
 
-// Item `id` centred on the origin, its picture or else a tile; `selected` adds the glow and
-// lifts it.
+// Whether tapping the item opens its close-up: an item for looking at, not for carrying to a place.
+bool opensCloseUp(int id) {
+  for (std::size_t p = 1; p < MyVar::InwArr.size(); ++p) {
+    if (num(MyVar::InwArr, p) == id) return true;
+  }
+  return false;
+}
+
+// The badge of an item that opens its close-up: a Teal disc with a magnifying glass, the same
+// glass the instructions draw for "look closer".
+void drawLens(Canvas& c, double x, double y) {
+  c.ellipse(x, y, 12, 12);
+  c.fill(kNeutral);
+  c.stroke(kOutline, 2);
+  c.ellipse(x - 2, y - 2, 5, 5);
+  c.fill(kMoonlight);
+  c.stroke(kInk, 2);
+  c.beginPath();
+  c.moveTo(x + 2, y + 2);
+  c.lineTo(x + 7, y + 7);
+  c.stroke(kInk, 3);
+}
+
+// Item `id` centred on the origin on a light ground, so that a dark item reads on the bar's
+// dark slot; its picture, else a tile. `selected` turns the ground Amber, rings it in Candle
+// and lifts the item, so the chosen item is plain from across the room.
 void drawItem(Canvas& c, int id, bool selected, const Picture* picture) {
   const double h = kTile / 2;
   if (selected) {
-    c.roundRect(-h - 6, -h - 6, kTile + 12, kTile + 12, 14);
-    c.fill({1.0f, 0.85f, 0.29f, 0.45f});
+    c.roundRect(-h - 8, -h - 8, kTile + 16, kTile + 16, 16);
+    c.fill({0.94f, 0.69f, 0.29f, 0.45f});
   }
+  c.roundRect(-h, -h, kTile, kTile, 12);
+  c.fill(selected ? kAccent : kGround);
+  c.stroke(selected ? kInk : kOutline, selected ? 4 : 2);
   if (picture) {
-    drawCentred(c, *picture, selected ? kTile * 1.08 : kTile);
-    return;
+    drawCentred(c, *picture, selected ? kTile * 1.08 : kTile * 0.94);
+  } else {
+    c.roundRect(-h + 6, -h + 6, kTile - 12, kTile - 12, 8);
+    c.fill(itemColor(id));
+    c.text(std::to_string(id), 0, 0, 22, kInk, TextAlign::Center, true);
   }
-  c.roundRect(-h, -h, kTile, kTile, 10);
-  c.fill(itemColor(id));
-  c.stroke(selected ? kSelected : kOutline, selected ? 4 : 2);
-  c.text(std::to_string(id), 0, 0, 24, kInk, TextAlign::Center, true);
+  if (opensCloseUp(id)) drawLens(c, h - 6, h - 6);
 }
 
 // Whether a view's origin lies in the strip's window on the stage.

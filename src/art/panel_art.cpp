@@ -95,9 +95,12 @@ Art closeupArt(int item, int frames, const ArtContext& context) {
           {}};
 }
 
+// A clue spot glints at its upper right, as an active place does: a paper to read.
+void drawSpotGlint(Canvas& c, const View&) { drawGlint(c, kClueTagW * 0.42, -kClueTagH * 0.8); }
+
 // A clue spot: a folded note with a few lines of writing.
 Art clueTagArt(int page, const ArtContext& context) {
-  return {[page, context](Canvas& c, const View&) {
+  return {[page, context](Canvas& c, const View& v) {
             const double w = kClueTagW * 0.7, h = kClueTagH * 1.4;
             c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, 3);
             c.fill({0, 0, 0, 0.3f});
@@ -119,8 +122,10 @@ Art clueTagArt(int page, const ArtContext& context) {
             if (context.debugLabels) {
               c.text(std::to_string(page), 0, h / 2 + 9, 12, kInk, TextAlign::Center, true);
             }
+            drawSpotGlint(c, v);
           },
-          {}};
+          {},
+          drawSpotGlint};
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ using rooms::Look;
 
 const Color kZoomFace = rgb("#eadcb8");
 const Color kZoomShade = rgb("#b57e4c");
-const Color kCandle = rgb("#fff3d2");
 const Color kSpot = rgb("#e8a33d");
 const Color kItem = rgb("#c0504d");
 const Color kDial = rgb("#2f3b4c");
@@ -53,26 +52,13 @@ Art contentArt(const Look& look, const ArtContext& context) {
           }};
 }
 
-// The glint of an active place: a four-point star with a soft halo.
-void drawGlint(Canvas& c, double x, double y) {
-  c.ellipse(x, y, 16, 16);
-  c.fillRadial(x, y, 16, {{0, {0.94f, 0.69f, 0.29f, 0.45f}}, {1, {0.94f, 0.69f, 0.29f, 0}}});
-  c.beginPath();
-  c.moveTo(x, y - 9);
-  c.quadTo(x + 1.5, y - 1.5, x + 9, y);
-  c.quadTo(x + 1.5, y + 1.5, x, y + 9);
-  c.quadTo(x - 1.5, y + 1.5, x - 9, y);
-  c.quadTo(x - 1.5, y - 1.5, x, y - 9);
-  c.fill(kCandle);
-}
-
 // A hotspot: frame 1 active (a lit place with its glint), frame 2 used up (nothing drawn, no
 // touch), frame 3 its special look, active too. The glint is the game's mark of an active
 // place: it is drawn over a hotspot's picture as well.
 Art hotspotArt(const Look& look, const ArtContext& context) {
   double w = look.box.w, h = look.box.h;
   auto glint = [w](Canvas& c, const View& v) {
-    if (v.currentFrame() != 2) drawGlint(c, w - 8, 8);
+    if (v.currentFrame() != 2) art::drawGlint(c, w - 8, 8);
   };
   return {
       [look, w, h, context, glint](Canvas& c, const View& v) {
@@ -123,14 +109,16 @@ Art itemArt(int id, double r, const ArtContext& context) {
   return {[=](Canvas& c, const View&) {
             if (const Picture* p = itemPicture(context, id)) {
               art::drawCentred(c, *p, 2 * r);
-              return;
+            } else {
+              c.ellipse(0, 0, r, r);
+              c.fill(kItem);
+              c.stroke(kInk, 2);
+              if (context.debugLabels) {
+                c.text(std::to_string(id), 0, 0, 13, kInk, TextAlign::Center, true);
+              }
             }
-            c.ellipse(0, 0, r, r);
-            c.fill(kItem);
-            c.stroke(kInk, 2);
-            if (context.debugLabels) {
-              c.text(std::to_string(id), 0, 0, 13, kInk, TextAlign::Center, true);
-            }
+            // It glints as an active place does: a thing to take.
+            art::drawGlint(c, r * 0.8, -r * 0.8);
           },
           [r](const View&) { return disc(std::max(r, art::kMinTouch / 2)); }};
 }

@@ -27,7 +27,7 @@ void drawTitleWords(Canvas& c) {
   c.text("Find the way out of a locked house", kW / 2, 160, 22, kInk, TextAlign::Center);
 }
 
-// The instructions: four small pictures of the controls, each with its words.
+// The instructions: a small picture of each gesture, with its words.
 void drawInstructionsWords(Canvas& c) {
   drawTitle(c, shell::kInstructionsHeading, 56, 40);
   struct Step {
@@ -35,15 +35,16 @@ void drawInstructionsWords(Canvas& c) {
     const char* first;
     const char* second;
   };
-  static const std::array<Step, 4> kSteps{{
-      {130, "Tap a place", "to look closer"},
-      {310, "Press an item", "to select it"},
-      {490, "Tap where", "it is used"},
-      {670, "The arrows", "lead on"},
+  static const std::array<Step, 5> kSteps{{
+      {104, "Tap a place", "to look closer"},
+      {252, "Tap an item", "to choose it"},
+      {400, "A lens on it?", "It opens up close"},
+      {548, "Tap where it goes", "to use it there"},
+      {696, "The arrows", "lead on"},
   }};
   for (const Step& s : kSteps) {
-    c.text(s.first, s.x, 262, 19, kInk, TextAlign::Center, true);
-    c.text(s.second, s.x, 286, 17, kInk, TextAlign::Center);
+    c.text(s.first, s.x, 252, 17, kInk, TextAlign::Center, true);
+    c.text(s.second, s.x, 275, 15, kInk, TextAlign::Center);
   }
   c.text("Read the clues, open the six locks, find the door.", kW / 2, 336, 18, kAccent,
          TextAlign::Center);

@@ -114,5 +114,39 @@ TEST(HousePictures, EveryLockHasItsPictures) {
   }
 }
 
+// How many wheels (elements of class "wheel") a picture draws.
+std::size_t wheelsIn(const std::string& text) {
+  std::regex wheel(R"re(class="wheel")re");
+  return static_cast<std::size_t>(
+      std::distance(std::sregex_iterator(text.begin(), text.end(), wheel), std::sregex_iterator()));
+}
+
+// A shut lock looks the same wherever it is seen: in the room (its twin's first look), as the
+// plate that opens its close-up, and in its zoom view, every picture that draws its wheels
+// draws one for each dial (a bureau plate with five windows on a six-wheel lock sent players
+// counting clues that were not there).
+TEST(HousePictures, EveryPictureOfAShutLockShowsOneWheelPerDial) {
+  for (const rooms::LockParams& l : rooms::allLocks()) {
+    const rooms::RoomHotspot at = rooms::lockPlace(l.lock);
+    const fs::path folder = fs::path(SR_REPO_DIR) / "art/rooms" / std::to_string(at.room);
+    const std::string k = std::to_string(at.hotspot);
+    struct Seen {
+      std::string prefix;
+      bool mustShowWheels;
+    };
+    for (const Seen& seen : {Seen{"t" + k + "@1-", true}, Seen{"m" + k + ".zoom.mc1-", true},
+                             Seen{"m" + k + ".zoom@1-", false}}) {
+      for (const fs::path& file : filesStarting(folder, seen.prefix)) {
+        const std::size_t wheels = wheelsIn(slurp(file));
+        if (wheels == 0 && !seen.mustShowWheels) continue;
+        EXPECT_EQ(wheels, l.answers.size())
+            << "lock " << l.lock << ": art/rooms/" << at.room << "/" << file.filename().string();
+      }
+      EXPECT_FALSE(filesStarting(folder, seen.prefix).empty())
+          << "lock " << l.lock << ": no art/rooms/" << at.room << "/" << seen.prefix << "*.svg";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sr::testing

@@ -144,3 +144,21 @@ test('the presenter redraws all of the first frame, then only what changed, clip
   assert.throws(() => draw(broken), /unknown drawing command 99/);
   assert.equal(draw(frame()).full, true, 'after a malformed frame');
 });
+
+test('a frame that left a picture out is followed by a whole frame', () => {
+  const ctx = recordingContext();
+  let leftOut = 0;
+  const pictures = { draw() {}, version: () => 0, leftOutOfFrame: () => leftOut };
+  const p = presenter(ctx, pictures);
+  const draw = (f) => {
+    p.present(f.commands, f.strings, S, S);
+    return p.lastRedraw.full;
+  };
+  assert.equal(draw(frame()), true, 'the first frame');
+  assert.equal(draw(frame({ clock: '00:02' })), false, 'a tick with every picture drawn');
+  leftOut = 1;  // this tick's frame waits for a picture: what lies over it is drawn on stale pixels
+  assert.equal(draw(frame({ clock: '00:03' })), false);
+  leftOut = 0;
+  assert.equal(draw(frame({ clock: '00:03' })), true, 'the frame after one that left a picture out');
+  assert.equal(draw(frame({ clock: '00:04' })), false, 'and partial again after that');
+});
