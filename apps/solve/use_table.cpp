@@ -1,11 +1,12 @@
 #include "use_table.h"
 
+#include <span>
 #include <tuple>
 #include <variant>
 
+#include "content/closeups.h"
 #include "content/rooms.h"
 #include "inventory/inventory.h"
-#include "inventory/panel.h"
 #include "rooms/dial_lock.h"
 #include "rooms/tables.h"
 
@@ -16,9 +17,9 @@ namespace {
 using ChildUses = std::map<std::string, std::vector<int>>;
 
 // The items each child of a content takes: its use spots' items, the counted item's holder.
-ChildUses usesOf(const content::ZoomContent& zoom) {
+ChildUses usesOf(std::span<const content::Block> blocks) {
   ChildUses uses;
-  for (const content::Block& block : zoom.blocks) {
+  for (const content::Block& block : blocks) {
     if (const auto* use = std::get_if<content::UseSpot>(&block)) {
       uses[std::string(use->child)].push_back(use->item);
     } else if (const auto* holder = std::get_if<content::Holder>(&block)) {
@@ -36,20 +37,19 @@ bool Container::operator<(const Container& o) const {
 
 UseTable::UseTable() {
   for (int room = 1; room <= kRoomCount; ++room) {
-    const content::RoomContent table = content::roomContent(room);
-    for (const content::Hotspot& h : table.hotspots) uses_[{room, h.number, 0}] = usesOf(h.zoom);
+    const content::RoomData& table = content::roomContent(room);
+    for (const content::HotspotData& h : table.hotspots) {
+      uses_[{room, h.number, 0}] = usesOf(content::blocksOf(h.zoom));
+    }
     ChildUses& picture = uses_[{room, 0, 0}];
-    for (const content::RoomSpot& spot : table.spots) {
-      for (auto& [child, items] : usesOf(spot.content)) {
-        picture[spot.name + "/" + child] = items;
+    for (const content::RoomSpotData& spot : table.spots) {
+      for (auto& [child, items] : usesOf(content::blocksOf(spot.content))) {
+        picture[std::string(spot.name) + "/" + child] = items;
       }
     }
   }
-  // A close-up's symbol names its item; match it by the symbol each item's close-up gets.
-  for (const content::ZoomContent& closeup : inventory::closeups()) {
-    for (int item = 1; item <= MyVar::total; ++item) {
-      if (inventory::closeupSymbol(item) == closeup.symbol) uses_[{0, 0, item}] = usesOf(closeup);
-    }
+  for (const content::Closeup& c : content::closeupTables()) {
+    uses_[{0, 0, c.item}] = usesOf(content::blocksOf(c.zoom));
   }
 }
 

@@ -3,8 +3,8 @@
 // blocks with their parameters. `registerZoomContent` (content/plan.h) turns a table into a
 // symbol whose construct hook attaches the cues and handlers of its blocks; the rooms'
 // `registerRoom` does the same for a whole room (its hotspots, zoom views, room twins, free
-// pickups and room-level use spots). No room logic is written in the tables themselves, and
-// this layer holds none either: the rooms give each block kind its behaviour.
+// pickups and room-level use spots, content/table.h). No room logic is written in the tables
+// themselves, and this layer holds none either: the rooms give each block kind its behaviour.
 //
 // Coordinates: a zoom content is placed at the stage origin and covers the room area
 // `kRoomArea` (its art is opaque there and takes every touch); its children are placed in
@@ -17,8 +17,9 @@
 // hint tag hangs only on the frame where its place waits for the item it pictures; a later
 // stage that wants another item has its own tag, "hint2", "hint3" ...
 //
-// The game's own tables are written as constant data (content/table.h), read into these types
-// when they are registered.
+// The game's own tables are written as constant data (content/table.h); a room is read from its
+// table as it is, and each zoom content is copied into a `ZoomContent`, the builder's working
+// copy, when it is planned.
 //
 // Blocks, twins and free pickups are plain data, so a table holds them without building
 // anything at start-up: their names are views of the table's literals and their lists of
@@ -70,13 +71,12 @@
 //   Twin{.name = "t1", .form = TwinForm::DoneWithItem, .mirrors = {open(22)}, .child = "pt1",
 //        .item = obj(32), .between = "d2", .betweenIf = hit(31), .area = {...}}
 //   FreePickup{.item = 58, .x = 610, .y = 400}
-//   RoomSpot{.name = "spot36", .content = {.frames = 3, .children = {...}, .blocks = {...}}}
-//   Hotspot{.number = 3, .area = {...}, .zoom = {...},
-//           .lastLook = LastLook{.shown = black(9), .until = obj(44)}}
+//   RoomSpotData{.name = "spot36", .content = &kSpot36}
+//   HotspotData{.number = 3, .area = {...}, .zoom = &kHolder,
+//               .lastLook = LastLook{.shown = black(9), .until = obj(44)}}
 #include <cstddef>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -243,7 +243,8 @@ struct Finish {
 using Block = std::variant<PickupSpot, PiecePickup, UseSpot, Openable, TapStage, FrameCue, Holder,
                            DialLock, SeenMarker, Finish>;
 
-// A zoom content, an item close-up or a room-level spot.
+// The working copy of a zoom content, an item close-up or a room-level spot, which the builder
+// names and completes as it plans the content.
 struct ZoomContent {
   std::string symbol;  // "" inside a room: "room<r>.m<k>", "room<r>.<spot name>"
   int frames = 1;
@@ -275,33 +276,11 @@ struct FreePickup {
   std::string_view name = "pt2";
 };
 
-// A use spot in the room picture, a direct child of the room's hotspot manager.
-struct RoomSpot {
-  std::string name;
-  ZoomContent content;
-};
-
 // A further look of a hotspot on its last frame, shown while `shown` is done and `until` is
 // not; the hotspot stays listed and opens its zoom view as before.
 struct LastLook {
   Rec shown;
   Rec until;
-};
-
-// A hotspot `d<number>`, where it takes taps, and the content of its zoom view `m<number>`.
-struct Hotspot {
-  int number = 0;
-  Box area;
-  ZoomContent zoom;
-  std::optional<LastLook> lastLook;
-};
-
-struct RoomContent {
-  int room = 0;
-  std::vector<Hotspot> hotspots;
-  std::vector<Twin> twins;
-  std::vector<FreePickup> pickups;
-  std::vector<RoomSpot> spots;
 };
 
 }  // namespace sr::content

@@ -184,6 +184,6 @@ constexpr Twin kTwins[] = {
 constexpr FreePickup kPickups[] = {{.item = kSpyglass, .x = 560, .y = 418}};
 constexpr RoomData kRoom1{.room = 1, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
-RoomContent room1Content() { return fromData(kRoom1); }
+const RoomData& room1Content() { return kRoom1; }
 
 }  // namespace sr::content

@@ -101,6 +101,6 @@ constexpr FreePickup kPickups[] = {{.item = kBroom, .x = 300, .y = 390},
                                    {.item = kScissors, .x = 714, .y = 436}};
 constexpr RoomData kRoom2{.room = 2, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
-RoomContent room2Content() { return fromData(kRoom2); }
+const RoomData& room2Content() { return kRoom2; }
 
 }  // namespace sr::content

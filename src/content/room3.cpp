@@ -126,6 +126,6 @@ constexpr FreePickup kPickups[] = {{.item = kLoafTinOfDough, .x = 468, .y = 254}
                                    {.item = kTasselKey, .x = 614, .y = 374}};
 constexpr RoomData kRoom3{.room = 3, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
-RoomContent room3Content() { return fromData(kRoom3); }
+const RoomData& room3Content() { return kRoom3; }
 
 }  // namespace sr::content

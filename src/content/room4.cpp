@@ -110,6 +110,6 @@ constexpr Twin kTwins[] = {
 constexpr FreePickup kPickups[] = {{.item = kDiamondKey, .x = 520, .y = 420}};
 constexpr RoomData kRoom4{.room = 4, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
-RoomContent room4Content() { return fromData(kRoom4); }
+const RoomData& room4Content() { return kRoom4; }
 
 }  // namespace sr::content

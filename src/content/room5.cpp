@@ -130,6 +130,6 @@ constexpr Twin kTwins[] = {{.name = "t1",
 constexpr FreePickup kPickups[] = {{.item = kPiggyBank, .x = 360, .y = 432}};
 constexpr RoomData kRoom5{.room = 5, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
-RoomContent room5Content() { return fromData(kRoom5); }
+const RoomData& room5Content() { return kRoom5; }
 
 }  // namespace sr::content

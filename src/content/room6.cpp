@@ -141,6 +141,6 @@ constexpr FreePickup kPickups[] = {{.item = kMagnetOnAString, .x = 420, .y = 420
                                    {.item = kNestingDoll, .x = 565, .y = 330}};
 constexpr RoomData kRoom6{.room = 6, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups};
 
-RoomContent room6Content() { return fromData(kRoom6); }
+const RoomData& room6Content() { return kRoom6; }
 
 }  // namespace sr::content

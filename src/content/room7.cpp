@@ -189,6 +189,6 @@ constexpr RoomSpotData kSpots[] = {{.name = "spot36", .content = &kSpotForItem36
 constexpr RoomData kRoom7{
     .room = 7, .hotspots = kHotspots, .twins = kTwins, .pickups = kPickups, .spots = kSpots};
 
-RoomContent room7Content() { return fromData(kRoom7); }
+const RoomData& room7Content() { return kRoom7; }
 
 }  // namespace sr::content

@@ -9,7 +9,7 @@
 
 namespace sr::content {
 
-RoomContent roomContent(int room) {
+const RoomData& roomContent(int room) {
   switch (room) {
     case 1:
       return room1Content();

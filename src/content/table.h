@@ -2,9 +2,9 @@
 // The content format as constant data: the game's own tables are written in these types, so
 // they lie in the program as data rather than as code that builds them at start-up. Each
 // level is an array of its own (a zoom content's children, blocks and labels; a room's
-// hotspots, twins, pickups and spots), and `fromData` gives the format's types (content.h)
-// that the builder and the rooms take. The fields mean what they mean there; placements and
-// labels are the symbol tables' own (platform/symbol_table.h).
+// hotspots, twins, pickups and spots). The rooms read a `RoomData` as it is; `fromData` gives a
+// zoom content's working copy (content.h) that the builder takes. The fields mean what they
+// mean there; placements and labels are the symbol tables' own (engine/symbol_table.h).
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,6 +22,7 @@ struct ZoomData {
   std::span<const Block> blocks;
 };
 
+// A hotspot `d<number>`, where it takes taps, and the content of its zoom view `m<number>`.
 struct HotspotData {
   int number = 0;
   Box area;
@@ -29,6 +30,7 @@ struct HotspotData {
   std::optional<LastLook> lastLook;
 };
 
+// A use spot in the room picture, a direct child of the room's hotspot manager.
 struct RoomSpotData {
   std::string_view name;
   const ZoomData* content = nullptr;
@@ -47,7 +49,12 @@ constexpr PlacementData clueSpotAt(CluePage page, int from, int to, double x, do
   return {.name = clueSpot(page), .symbol = clueSpot(page), .from = from, .to = to, .x = x, .y = y};
 }
 
-ZoomContent fromData(const ZoomData& z);
-RoomContent fromData(const RoomData& r);
+// The blocks of a zoom content; none for an empty zoom view.
+constexpr std::span<const Block> blocksOf(const ZoomData* z) {
+  return z ? z->blocks : std::span<const Block>{};
+}
+
+// The working copy of a zoom content; none gives an empty zoom view.
+ZoomContent fromData(const ZoomData* z);
 
 }  // namespace sr::content

@@ -41,7 +41,7 @@ std::string closeupSymbol(int item) { return "closeup" + std::to_string(item); }
 std::vector<content::ZoomContent> closeups() {
   std::vector<content::ZoomContent> all;
   for (const content::Closeup& c : content::closeupTables()) {
-    all.push_back(content::fromData(*c.zoom));
+    all.push_back(content::fromData(c.zoom));
     all.back().symbol = closeupSymbol(c.item);
   }
   return all;

@@ -187,9 +187,9 @@ const LockParams* lockParams(int lock) {
 const std::vector<LockParams>& allLocks() { return kLocks; }
 
 const LockParams* lockAt(int room, int hotspot) {
-  for (const Hotspot& h : roomContent(room).hotspots) {
+  for (const HotspotData& h : roomContent(room).hotspots) {
     if (h.number != hotspot) continue;
-    for (const Block& b : h.zoom.blocks) {
+    for (const Block& b : blocksOf(h.zoom)) {
       if (const auto* lock = std::get_if<DialLock>(&b)) return lockParams(lock->lock);
     }
   }

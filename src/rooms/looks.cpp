@@ -36,7 +36,7 @@ std::vector<Look> contentLooks(const ZoomContent& content) {
   return looks;
 }
 
-std::vector<Look> roomLooks(const RoomContent& table) {
+std::vector<Look> roomLooks(const RoomData& table) {
   Detached detached;
   BuiltRoom b = buildRoom(table, detached.ctx);
   std::string prefix = roomPrefix(b.room);

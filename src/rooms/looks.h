@@ -19,6 +19,6 @@ struct Look {
 };
 
 std::vector<Look> contentLooks(const content::ZoomContent& content);
-std::vector<Look> roomLooks(const content::RoomContent& room);
+std::vector<Look> roomLooks(const content::RoomData& room);
 
 }  // namespace sr::rooms

@@ -2,6 +2,7 @@
 // A room's table made whole, for registering the room and for drawing it: every hotspot
 // present in order, every symbol named and every content planned.
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,13 @@ struct BuiltRoom {
   std::vector<std::optional<content::LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
   std::vector<Shared<const content::Plan>> zooms;           // zoom view k: entry k - 1
   std::vector<Shared<const content::Plan>> spots;
-  std::vector<content::Twin> twins;
-  std::vector<content::FreePickup> pickups;
+  std::span<const content::Twin> twins;  // the table's own
+  std::span<const content::FreePickup> pickups;
 };
 
 // The table gives each hotspot of its room exactly once; a hotspot left out or given twice, a room
 // outside 1..7, or a hotspot the room does not have, is an error of the table.
-BuiltRoom buildRoom(content::RoomContent table, Context& ctx);
+BuiltRoom buildRoom(const content::RoomData& table, Context& ctx);
 
 // The start of every symbol name of a room: "room<r>.".
 std::string roomPrefix(int room);

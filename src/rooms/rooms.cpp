@@ -12,8 +12,8 @@ namespace sr::rooms {
 
 using namespace content;
 
-void registerRoom(Library& library, RoomContent table, Context& ctx) {
-  BuiltRoom b = buildRoom(std::move(table), ctx);
+void registerRoom(Library& library, const RoomData& table, Context& ctx) {
+  BuiltRoom b = buildRoom(table, ctx);
   std::string prefix = roomPrefix(b.room);
   ManagerLayout layout{.hotspots = b.areas, .lastLooks = b.lastLooks};
   for (const Twin& t : b.twins)

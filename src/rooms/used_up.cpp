@@ -1,11 +1,12 @@
 #include "rooms/used_up.h"
 
 #include <map>
+#include <span>
 #include <variant>
 #include <vector>
 
+#include "content/closeups.h"
 #include "content/rooms.h"
-#include "inventory/panel.h"
 #include "rooms/dial_lock.h"
 #include "rooms/records.h"
 #include "rooms/tables.h"
@@ -19,8 +20,8 @@ namespace {
 // For each item, the ways it leaves the bar: each the records that are all done once it has.
 using Ways = std::map<int, std::vector<std::vector<Rec>>>;
 
-void addWays(const ZoomContent& content, Ways& ways) {
-  for (const Block& block : content.blocks) {
+void addWays(std::span<const Block> blocks, Ways& ways) {
+  for (const Block& block : blocks) {
     if (const auto* use = std::get_if<UseSpot>(&block)) {
       std::vector<Rec> done(use->sharedWith.begin(), use->sharedWith.end());
       done.push_back(recordOf(*use));
@@ -35,11 +36,11 @@ const Ways& ways() {
   static const Ways all = [] {
     Ways w;
     for (int room = 1; room <= kRoomCount; ++room) {
-      const RoomContent table = roomContent(room);
-      for (const Hotspot& h : table.hotspots) addWays(h.zoom, w);
-      for (const RoomSpot& spot : table.spots) addWays(spot.content, w);
+      const RoomData& table = roomContent(room);
+      for (const HotspotData& h : table.hotspots) addWays(blocksOf(h.zoom), w);
+      for (const RoomSpotData& spot : table.spots) addWays(blocksOf(spot.content), w);
     }
-    for (const ZoomContent& closeup : inventory::closeups()) addWays(closeup, w);
+    for (const Closeup& c : closeupTables()) addWays(blocksOf(c.zoom), w);
     for (const LockParams& lock : allLocks()) {
       for (int item : lock.removes) w[item].push_back({puzzle(lock.lock)});
     }

@@ -72,10 +72,10 @@ TEST(RoomPictures, EveryPlacedSymbolHasAPictureOnEachFrameItShowsOn) {
   const PictureBook book(loadPictures(SR_ART_DIR));
   Gaps gaps{book, {}};
   for (int room = 1; room <= kRoomCount; ++room) {
-    const content::RoomContent table = content::roomContent(room);
+    const content::RoomData& table = content::roomContent(room);
     gaps.frame("room" + std::to_string(room), 1);
     for (const Look& l : rooms::roomLooks(table)) gaps.look(l);
-    for (const content::Hotspot& h : table.hotspots) {
+    for (const content::HotspotData& h : table.hotspots) {
       if (h.lastLook) gaps.frame(rooms::roomPrefix(room) + "d" + std::to_string(h.number), 3);
     }
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/closeups.h"
 #include "content/game_texts.h"
 #include "content/house_ids.h"
 #include "content/names.h"
@@ -101,40 +102,37 @@ std::vector<LockRow> lockTable() {
 struct Host {
   int room = 0, hotspot = 0;  // hotspot 0: the room picture
   int item = 0;               // a close-up
-  const ZoomContent* content = nullptr;
+  const ZoomData* content = nullptr;
 };
 
-bool holdsSpot(const ZoomContent& c, int page) {
-  return std::any_of(c.children.begin(), c.children.end(),
-                     [&](const Placement& p) { return p.symbol == inventory::clueSymbol(page); });
+bool holdsSpot(const ZoomData* c, int page) {
+  return c && std::any_of(c->children.begin(), c->children.end(), [&](const PlacementData& p) {
+           return p.symbol == inventory::clueSymbol(page);
+         });
 }
 
 class HouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::gameTexts().use(content::kEnglish);
-    for (int r = 1; r <= kRoomCount; ++r) rooms_.push_back(roomContent(r));
-    closeups_ = inventory::closeups();
+    for (int r = 1; r <= kRoomCount; ++r) rooms_.push_back(&roomContent(r));
   }
   std::vector<Host> hosts(int page) const {
     std::vector<Host> out;
-    for (const RoomContent& room : rooms_) {
-      for (const Hotspot& h : room.hotspots) {
-        if (holdsSpot(h.zoom, page)) out.push_back({room.room, h.number, 0, &h.zoom});
+    for (const RoomData* room : rooms_) {
+      for (const HotspotData& h : room->hotspots) {
+        if (holdsSpot(h.zoom, page)) out.push_back({room->room, h.number, 0, h.zoom});
       }
-      for (const RoomSpot& s : room.spots) {
-        if (holdsSpot(s.content, page)) out.push_back({room.room, 0, 0, &s.content});
+      for (const RoomSpotData& s : room->spots) {
+        if (holdsSpot(s.content, page)) out.push_back({room->room, 0, 0, s.content});
       }
     }
-    for (const ZoomContent& c : closeups_) {
-      if (holdsSpot(c, page)) {
-        out.push_back({0, 0, std::stoi(c.symbol.substr(std::string("closeup").size())), &c});
-      }
+    for (const Closeup& c : closeupTables()) {
+      if (holdsSpot(c.zoom, page)) out.push_back({0, 0, c.item, c.zoom});
     }
     return out;
   }
-  std::vector<RoomContent> rooms_;
-  std::vector<ZoomContent> closeups_;
+  std::vector<const RoomData*> rooms_;
 };
 
 // Why a hotspot's zoom view may close for good before lock `l` opens, or nothing: it may be
@@ -230,15 +228,15 @@ TEST_F(HouseTest, TheGameNamesEveryThingAsTheDesignDoes) {
       {"## The clue pages", 2, content::cluePageName, inventory::kFirstCluePage,
        inventory::kLastCluePage},
   };
-  for (const RoomContent& room : rooms_) {
-    const int r = room.room;
+  for (const RoomData* room : rooms_) {
+    const int r = room->room;
     tables.push_back({"### Room " + std::to_string(r) + " ", 1,
                       [r](int k) { return content::hotspotName(r, k); }, 1,
-                      static_cast<int>(room.hotspots.size())});
+                      static_cast<int>(room->hotspots.size())});
   }
-  for (const RoomContent& room : rooms_) {
-    const std::string heading = "### Room " + std::to_string(room.room) + " — ";
-    EXPECT_EQ(headingAfter(heading), content::roomName(room.room)) << heading;
+  for (const RoomData* room : rooms_) {
+    const std::string heading = "### Room " + std::to_string(room->room) + " — ";
+    EXPECT_EQ(headingAfter(heading), content::roomName(room->room)) << heading;
   }
   for (const Table& t : tables) {
     std::vector<std::vector<std::string>> rows = rowsUnder(t.heading);

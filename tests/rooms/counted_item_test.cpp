@@ -11,7 +11,7 @@ class CountedItemTest : public RoomTest {
  protected:
   void SetUp() override {
     // Room 1 holds the three pieces, one per hotspot; room 4's hotspot 3 is the holder.
-    RoomContent pieces{.room = 1};
+    RoomRows pieces{.room = 1};
     for (int p = 1; p <= 3; ++p) {
       pieces.hotspots.push_back({.number = p,
                                  .area = {100.0 * p, 100, 80, 80},
@@ -19,16 +19,16 @@ class CountedItemTest : public RoomTest {
                                           .blocks = {PiecePickup{.place = p, .retires = p}}}});
     }
     use(pieces);
-    use({.room = 4,
-         .hotspots = {
-             {.number = 3,
-              .area = {300, 100, 80, 80},
-              .zoom = {.frames = 6,
-                       .children = {at("mc1", 1, 1), at("s7", 1, 1, 300), at("s8", 1, 1, 450),
-                                    at("s9", 1, 1, 600), at("pt1", 6, 6)},
-                       .blocks = {Holder{.release = 5, .done = 6},
-                                  PickupSpot{.item = 44, .retires = 3}}},
-              .lastLook = LastLook{.shown = black(9), .until = obj(44)}}}});
+    use(RoomRows{.room = 4,
+                 .hotspots = {{.number = 3,
+                               .area = {300, 100, 80, 80},
+                               .zoom = {.frames = 6,
+                                        .children = {at("mc1", 1, 1), at("s7", 1, 1, 300),
+                                                     at("s8", 1, 1, 450), at("s9", 1, 1, 600),
+                                                     at("pt1", 6, 6)},
+                                        .blocks = {Holder{.release = 5, .done = 6},
+                                                   PickupSpot{.item = 44, .retires = 3}}},
+                               .lastLook = LastLook{.shown = black(9), .until = obj(44)}}}});
     enter(1);
   }
   void takePiece(int p) {

@@ -12,14 +12,14 @@ using namespace content;
 class DialLockTest : public RoomTest {
  protected:
   void SetUp() override {
-    use({.room = 1,
-         .hotspots = {{.number = 6,
-                       .area = {100, 300, 80, 80},
-                       .zoom = {.blocks = {DialLock{.lock = 1}}}}}});
-    use({.room = 2,
-         .hotspots = {{.number = 4,
-                       .area = {100, 300, 80, 80},
-                       .zoom = {.blocks = {DialLock{.lock = 2}}}}}});
+    use(RoomRows{
+        .room = 1,
+        .hotspots = {
+            {.number = 6, .area = {100, 300, 80, 80}, .zoom = {.blocks = {DialLock{.lock = 1}}}}}});
+    use(RoomRows{
+        .room = 2,
+        .hotspots = {
+            {.number = 4, .area = {100, 300, 80, 80}, .zoom = {.blocks = {DialLock{.lock = 2}}}}}});
     enter(1);
   }
   View& lock() { return zoom(6); }

@@ -7,20 +7,20 @@
 namespace sr::testing {
 namespace {
 
-using content::RoomContent;
+using content::LastLook;
 
 class ManagerTest : public RoomTest {
  protected:
   void SetUp() override {
     for (int r = 1; r <= kRoomCount; ++r) {
-      if (r != 4) use(RoomContent{.room = r});
+      if (r != 4) use(RoomRows{.room = r});
     }
     // Room 4's hotspot 3 has the last look of the real room.
-    use(RoomContent{.room = 4,
-                    .hotspots = {{.number = 3,
-                                  .area = {450, 110, 120, 100},
-                                  .lastLook = content::LastLook{.shown = content::black(9),
-                                                                .until = content::obj(44)}}}});
+    use(RoomRows{.room = 4,
+                 .hotspots = {{.number = 3,
+                               .area = {450, 110, 120, 100},
+                               .lastLook = content::LastLook{.shown = content::black(9),
+                                                             .until = content::obj(44)}}}});
   }
   bool arrowsShown() { return view("Right_btn").visible && view("Left_btn").visible; }
   bool arrowsHidden() { return !view("Right_btn").visible && !view("Left_btn").visible; }

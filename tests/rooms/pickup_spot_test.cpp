@@ -11,23 +11,24 @@ using namespace content;
 class PickupSpotTest : public RoomTest {
  protected:
   void SetUp() override {
-    use({.room = 1,
-         .hotspots =
-             {{.number = 1,
-               .area = {100, 100, 80, 80},
-               .zoom = {.children = {at("pt2", 1, 1)},
-                        .blocks = {PickupSpot{
-                            .child = "pt2", .item = 2, .retires = 1, .guarded = true}}}},
-              {.number = 2,
-               .area = {200, 100, 80, 80},
-               .zoom = {.children = {at("pt1", 1, 1, 300), at("pt2", 1, 1, 600)},
-                        .blocks = {PickupSpot{
-                                       .item = 20, .retires = 2, .retireIf = {obj(55), obj(20)}},
-                                   PickupSpot{.child = "pt2",
-                                              .item = 55,
-                                              .retires = 2,
-                                              .retireIf = {obj(55), obj(20)}}}}}},
-         .pickups = {{.item = 58, .x = 600, .y = 420}}});
+    use(RoomRows{.room = 1,
+                 .hotspots =
+                     {{.number = 1,
+                       .area = {100, 100, 80, 80},
+                       .zoom = {.children = {at("pt2", 1, 1)},
+                                .blocks = {PickupSpot{
+                                    .child = "pt2", .item = 2, .retires = 1, .guarded = true}}}},
+                      {.number = 2,
+                       .area = {200, 100, 80, 80},
+                       .zoom = {.children = {at("pt1", 1, 1, 300), at("pt2", 1, 1, 600)},
+                                .blocks = {PickupSpot{.item = 20,
+                                                      .retires = 2,
+                                                      .retireIf = {obj(55), obj(20)}},
+                                           PickupSpot{.child = "pt2",
+                                                      .item = 55,
+                                                      .retires = 2,
+                                                      .retireIf = {obj(55), obj(20)}}}}}},
+                 .pickups = {{.item = 58, .x = 600, .y = 420}}});
     enter(1);
   }
   bool take(int k, const std::string& spot) { return tapOn(part(k, spot)); }

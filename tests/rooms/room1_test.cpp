@@ -17,7 +17,7 @@ class Room1 : public RoomWalk {
  protected:
   void SetUp() override {
     use(content::room1Content());
-    use(content::RoomContent{.room = 4});  // a plain room 4, for the cross-room retire
+    use(RoomRows{.room = 4});  // a plain room 4, for the cross-room retire
     enter(kRoom);
   }
 

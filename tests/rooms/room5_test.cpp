@@ -136,10 +136,10 @@ TEST_F(Room5, TheTapSequenceStartsAgainOnEveryVisitAndMarksFlag26OnlyAtItsEnd) {
 
 TEST_F(Room5, TheLockOfRoom4RetiresHotspot3OnceTheSequenceIsDone) {
   // Room 4 holds only its lock here; its parameters come from the table of locks.
-  use({.room = 4,
-       .hotspots = {{.number = 2,
-                     .area = {300, 110, 120, 100},
-                     .zoom = {.blocks = {content::DialLock{.lock = 4}}}}}});
+  use(RoomRows{.room = 4,
+               .hotspots = {{.number = 2,
+                             .area = {300, 110, 120, 100},
+                             .zoom = {.blocks = {content::DialLock{.lock = 4}}}}}});
   hold(29);
   useOn(3, 29);
   for (const char* target : {"mc2", "mc3", "mc4", "mc5"}) tapStage(target);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../content/room_table.h"
 #include "art/rooms_art.h"
 #include "inventory/inventory.h"
 #include "rooms/hotspot_manager.h"
@@ -28,14 +29,16 @@ class RoomTest : public ShellTest {
  protected:
   // Puts fixture rooms in place of real ones (symbols and art); call before `enter`. The
   // hotspots a fixture leaves out are plain ones in a grid, with an empty zoom view.
-  void use(content::RoomContent room) {
-    for (int k = 1; k <= hotspotCount(room.room); ++k) {
+  void use(RoomRows rows) { use(RoomTable(std::move(rows))); }
+  void use(const content::RoomData& table) { use(RoomTable(table)); }
+  void use(RoomTable room) {
+    for (int k = 1; k <= hotspotCount(room.room()); ++k) {
       bool given = false;
-      for (const content::Hotspot& h : room.hotspots) given = given || h.number == k;
+      for (const content::HotspotData& h : room.hotspots) given = given || h.number == k;
       if (!given) room.hotspots.push_back({.number = k, .area = plainArea(k)});
     }
-    rooms::registerRoom(game.library(), room, game.rooms());
-    registerLookArt(game.art(), rooms::roomLooks(room));
+    rooms::registerRoom(game.library(), room.data(), game.rooms());
+    registerLookArt(game.art(), rooms::roomLooks(room.data()));
   }
   static content::Box plainArea(int k) {
     return {150.0 + 150.0 * ((k - 1) % 4), 110.0 + 160.0 * ((k - 1) / 4), 120, 100};

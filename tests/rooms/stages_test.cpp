@@ -10,29 +10,31 @@ using namespace content;
 class StagesTest : public RoomTest {
  protected:
   void SetUp() override {
-    use({.room = 1,
-         .hotspots = {
-             {.number = 1,
-              .area = {100, 100, 80, 80},
-              .zoom = {.frames = 12,
-                       .labels = {{"a3", 3}, {"a5", 8}},
-                       .children = {at("mc2", 1, 1), at("mc3", 7, 7)},
-                       .blocks = {TapStage{.frame = 1, .play = "a3", .lock = 3, .release = 5},
-                                  TapStage{.child = "mc3", .frame = 7, .play = "a5"},
-                                  FrameCue{.frame = "a5", .sets = {open(26)}, .lock = true},
-                                  FrameCue{.frame = 11, .release = true}}}},
-             {.number = 2,
-              .area = {200, 100, 80, 80},
-              .zoom = {.blocks = {SeenMarker{.flag = 9}}}}}});
-    use({.room = 7,
-         .spots = {{.name = "spot36",
-                    .content = {.frames = 3,
-                                .children = {at("mc1", 1, 1, 600, 400), at("d2", 1, 1, 600, 400)},
-                                .blocks = {UseSpot{.item = 36,
-                                                   .form = UseForm::Instant,
-                                                   .start = 3,
-                                                   .effect = {.add = 6},
-                                                   .done = 3}}}}}});
+    use(RoomRows{
+        .room = 1,
+        .hotspots = {
+            {.number = 1,
+             .area = {100, 100, 80, 80},
+             .zoom = {.frames = 12,
+                      .labels = {{"a3", 3}, {"a5", 8}},
+                      .children = {at("mc2", 1, 1), at("mc3", 7, 7)},
+                      .blocks = {TapStage{.frame = 1, .play = "a3", .lock = 3, .release = 5},
+                                 TapStage{.child = "mc3", .frame = 7, .play = "a5"},
+                                 FrameCue{.frame = "a5", .sets = {open(26)}, .lock = true},
+                                 FrameCue{.frame = 11, .release = true}}}},
+            {.number = 2,
+             .area = {200, 100, 80, 80},
+             .zoom = {.blocks = {SeenMarker{.flag = 9}}}}}});
+    use(RoomRows{
+        .room = 7,
+        .spots = {{.name = "spot36",
+                   .content = {.frames = 3,
+                               .children = {at("mc1", 1, 1, 600, 400), at("d2", 1, 1, 600, 400)},
+                               .blocks = {UseSpot{.item = 36,
+                                                  .form = UseForm::Instant,
+                                                  .start = 3,
+                                                  .effect = {.add = 6},
+                                                  .done = 3}}}}}});
     enter(1);
   }
 };

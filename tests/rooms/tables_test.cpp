@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "../content/room_table.h"
 #include "content/rooms.h"
 #include "inventory/bar.h"
 #include "rooms/dial_lock.h"
@@ -29,8 +30,8 @@ struct Place {
 std::vector<Place> placesOf(int lock) {
   std::vector<Place> found;
   for (int room = 1; room <= kRoomCount; ++room) {
-    for (const Hotspot& h : roomContent(room).hotspots) {
-      for (const Block& b : h.zoom.blocks) {
+    for (const HotspotData& h : roomContent(room).hotspots) {
+      for (const Block& b : blocksOf(h.zoom)) {
         const auto* d = std::get_if<DialLock>(&b);
         if (d && d->lock == lock) found.push_back({room, h.number});
       }
@@ -43,7 +44,7 @@ TEST(RoomTables, EachGivesExactlyTheHotspotsOfItsRoom) {
   for (int room = 1; room <= kRoomCount; ++room) {
     SCOPED_TRACE("room " + std::to_string(room));
     std::vector<int> numbers;
-    for (const Hotspot& h : roomContent(room).hotspots) numbers.push_back(h.number);
+    for (const HotspotData& h : roomContent(room).hotspots) numbers.push_back(h.number);
     std::sort(numbers.begin(), numbers.end());
     std::vector<int> expected;
     for (int k = 1; k <= hotspotCount(room); ++k) expected.push_back(k);
@@ -56,19 +57,19 @@ TEST(RoomTables, ATableThatDoesNotGiveEachHotspotOnceIsRefusedAtRegistration) {
   Context ctx{bar};
   struct Case {
     const char* what;
-    void (*change)(RoomContent&);
+    void (*change)(testing::RoomTable&);
   } cases[] = {
-      {"one left out", [](RoomContent& r) { r.hotspots.pop_back(); }},
-      {"one given twice", [](RoomContent& r) { r.hotspots.push_back(r.hotspots.front()); }},
+      {"one left out", [](testing::RoomTable& r) { r.hotspots.pop_back(); }},
+      {"one given twice", [](testing::RoomTable& r) { r.hotspots.push_back(r.hotspots.front()); }},
       {"one the room lacks",
-       [](RoomContent& r) { r.hotspots.push_back({.number = hotspotCount(r.room) + 1}); }},
+       [](testing::RoomTable& r) { r.hotspots.push_back({.number = hotspotCount(r.room()) + 1}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RoomContent room = roomContent(2);
+    testing::RoomTable room(roomContent(2));
     c.change(room);
     Library library;
-    EXPECT_THROW(registerRoom(library, room, ctx), std::invalid_argument);
+    EXPECT_THROW(registerRoom(library, room.data(), ctx), std::invalid_argument);
   }
   Library library;
   EXPECT_NO_THROW(registerRoom(library, roomContent(2), ctx));
@@ -107,8 +108,8 @@ std::map<int, int> waitingFrames(const ZoomContent& z) {
 // is done. The locks' tags are their own (their close-up shows what the lock waits for).
 TEST(RoomTables, EveryHintTagHangsOnlyWhileItsPlaceWaitsForItsItem) {
   for (int room = 1; room <= 7; ++room) {
-    for (const Hotspot& h : roomContent(room).hotspots) {
-      const ZoomContent& z = h.zoom;
+    for (const HotspotData& h : roomContent(room).hotspots) {
+      const ZoomContent z = fromData(h.zoom);
       if (std::any_of(z.blocks.begin(), z.blocks.end(),
                       [](const Block& b) { return std::holds_alternative<DialLock>(b); }))
         continue;

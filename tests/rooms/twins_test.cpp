@@ -20,33 +20,33 @@ struct TwinCase {
 class TwinsTest : public RoomTest, public ::testing::WithParamInterface<TwinCase> {
  protected:
   void SetUp() override {
-    use({.room = 1,
-         .twins = {{.name = "done", .mirrors = {hit(6)}, .area = {100, 300, 60, 40}},
-                   {.name = "item",
-                    .form = TwinForm::Item,
-                    .child = "pt2",
-                    .item = obj(2),
-                    .area = {170, 300, 60, 40}},
-                   {.name = "withItem",
-                    .form = TwinForm::DoneWithItem,
-                    .mirrors = {puzzle(1)},
-                    .child = "pt2",
-                    .item = black(1),
-                    .area = {240, 300, 60, 40}},
-                   {.name = "chained",
-                    .form = TwinForm::Chained,
-                    .mirrors = {hit(7), hit(5), hit(8)},
-                    .child = "pt2",
-                    .item = obj(9),
-                    .area = {310, 300, 60, 40}},
-                   {.name = "between",
-                    .form = TwinForm::DoneWithItem,
-                    .mirrors = {open(22)},
-                    .child = "pt1",
-                    .item = obj(32),
-                    .between = "d2",
-                    .betweenIf = hit(31),
-                    .area = {380, 300, 60, 40}}}});
+    use(RoomRows{.room = 1,
+                 .twins = {{.name = "done", .mirrors = {hit(6)}, .area = {100, 300, 60, 40}},
+                           {.name = "item",
+                            .form = TwinForm::Item,
+                            .child = "pt2",
+                            .item = obj(2),
+                            .area = {170, 300, 60, 40}},
+                           {.name = "withItem",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {puzzle(1)},
+                            .child = "pt2",
+                            .item = black(1),
+                            .area = {240, 300, 60, 40}},
+                           {.name = "chained",
+                            .form = TwinForm::Chained,
+                            .mirrors = {hit(7), hit(5), hit(8)},
+                            .child = "pt2",
+                            .item = obj(9),
+                            .area = {310, 300, 60, 40}},
+                           {.name = "between",
+                            .form = TwinForm::DoneWithItem,
+                            .mirrors = {open(22)},
+                            .child = "pt1",
+                            .item = obj(32),
+                            .between = "d2",
+                            .betweenIf = hit(31),
+                            .area = {380, 300, 60, 40}}}});
   }
   View& twin(const char* name) { return *manager().view().child(name); }
 };
@@ -111,11 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The exit door's twin: once the door was used, showing its room ends the game.
 TEST_F(RoomTest, AFinishingTwinEndsTheGameOnItsLastFrame) {
-  use({.room = 3,
-       .twins = {{.name = "door",
-                  .form = TwinForm::Finishing,
-                  .mirrors = {hit(41)},
-                  .area = {600, 300, 60, 90}}}});
+  use(RoomRows{.room = 3,
+               .twins = {{.name = "door",
+                          .form = TwinForm::Finishing,
+                          .mirrors = {hit(41)},
+                          .area = {600, 300, 60, 90}}}});
   enter(1);
   shell().showScreen("f2");
   EXPECT_EQ(screen(), "f2");

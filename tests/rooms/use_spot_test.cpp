@@ -19,7 +19,7 @@ ZoomContent sharedPlace(Rec record, Rec other) {
                              .done = 10}}};
 }
 
-RoomContent fixtureRoom1() {
+RoomRows fixtureRoom1() {
   return {
       .room = 1,
       .hotspots =
@@ -77,9 +77,10 @@ class UseSpotTest : public RoomTest {
  protected:
   void SetUp() override {
     use(fixtureRoom1());
-    use({.room = 4,
-         .hotspots = {
-             {.number = 1, .area = {100, 100, 80, 80}, .zoom = sharedPlace(open(2), hit(6))}}});
+    use(RoomRows{
+        .room = 4,
+        .hotspots = {
+            {.number = 1, .area = {100, 100, 80, 80}, .zoom = sharedPlace(open(2), hit(6))}}});
     enter(1);
   }
   bool useOn(int k, const std::string& spot = "mc1") { return tapOn(part(k, spot)); }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game_texts.h"
+
 namespace sr::services {
 namespace {
 
@@ -91,10 +93,14 @@ TEST(WalkthroughPlace, NamesTheStepInFrontOfThePlayer) {
 }
 
 TEST(WalkthroughPlace, TheAddressAndTheAnnouncementNameTheStep) {
+  test::gameTexts().use(content::kEnglish);
   EXPECT_EQ(walkthroughAddress({12, false}), "walkthrough/#step-12");
   EXPECT_EQ(walkthroughAddress({7, true}), "walkthrough/#step-7-own");
   EXPECT_EQ(walkthroughAnnouncement({12, true}), "Hint: the walkthrough opens at step 12");
   EXPECT_EQ(walkthroughPlace(MyVar{}, {}).step, 1) << "no table: the page's first step";
+  test::gameTexts().use("de");
+  EXPECT_EQ(walkthroughAddress({12, false}), "walkthrough/de/#step-12");
+  test::gameTexts().use(content::kEnglish);
 }
 
 }  // namespace
