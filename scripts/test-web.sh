@@ -13,8 +13,8 @@ if [ ! -d web/node_modules/playwright-core ] || [ ! -d web/node_modules/svgo ] |
 fi
 bash scripts/build-web.sh
 # The game's code (page, scripts, WebAssembly) a phone downloads before it starts, within its
-# budget of 117 KB gzipped (docs/size.md; the sound worker is counted as sound).
-node web/tools/sizes.mjs dist --budget 117
+# budget of 116 KB gzipped (docs/size.md; the sound worker is counted as sound).
+node web/tools/sizes.mjs dist --budget 116
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
 node web/tests/services.mjs

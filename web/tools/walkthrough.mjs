@@ -118,6 +118,53 @@ function roomList(rooms, lang) {
 
 const picture = (shot) => shot.replace(/\.png$/, '.webp');
 
+// Opened with a fragment that names a step (`#step-N`, or `#step-N-own` where the player's
+// house differs from the walkthrough's), the page opens that step's part with only that step
+// shown, folds the parts before it with a tick, and shows the steps after it one at a time on
+// the player's asking. Without one it stays as it is built.
+const FOLLOW_SCRIPT = `(() => {
+  const steps = [...document.querySelectorAll('details.part li')];
+  const button = document.getElementById('next-step');
+  let current = null;
+  function show(li) {
+    li.hidden = false;
+    li.closest('details').open = true;
+    current = li;
+    button.hidden = !steps[steps.indexOf(li) + 1];
+    li.append(button);
+  }
+  function follow() {
+    const m = /^#step-(\\d+)(-own)?$/.exec(location.hash);
+    const at = m && document.getElementById('step-' + m[1]);
+    if (!at || !steps.includes(at)) return;
+    const part = at.closest('details');
+    let before = true;
+    for (const d of document.querySelectorAll('details.part')) {
+      if (d === part) before = false;
+      else d.open = false;
+      d.classList.toggle('done', before);
+    }
+    for (const li of part.querySelectorAll('li')) li.hidden = li !== at;
+    const note = document.getElementById('differs');
+    note.hidden = !m[2];
+    at.prepend(note);
+    show(at);
+    part.querySelector('summary').scrollIntoView({ block: 'start' });
+  }
+  button.addEventListener('click', () => {
+    const next = current && steps[steps.indexOf(current) + 1];
+    if (!next) return;
+    const part = next.closest('details');
+    if (part !== current.closest('details')) {
+      for (const li of part.querySelectorAll('li')) li.hidden = true;
+    }
+    show(next);
+    next.scrollIntoView({ block: 'nearest' });
+  });
+  addEventListener('hashchange', follow);
+  follow();
+})();`;
+
 function stepList(steps, lang) {
   return steps.map((s) => `      <li id="step-${s.number}"><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
 }
