@@ -25,7 +25,7 @@ function frame({ clock = '00:01', x = 100, colour = 1, alpha = 1, clipWidth = 20
       OP.Fill, colour, 0, 0, 1, OP.Restore,
       OP.Save, OP.Translate, 500, 300, OP.BeginPath, OP.Rect, 0, 0, clipWidth, 40, OP.Clip,
       OP.BeginPath, OP.Rect, 0, 0, 400, 40, OP.Fill, 0, 0, 1, 1, OP.Restore,
-      OP.Save, OP.Translate, 740, 20, OP.Text, 2, 0, 0, 18, 1, 1, 1, 1, 1, 0, OP.Restore,
+      OP.Save, OP.Translate, 740, 20, OP.Text, 2, 0, 0, 18, 1, 1, 1, 1, 1, 0, 0, 1, OP.Restore,
     ],
     strings: ['', 'rooms/1/backdrop.svg', clock],
     drawn,
