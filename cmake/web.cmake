@@ -163,7 +163,7 @@ file(GLOB_RECURSE SR_WALKTHROUGH_INPUTS CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/apps/demo/* ${CMAKE_SOURCE_DIR}/art/*.svg)
 add_custom_command(OUTPUT ${SR_WALKTHROUGH}/index.html
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${SR_WALKTHROUGH}
-  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/walkthrough.sh ${CMAKE_SOURCE_DIR}/web/tools/walkthrough.mjs ${CMAKE_SOURCE_DIR}/web/tools/serve.mjs
     ${CMAKE_SOURCE_DIR}/web/tools/walkthrough-steps.mjs
     ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough.play ${SR_TEXT_FILES}
     ${SR_WALKTHROUGH_INPUTS}
@@ -186,7 +186,7 @@ file(GLOB WEB_SIDE_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/pages/*)
 set(SR_PAGES ${CMAKE_BINARY_DIR}/pages)
 add_custom_command(OUTPUT ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html ${SR_PAGES}/choose.js
   COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs ${CMAKE_SOURCE_DIR}/text ${SR_PAGES}
-  DEPENDS ${SR_TEXT_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs
+  DEPENDS ${SR_TEXT_FILES} ${CMAKE_SOURCE_DIR}/web/tools/pages.mjs ${CMAKE_SOURCE_DIR}/web/tools/serve.mjs
   COMMENT "Writing the privacy and rating pages")
 add_custom_target(sevenrooms_pages ALL DEPENDS ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html)
 list(APPEND WEB_SIDE_PAGES ${SR_PAGES}/privacy.html ${SR_PAGES}/rate.html ${SR_PAGES}/choose.js)

@@ -20,6 +20,6 @@ exec bash scripts/made-once.sh \
   --key "$(dpkg-query -W librsvg2-2 libcairo2 fonts-quicksand 2>/dev/null || true)" \
   walkthrough "$out" \
   tests/scripts/walkthrough.play docs/house.md text src apps/play apps/demo art CMakeLists.txt \
-  web/tools/walkthrough.mjs web/tools/walkthrough-steps.mjs scripts/walkthrough.sh -- \
+  web/tools/walkthrough.mjs web/tools/walkthrough-steps.mjs web/tools/serve.mjs scripts/walkthrough.sh -- \
   bash -c 'node web/tools/walkthrough.mjs "${SR_RUNNER:-$(bash scripts/native-tool.sh sevenrooms-play)}" \
     tests/scripts/walkthrough.play text "$1"' walkthrough "$out"

@@ -5,6 +5,7 @@
 // Usage: node web/tools/pages.mjs TEXT_DIR OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
+import { PAGE_META_POLICY } from './serve.mjs';
 
 const escape = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
 
@@ -26,9 +27,7 @@ export const PAGES = {
 
 // The pages' own policy, for hosts that serve them plainly: everything from the site itself, no
 // inline script (so the language choice below is a file of its own, choose.js).
-const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
-  "img-src 'self' blob: data:; media-src 'self'; connect-src 'self'; worker-src 'self'; " +
-  "font-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'";
+const CSP = PAGE_META_POLICY;
 
 // Shows the section of the language asked for; the same choice as the game's (a whole tag,
 // else its first part), made in the browser.

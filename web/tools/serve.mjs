@@ -33,7 +33,7 @@ const ENCODINGS = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' 
 
 // What the pages may load and do: only the site's own files (the module compiles from its own
 // file; pictures are drawn from blobs the page makes), in no frame of another site.
-export const CONTENT_SECURITY_POLICY = [
+const POLICY = [
   "default-src 'self'",
   "script-src 'self' 'wasm-unsafe-eval'",
   "style-src 'self'",
@@ -45,8 +45,11 @@ export const CONTENT_SECURITY_POLICY = [
   "object-src 'none'",
   "base-uri 'self'",
   "form-action 'self'",
-  "frame-ancestors 'none'",
-].join('; ');
+];
+// The policy of the pages in a `<meta>`, for hosts that serve them plainly (a `<meta>` cannot
+// carry frame-ancestors), and as this server sends it.
+export const PAGE_META_POLICY = POLICY.join('; ');
+export const CONTENT_SECURITY_POLICY = [...POLICY, "frame-ancestors 'none'"].join('; ');
 // The device features the game never asks for.
 const PERMISSIONS_POLICY = [
   'camera', 'microphone', 'geolocation', 'payment', 'usb', 'serial', 'bluetooth', 'midi',

@@ -12,6 +12,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { PAGE_META_POLICY } from './serve.mjs';
 import { dumpedRecords, stepTable, stepTableSource } from './walkthrough-steps.mjs';
 
 const SHOT_WIDTH = 480;      // the pictures on the page, in pixels (the stage is 800 x 480)
@@ -189,7 +190,7 @@ ${stepList(p.steps, lang)}
 <html lang="${code}">
 <head>
   <meta charset="utf-8">
-  <meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' blob: data:; media-src 'self'; connect-src 'self'; worker-src 'self'; font-src 'self'; object-src 'none'; base-uri 'self'; form-action 'self'">
+  <meta http-equiv="Content-Security-Policy" content="${PAGE_META_POLICY}">
   <meta name="referrer" content="no-referrer">
   <meta name="viewport" content="width=device-width, initial-scale=1">
   <title>${escape(say('walkthrough.title'))}</title>
