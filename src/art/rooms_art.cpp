@@ -8,6 +8,7 @@
 #include "art/art_kit.h"
 #include "content/rooms.h"
 #include "engine/view.h"
+#include "rooms/hotspot_manager.h"
 #include "rooms/tables.h"
 
 namespace sr {
@@ -54,11 +55,13 @@ Art contentArt(const Look& look, const ArtContext& context) {
 
 // A hotspot: frame 1 active (a lit place with its glint), frame 2 used up (nothing drawn, no
 // touch), frame 3 its special look, active too. The glint is the game's mark of an active
-// place: it is drawn over a hotspot's picture as well.
+// place: it is drawn over a hotspot's picture as well, and only while its close-up answers now
+// (a place still waiting for an item from elsewhere stays plain).
 Art hotspotArt(const Look& look, const ArtContext& context) {
   double w = look.box.w, h = look.box.h;
   auto glint = [w](Canvas& c, const View& v) {
-    if (v.currentFrame() != 2) art::drawGlint(c, w - 8, 8);
+    const auto* num = v.behaviour<rooms::HotspotNum>();
+    if (v.currentFrame() != 2 && (!num || num->glints)) art::drawGlint(c, w - 8, 8);
   };
   return {
       [look, w, h, context, glint](Canvas& c, const View& v) {

@@ -10,7 +10,12 @@ namespace {
 
 // Where the parts of a zoom view stand (stage coordinates).
 constexpr double kTargetX = 440, kTargetY = 250;  // the use spot and what it leaves behind
-constexpr double kHintX = 690, kHintY = 110;
+// Each hint tag hangs beside the part it names, inside that part's touch area (the target's
+// `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
+constexpr double kCandleTagX = 572, kCandleTagY = 292;
+constexpr double kCabinetTagX = 522, kCabinetTagY = 282;
+constexpr double kSlotTagX = 556, kSlotTagY = 262;
+constexpr double kClockTagX = 530;
 constexpr double kClueX = 200, kClueY = 190;
 constexpr double kClockX = 440;  // the clock stands upright: its places one above the other
 
@@ -19,7 +24,7 @@ constexpr double kClockX = 440;  // the clock stands upright: its places one abo
 constexpr PlacementData kUseItem6Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "d2", .from = 1, .to = 49, .x = kTargetX, .y = kTargetY},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kCandleTagX, .y = kCandleTagY},
     clueSpotAt(kDresserPainting, 1, 50, 243, 190),
     clueSpotAt(kNightTreePainting, 1, 50, 637, 190)};
 constexpr Block kUseItem6Blocks[] = {UseSpot{.child = "mc1",
@@ -61,9 +66,9 @@ constexpr PlacementData kThreeStagesChildren[] = {
     {.name = "d1", .from = 24, .to = 24, .x = kClockX, .y = 108},
     {.name = "mc3", .from = 25, .to = 25, .x = 426, .y = 272},
     {.name = "d3", .from = 25, .to = 45, .x = 426, .y = 272},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
-    {.name = "hint2", .from = 24, .to = 24, .x = kHintX, .y = kHintY},
-    {.name = "hint3", .from = 25, .to = 25, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kClockTagX, .y = 200},
+    {.name = "hint2", .from = 24, .to = 24, .x = kClockTagX, .y = 118},
+    {.name = "hint3", .from = 25, .to = 25, .x = kClockTagX, .y = 282},
     clueSpotAt(kClockNote, 1, 46, kClueX, kClueY),
     {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}};
 constexpr Block kThreeStagesBlocks[] = {
@@ -99,7 +104,7 @@ constexpr Keyframe kUseItem4Motion[] = {{2, {.x = kTargetX, .y = kTargetY}},
 constexpr PlacementData kUseItem4Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kTargetX, .y = kTargetY},
     {.name = "d2", .from = 1, .to = 25, .x = kTargetX, .y = kTargetY, .keyframes = kUseItem4Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kCabinetTagX, .y = kCabinetTagY},
     {.name = "pt2", .from = 26, .to = 26, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem4Blocks[] = {
     UseSpot{.child = "mc1", .item = kTasselKey, .release = 25, .result = 26, .done = 26},
@@ -122,7 +127,7 @@ constexpr PlacementData kUseItem23Children[] = {
      .x = kTargetX,
      .y = kTargetY,
      .keyframes = kUseItem23Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kSlotTagX, .y = kSlotTagY},
     clueSpotAt(kPrizeCard, 1, 32, kClueX, kClueY),
     {.name = "pt2", .from = 32, .to = 32, .x = kTargetX, .y = kTargetY}};
 constexpr Block kUseItem23Blocks[] = {
@@ -135,14 +140,18 @@ constexpr ZoomData kUseItem23{
 
 // The room picture, the parlour: each twin lies under its hotspot and draws the place (the
 // clock's twin reaches below the floor, so that the item it shows sits in the clock's base),
-// and item 58 lies on the rug.
+// and item 58 lies on the rug. The cabinet glints once its key is found, the bureau once both
+// lights burn: before that their close-ups only show, by their tags, what they wait for.
 constexpr HotspotData kHotspots[] = {
     {.number = 1, .area = {305, 52, 84, 100}, .zoom = &kUseItem6},
     {.number = 2, .area = {310, 350, 76, 80}, .zoom = &kOpenableWithItem1},
     {.number = 3, .area = {436, 300, 80, 66}, .zoom = &kItem2},
     {.number = 4, .area = {172, 64, 82, 288}, .zoom = &kThreeStages},
-    {.number = 5, .area = {541, 88, 74, 248}, .zoom = &kUseItem4},
-    {.number = 6, .area = {624, 196, 112, 146}, .zoom = &kDialLock},
+    {.number = 5, .area = {541, 88, 74, 248}, .zoom = &kUseItem4, .glintsOnce = {obj(kTasselKey)}},
+    {.number = 6,
+     .area = {624, 196, 112, 146},
+     .zoom = &kDialLock,
+     .glintsOnce = {open(2), hit(kMatchbox)}},
     {.number = 7, .area = {448, 130, 80, 72}, .zoom = &kUseItem23}};
 constexpr Twin kTwins[] = {
     {.name = "t1", .form = TwinForm::Done, .mirrors = {hit(kMatchbox)}, .area = {305, 52, 84, 100}},

@@ -28,6 +28,9 @@ struct HotspotData {
   Box area;
   const ZoomData* zoom = nullptr;  // none: an empty zoom view
   std::optional<LastLook> lastLook;
+  // The hotspot glints (the mark of a place that answers now) only once these records are done:
+  // a place that waits for an item from elsewhere stays plain until the item is found.
+  Recs glintsOnce;
 };
 
 // A use spot in the room picture, a direct child of the room's hotspot manager.

@@ -60,7 +60,10 @@ void Manager::MoveFun1() {
     d->on(TouchKind::Tap, [](View& tapped) {
       if (Manager* m = managerOf(tapped)) m->m_fun1(tapped);
     });
-    if (HotspotNum* num = d->expectBehaviour<HotspotNum>()) num->num = k;
+    if (HotspotNum* num = d->expectBehaviour<HotspotNum>()) {
+      num->num = k;
+      num->glints = allDone(state(), num->glintsOnce);
+    }
     View* m = zoomView(k);
     if (ZoomSlot* slot = m ? m->expectBehaviour<ZoomSlot>() : nullptr) {
       slot->ind = static_cast<int>(dor_.childIndex(*m));
@@ -172,9 +175,14 @@ void registerManager(Library& library, int room, const ManagerLayout& layout, Co
   for (int k = 1; k <= n; ++k) {
     std::string d = "d" + std::to_string(k);
     std::optional<LastLook> last = layout.lastLooks.at(static_cast<std::size_t>(k - 1));
-    library.add({.name = prefix + d, .frames = last ? 3 : 2, .construct = [last, &ctx](View& v) {
+    Recs glintsOnce = layout.glintsOnce.at(static_cast<std::size_t>(k - 1));
+    library.add({.name = prefix + d,
+                 .frames = last ? 3 : 2,
+                 .construct = [last, glintsOnce, &ctx](View& v) {
                    auto num = std::make_unique<HotspotNum>();
                    num->lastLook = last;
+                   num->glintsOnce = glintsOnce;
+                   num->glints = allDone(ctx.state(), glintsOnce);
                    v.setBehaviour(std::move(num));
                    // Its own frame-1 cue makes the manager's test of the last look too.
                    if (last) v.setCue(1, [&ctx](View& d) { showLastLook(d, ctx); });

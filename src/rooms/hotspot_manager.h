@@ -44,10 +44,13 @@ class Manager final : public Behaviour {
   ViewRef mclip_, dclip_;
 };
 
-// A hotspot's own index `num`, and the last look its room's table gives it.
+// A hotspot's own index `num`, the last look its room's table gives it, and whether it glints
+// now (its close-up answers now), as of the manager's last refresh.
 struct HotspotNum final : Behaviour {
   int num = 0;
   std::optional<content::LastLook> lastLook;
+  content::Recs glintsOnce;
+  bool glints = true;
 };
 // A zoom view's recorded stacking position `ind`.
 struct ZoomSlot final : Behaviour {
@@ -64,6 +67,7 @@ struct ManagerLayout {
   std::vector<Placement> below;        // views of the room picture under the hotspots
   std::vector<content::Box> hotspots;  // where hotspot k lies: entry k - 1
   std::vector<std::optional<content::LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
+  std::vector<content::Recs> glintsOnce;                    // when hotspot k glints: entry k - 1
   std::vector<Placement> above;    // views of the room picture over the hotspots
   std::vector<std::string> zooms;  // the content symbol of zoom view k: entry k - 1
 };

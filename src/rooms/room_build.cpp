@@ -33,6 +33,7 @@ BuiltRoom buildRoom(const RoomData& table, Context& ctx) {
     zoom.symbol = prefix + "m" + std::to_string(k) + ".zoom";
     b.areas.push_back(found->area);
     b.lastLooks.push_back(found->lastLook);
+    b.glintsOnce.push_back(found->glintsOnce);
     b.zooms.push_back(prepareContent(std::move(zoom), ctx));
   }
   for (const RoomSpotData& spot : table.spots) {

@@ -16,6 +16,7 @@ struct BuiltRoom {
   int room = 0;
   std::vector<content::Box> areas;                          // where hotspot k lies: entry k - 1
   std::vector<std::optional<content::LastLook>> lastLooks;  // hotspot k's last look: entry k - 1
+  std::vector<content::Recs> glintsOnce;                    // when hotspot k glints: entry k - 1
   std::vector<Shared<const content::Plan>> zooms;           // zoom view k: entry k - 1
   std::vector<Shared<const content::Plan>> spots;
   std::span<const content::Twin> twins;  // the table's own

@@ -15,7 +15,7 @@ using namespace content;
 void registerRoom(Library& library, const RoomData& table, Context& ctx) {
   BuiltRoom b = buildRoom(table, ctx);
   std::string prefix = roomPrefix(b.room);
-  ManagerLayout layout{.hotspots = b.areas, .lastLooks = b.lastLooks};
+  ManagerLayout layout{.hotspots = b.areas, .lastLooks = b.lastLooks, .glintsOnce = b.glintsOnce};
   for (const Twin& t : b.twins)
     layout.below.push_back(registerTwin(library, prefix + std::string(t.name), t, ctx));
   for (const auto& plan : b.spots) {

@@ -4,6 +4,7 @@
 // lock's retires played once more with room 4's table.
 #include "content/rooms.h"
 #include "room_walk.h"
+#include "rooms/hotspot_manager.h"
 
 namespace sr::testing {
 
@@ -250,6 +251,24 @@ class Room1And4 : public RoomWalk {
     for (int i = 0; i < times; ++i) ASSERT_TRUE(touch(arrow));
   }
 };
+
+// The glint marks a place whose close-up answers now: the cabinet once its key is found, the
+// bureau once both lights burn; the places with something to take, open or read glint at once.
+TEST_F(Room1, OnlyPlacesThatAnswerNowGlint) {
+  auto glints = [this](int k) { return hotspot(k).behaviour<rooms::HotspotNum>()->glints; };
+  for (int k : {1, 2, 3, 4, 7}) EXPECT_TRUE(glints(k)) << "hotspot " << k;
+  EXPECT_FALSE(glints(5)) << "the cabinet before its key is found";
+  EXPECT_FALSE(glints(6)) << "the bureau before its lights burn";
+  markDone(content::obj(4));
+  markDone(content::hit(6));
+  reenter(kRoom);
+  EXPECT_TRUE(glints(5)) << "the cabinet with its key in the bar";
+  EXPECT_FALSE(glints(6)) << "the bureau with one light burning";
+  markDone(content::open(2));
+  ASSERT_TRUE(tapHotspot(2));
+  ASSERT_TRUE(tapBack());
+  EXPECT_TRUE(glints(6)) << "the bureau once both burn, from the next refresh";
+}
 
 TEST_F(Room1And4, Item6AtBothPlacesOpensTheLockWhichRetiresBothPlaces) {
   hold(6);
