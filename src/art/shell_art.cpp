@@ -177,15 +177,21 @@ void drawCountdown(Canvas& c, const View& v) {
          TextAlign::Center, true, 116);
 }
 
-// The notice: a hint that fades out and is gone at its label "end".
+// The notice: a hint that fades out and is gone at its label "end". It sits on a dark plate
+// with a soft shadow and an Amber rim, in bold, so that it reads over the busy room picture at
+// phone size.
 void drawNotice(Canvas& c, const View& v) {
   int left = v.totalFrames() - v.currentFrame();
   if (left <= 0) return;
+  constexpr double w = 500, h = 46;
   c.save();
   if (left < 30) c.alpha(left / 30.0);
-  c.roundRect(-230, -17, 460, 34, 12);
-  c.fill({0, 0, 0, 0.5f});
-  c.text(say("notice"), 0, 0, 17, kInk, TextAlign::Center, false, 440);
+  c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, 14);
+  c.fill({0.08f, 0.07f, 0.12f, 0.35f});
+  c.roundRect(-w / 2, -h / 2, w, h, 14);
+  c.fill({kNight.r, kNight.g, kNight.b, 0.92f});
+  c.stroke(kAccent, 2);
+  c.text(say("notice"), 0, 0, 21, kInk, TextAlign::Center, true, w - 28);
   c.restore();
 }
 

@@ -47,7 +47,7 @@ const std::vector<LockParams> kLocks = {
      .preconditions = {hit(kBattery)},
      .retires = {{6, 2}},
      .reward = PickupSpot{.child = "pt1", .item = kTackHammer, .retires = 1},
-     .tagX = 300,
+     .tagX = 548,
      .tagY = 382},
     {.lock = 8,
      .answers = {4},
