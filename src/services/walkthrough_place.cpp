@@ -70,8 +70,7 @@ class Walkthrough {
   }
 
   int room() const {
-    return v_.lastFrame >= shell::kFirstRoomScreen ? v_.lastFrame - shell::kFirstRoomScreen + 1
-                                                   : 0;
+    return v_.lastFrame >= shell::kFirstRoomScreen ? v_.lastFrame - shell::kFirstRoomScreen + 1 : 0;
   }
 
   // On the way: the first step of the stretch to `next` that starts where the player stands,
