@@ -183,7 +183,7 @@ const FOLLOW_SCRIPT = `(() => {
 })();`;
 
 function stepList(steps, lang) {
-  return steps.map((s) => `      <li id="step-${s.number}"><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
+  return steps.map((s) => `      <li id="step-${s.number}" value="${s.number}"><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
 }
 
 // The page of one language. `up` leads from its folder to the game's; `video` is the address
