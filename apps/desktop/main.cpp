@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "usage: sevenrooms\n"
     "Plays Seven Rooms in a window. Escape is the back key, F11 switches full screen.\n"
     "The game is saved in $XDG_DATA_HOME/sevenrooms (or ~/.local/share/sevenrooms).\n"
-    "The walkthrough and privacy pages open in the browser, read against\n"
+    "The walkthrough, privacy and rating pages open in the browser, read against\n"
     "$SEVENROOMS_PAGES_BASE (by default " SR_PAGES_BASE ").\n";
 
 void keepAwake(bool on) {

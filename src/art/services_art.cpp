@@ -79,6 +79,11 @@ void drawTakenOver(Canvas& c, const View&) {
   drawCard(c, 620, 270, shell::kTakenOverLine, {"store.other.tab.line1", "store.other.tab.line2"});
 }
 
+// The rating prompt where the game draws it: its three answers stand in a row under it.
+void drawRatingCard(Canvas& c, const View&) {
+  drawCard(c, 720, 230, "rating.title", {"rating.message"});
+}
+
 void drawPrivacyLink(Canvas& c, const View&) {
   c.text(say("privacy.link"), 0, 0, 16, kInk, TextAlign::Center, false, 124);
   c.beginPath();
@@ -95,6 +100,7 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       {"popUp", drawPopup, wholeStage},
       {"savenote", drawSaveNotice},
       {"takenover", drawTakenOver, wholeStage},
+      {"ratecard", drawRatingCard, wholeStage},
       {"watch_vid", drawOffer, wholeStage},
       {"privacy_btn", drawPrivacyLink, [](const View&) { return centredBox(130, 30); }},
   };
@@ -105,6 +111,9 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       {"vidNo_Btn", "button.decline", 190, 54, &kNeutral, 20},
       // 64 high: a fingertip (44 CSS px) on a phone whose banner leaves the stage 340 px.
       {"here_btn", shell::kTakeOverButton, 220, 64, &kGo, 24},
+      {"rate_now_btn", "rating.rate", 210, 64, &kGo, 20},
+      {"rate_later_btn", "rating.later", 210, 64, &kNeutral, 20},
+      {"rate_never_btn", "rating.never", 210, 64, &kNeutral, 20},
   };
   addDrawn(art, kDrawn);
   addButtons(art, kButtons);

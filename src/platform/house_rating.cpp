@@ -82,7 +82,11 @@ void HouseRating::display() {
     return;
   }
   onScreen_ = true;
-  dialog_(*prompt_);
+  if (dialog_) {
+    dialog_(*prompt_);
+  } else {
+    onPromptToDraw_();
+  }
   onDisplayed_();
 }
 

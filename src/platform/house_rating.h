@@ -2,8 +2,8 @@
 // The house's own rating prompt, for platforms with no store's prompt: its conditions count in
 // days of the calendar and launches of the game, kept with the player's answer in a store of
 // their own so that they outlive the app; without a network the prompt is not shown. The
-// rating page is the prompt's page address, opened in the browser. The backend draws the
-// dialog and hands the player's answer back.
+// rating page is the prompt's page address, opened in the browser. The backend's dialog, or
+// where it has none the game's own card, puts the prompt up and hands the player's answer back.
 #include <optional>
 #include <string>
 
@@ -22,7 +22,8 @@ class HouseRating final : public Rating {
   using Clock = SharedFn<long long()>;
   using Dialog = SharedFn<void(const RatingPrompt& prompt)>;
 
-  // `kept` holds the launches and answers (read now, written on every change).
+  // `kept` holds the launches and answers (read now, written on every change). Without a
+  // dialog the prompt is the game's to draw (onPromptToDraw).
   HouseRating(const Network& network, Browser& browser, KeyValueStore& kept, Clock nowMs,
               Dialog dialog);
 
@@ -38,9 +39,10 @@ class HouseRating final : public Rating {
   void onNeverRate(SharedFn<void()> h) override { onNeverRate_.set(std::move(h)); }
   void onDisplayed(SharedFn<void()> h) override { onDisplayed_.set(std::move(h)); }
   void onNotDisplayed(SharedFn<void()> h) override { onNotDisplayed_.set(std::move(h)); }
+  void onPromptToDraw(SharedFn<void()> h) override { onPromptToDraw_.set(std::move(h)); }
 
-  // The player's answer to the dialog on screen (nothing when none is).
-  void answer(RatingAnswer answer);
+  // The player's answer to the prompt on screen (nothing when none is).
+  void answer(RatingAnswer answer) override;
 
  private:
   bool due() const;
@@ -62,7 +64,7 @@ class HouseRating final : public Rating {
   long long launches_ = 0;
   std::optional<long long> laterMs_;
   bool done_ = false;
-  EventSlot<> onRated_, onDeclined_, onNeverRate_, onDisplayed_, onNotDisplayed_;
+  EventSlot<> onRated_, onDeclined_, onNeverRate_, onDisplayed_, onNotDisplayed_, onPromptToDraw_;
 };
 
 }  // namespace sr

@@ -51,6 +51,12 @@ class Rating {
   // The prompt was shown / could not be shown for want of a network.
   virtual void onDisplayed(SharedFn<void()> handler) = 0;
   virtual void onNotDisplayed(SharedFn<void()> handler) = 0;
+
+  // Where the game draws the prompt itself (a service with no dialog of its own): the handler
+  // that puts the game's card up, and the player's answer on it. A service that draws its own
+  // prompt keeps neither.
+  virtual void onPromptToDraw(SharedFn<void()>) {}
+  virtual void answer(RatingAnswer) {}
 };
 
 }  // namespace sr

@@ -3,6 +3,7 @@
 #include "content/texts.h"
 #include "engine/log.h"
 #include "services/bound.h"
+#include "services/rating_card.h"
 #include "services/settings.h"
 
 namespace sr::services {
@@ -51,6 +52,7 @@ void setUpRating(Services& services) {
   rating.onNeverRate(onWillNeverRate);
   rating.onDisplayed(onRateDisplayed);
   rating.onNotDisplayed(onRateNotDisplayed);
+  rating.onPromptToDraw(bound(services, [](Services& s) { showRatingCard(s); }));
 }
 
 void onInvoke(Services& services) { services.platform().rating.appLaunched(); }

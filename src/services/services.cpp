@@ -4,6 +4,7 @@
 #include "services/connectivity.h"
 #include "services/hint_video.h"
 #include "services/privacy.h"
+#include "services/rating_card.h"
 #include "services/save_notice.h"
 #include "services/taken_over.h"
 
@@ -25,6 +26,7 @@ void registerServicesSymbols(Library& library, Services& services) {
   registerPrivacySymbols(library, services);
   registerSaveNoticeSymbols(library);
   registerTakenOverSymbols(library, services);
+  registerRatingCardSymbols(library, services);
 }
 
 }  // namespace sr::services

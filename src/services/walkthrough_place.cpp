@@ -69,17 +69,20 @@ class Walkthrough {
     return std::min(s, steps_.size() - 1);
   }
 
-  bool standsAt(const Step& s) const {
-    const int room =
-        v_.lastFrame >= shell::kFirstRoomScreen ? v_.lastFrame - shell::kFirstRoomScreen + 1 : 0;
-    return s.room == room && s.zoom == v_.TopCount;
+  int room() const {
+    return v_.lastFrame >= shell::kFirstRoomScreen ? v_.lastFrame - shell::kFirstRoomScreen + 1 : 0;
   }
 
-  // On the way: the first step of the stretch to `next` that starts where the player stands.
+  // On the way: the first step of the stretch to `next` that starts where the player stands,
+  // else the last one that starts in the player's room (the player is part way through it).
   std::size_t onTheWay(std::size_t next) const {
     const std::size_t last = std::min(next, steps_.size() - 1);
-    for (std::size_t s = stretchStart(next); s <= last; ++s) {
-      if (standsAt(steps_[s])) return s;
+    const std::size_t start = stretchStart(next);
+    for (std::size_t s = start; s <= last; ++s) {
+      if (steps_[s].room == room() && steps_[s].zoom == v_.TopCount) return s;
+    }
+    for (std::size_t s = last + 1; s-- > start;) {
+      if (steps_[s].room == room()) return s;
     }
     return entry(last);
   }

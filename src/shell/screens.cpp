@@ -78,8 +78,9 @@ constexpr PlacementData kScreenViews[] = {
     // Above every screen: the ad break holder, then the connectivity popup.
     {"nMc", "nMc", 1, kScreens, 0, 0},
     {"popUp", "popUp", 1, kScreens, 0, 0},
-    // Over everything: the card of a game taken over elsewhere, the word that progress could
-    // not be kept.
+    // Over everything: the rating prompt where the game draws it, the card of a game taken
+    // over elsewhere, the word that progress could not be kept.
+    {"ratecard", "ratecard", 1, kScreens, 0, 0},
     {"takenover", "takenover", 1, kScreens, 0, 0},
     {"savenote", "savenote", 1, kScreens, kCenterX, 84},
 };

@@ -8,7 +8,9 @@
 # screen switch takes the window to full screen and back; a window made taller than wide shows
 # the picture asking for a wider one and sends the game to the background (it saves), and made
 # wide again shows room 1; closing the window writes the progress store in
-# $XDG_DATA_HOME/sevenrooms.
+# $XDG_DATA_HOME/sevenrooms. Started again as its third launch, the app shows the rating prompt
+# as the game's own card, whose Rate opens the rating page through the browser's opener (a
+# stand-in that writes the address down); the answer is kept, so the fourth launch shows none.
 #
 # With --window-only it stops once the window's place and the title are checked, and closes it.
 #
@@ -57,11 +59,19 @@ printf 'settle\ntap play_btn\nsettle\nexpect screen instrcutionpage\nshot instru
   "$play" --services none --shots "$work" >"$work/play.log" 2>&1 ||
   fail "the runner did not reach the instructions: $(cat "$work/play.log")"
 
-mkdir -p "$work/data" "$work/home"
+# The browser's opener the app starts: a stand-in for xdg-open that writes down each address.
+mkdir -p "$work/data" "$work/home" "$work/bin"
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+readonly pages_base="http://pages.test/game/"
+start_app() {  # starts the app on the scenario's data folder, its log in app.log
+  XDG_DATA_HOME="$work/data" HOME="$work/home" SDL_AUDIODRIVER=disk \
+    SDL_DISKAUDIOFILE="$work/audio.raw" PATH="$work/bin:$PATH" SEVENROOMS_PAGES_BASE="$pages_base" \
+    "$app" >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
 started=$(date +%s%N)
-XDG_DATA_HOME="$work/data" HOME="$work/home" SDL_AUDIODRIVER=disk \
-  SDL_DISKAUDIOFILE="$work/audio.raw" "$app" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_app
 
 differing() {  # the number of differing pixels between the window now and a picture
   import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$work/screen.png"
@@ -85,18 +95,21 @@ click() {  # clicks at a stage point (the stage is stretched over the window)
   xdotool mousemove $((win_x + $1 * win_w / 800)) $((win_y + $2 * win_h / 480)) click 1
 }
 
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name "^Seven Rooms$" 2>/dev/null | head -n1) || true
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the app ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named Seven Rooms"
+find_window() {  # waits for the app's window
+  window=""
+  for _ in $(seq 300); do
+    window=$(xdotool search --name "^Seven Rooms$" 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the app ended before its window opened"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window named Seven Rooms"
+}
 place() {  # reads where the window stands now
   eval "$(xdotool getwindowgeometry --shell "$window")"
   win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
 }
+find_window
 place
 [ "$win_x $win_y $win_w $win_h" = "$expected_place" ] ||
   fail "on a $screen screen the window opened at $win_x $win_y $win_w $win_h, not $expected_place"
@@ -165,13 +178,16 @@ xdotool windowsize "$window" "$win_w" "$win_h"
 wait_for "$golden/room1.png" 10
 echo "portrait window: the wider-window picture shown, the game saved, room 1 back when wide"
 
-python3 "$here/close_window.py" "$window"
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the app did not end when its window was closed"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the app ended with status $status"
+close_app() {  # closes the window as a window manager would; the app must end well
+  python3 "$here/close_window.py" "$window"
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the app did not end when its window was closed"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the app ended with status $status"
+}
+close_app
 
 # The device's stream is mono 32-bit float: the last second before the close must not be silent.
 level=$(python3 -c '
@@ -186,4 +202,46 @@ echo "sound level in room 1: $level"
 [ -f "$store" ] || fail "closing the window wrote no progress store at $store"
 grep -q '"lastFrame":4' "$store" || fail "the store does not hold room 1: $(head -c 300 "$store")"
 grep '^\[debug\] window:' "$work/app.log" || true
+
+# The rating prompt, on the third launch (two counted already), is the game's own card, in the
+# game's look; its Rate opens the rating page against the pages' base, and the answer is kept:
+# the next launch asks no more, while the title's rate button still opens the page.
+rating="$work/data/sevenrooms/qmtvbr83sk27.rating.json"
+[ -f "$rating" ] || fail "the first launch kept no rating counts at $rating"
+sed -i 's/"launches":[0-9]*/"launches":2/' "$rating"
+start_app
+find_window
+place
+log_shows "rating: prompt shown" 1
+sleep 1
+import -window root -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$work/rating-card.png"
+# The card's slate in the middle of the stage, where the start-up screen has its picture.
+middle=$(convert "$work/rating-card.png" -crop 40x10+$((win_w / 2 - 20))+$((win_h * 240 / 480)) \
+  -resize 1x1! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+read -r red green blue <<<"$middle"
+# The card's #263447, give or take what the scaling blends in.
+[ $((red - 38)) -le 6 ] && [ $((38 - red)) -le 6 ] && [ $((blue - 71)) -le 6 ] &&
+  [ $((71 - blue)) -le 6 ] && [ $((green - 52)) -le 6 ] && [ $((52 - green)) -le 6 ] ||
+  fail "the rating prompt is not the game's card (the middle shows $middle)"
+[ ! -f "$work/opened" ] || fail "an address opened before any answer: $(cat "$work/opened")"
+click 165 300
+for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ "$(cat "$work/opened" 2>/dev/null)" = "${pages_base}pages/rate.html" ] ||
+  fail "Rate on the card opened $(cat "$work/opened" 2>/dev/null || echo nothing), not the rating page"
+echo "rating prompt: the game's card on the third launch; its Rate opened $(cat "$work/opened")"
+close_app
+grep -q '"done":true' "$rating" || fail "the answer to the prompt was not kept: $(cat "$rating")"
+
+rm "$work/opened"
+start_app
+find_window
+place
+wait_for "$golden/title.png" 60
+grep -qxF "[debug] rating: prompt shown" "$work/app.log" && fail "the prompt came again after Rate"
+click 720 450
+for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ "$(cat "$work/opened" 2>/dev/null)" = "${pages_base}pages/rate.html" ] ||
+  fail "the title's rate button opened $(cat "$work/opened" 2>/dev/null || echo nothing)"
+echo "after a restart: no prompt; the title's rate button opened the rating page"
+close_app
 echo "desktop scenario passed"

@@ -1,5 +1,6 @@
 // Where the hint's page opens: on the walkthrough's way, at the player's place in the stretch
-// of steps to the next thing to do; off it, at the first thing still to do that the player can
+// of steps to the next thing to do (the step that begins there, else the last one in the
+// player's room); off it, at the first thing still to do that the player can
 // do now; the page's address and the announcer's line name the same step.
 #include "services/walkthrough_place.h"
 
@@ -71,6 +72,8 @@ TEST(WalkthroughPlace, NamesTheStepInFrontOfThePlayer) {
       {"hotspot 2 open", 1, 2, "", {}, 0, 2, false},
       {"the lid open", 1, 2, "p1", {}, 0, 3, false},
       {"item 1 taken, still in room 1", 1, 0, "p1 o1", {1}, 0, 4, false},
+      {"item 1 taken, another close-up of room 1 open: part way through the step out of it",
+       1, 5, "p1 o1", {1}, 0, 4, false},
       {"item 1 taken, in room 2", 2, 0, "p1 o1", {1}, 0, 5, false},
       {"item 1 taken, wandered to room 6: where the next thing is done", 6, 0, "p1 o1", {1}, 0, 5, false},
       {"hotspot 3 of room 2 open with item 1 held", 2, 3, "p1 o1 o5", {5, 1}, 0, 7, false},

@@ -1,8 +1,8 @@
 // The hint's place in the walkthrough, checked against the game itself through the runner:
 // - the step table the game ships is the one the walkthrough script gives today;
 // - after every line of the walkthrough the record, saved and read back, makes the game name
-//   the step that comes next; where the record cannot tell the steps since its last change
-//   apart (a wheel turned, a clue read), it names the first of them, never one further on;
+//   exactly the page's step that comes next (a step of the page may be a run of the script's
+//   steps that the record cannot tell apart);
 // - from each saved game in tests/records the named step is one the runner can play there:
 //   walked to its room and close-up, its steps up to the next one that leaves something done
 //   run and leave that done.
@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { language, plan } from '../tools/walkthrough.mjs';
-import { factsOf, positionOf, stepTable, stepTableSource } from '../tools/walkthrough-steps.mjs';
+import { pageSteps, positionOf, stepTable, stepTableSource } from '../tools/walkthrough-steps.mjs';
 
 const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const runner = process.argv[2];
@@ -38,8 +38,6 @@ function parseFragment(address) {
   return m ? { step: Number(m[1]), ownWay: Boolean(m[2]) } : null;
 }
 
-const same = (a, b) => a.size === b.size && [...a].every((f) => b.has(f));
-
 const scriptText = fs.readFileSync(path.join(repo, 'tests/scripts/walkthrough.play'), 'utf8');
 const english = language(JSON.parse(fs.readFileSync(path.join(repo, 'text/en.json'), 'utf8')));
 const steps = plan(scriptText, english).parts.flatMap((p) => p.steps);
@@ -60,7 +58,10 @@ if (run.status !== 0) throw new Error(`the walkthrough failed: ${run.stderr.slic
 const beforeLine = (line) => run.dumps[played.indexOf(line)];
 const before = steps.map((s) => beforeLine(s.line));
 const records = [...before, run.dumps.at(-1)].map((d) => d.MyVar);
-const table = stepTable(steps, records);
+const runs = pageSteps(steps, records);
+const table = stepTable(steps, records, runs);
+// The page's step of each of the script's steps.
+const runOf = steps.map((_, k) => runs.findIndex((r) => r.first <= k && k <= r.last));
 
 const shipped = fs.readFileSync(path.join(repo, 'src/content/walkthrough_steps.cpp'), 'utf8');
 if (shipped !== stepTableSource(table)) {
@@ -69,30 +70,24 @@ if (shipped !== stepTableSource(table)) {
 }
 const effects = table.trimEnd().split('\n').map((l) => l.split(' ').slice(1).filter((t) => !t.startsWith('+')));
 
-// After every line: the next step, or the first of the steps the record cannot tell apart.
-let exact = 0;
-let untold = 0;
+// After every line: the page's step that holds the script's next step.
+let checked = 0;
 played.forEach((line, i) => {
   const now = run.dumps[i + 1];
   const next = steps.findIndex((s) => s.line > line);
   if (next < 0) return;  // past the last step
+  const expected = runOf[next] + 1;
   const named = parseFragment(now.walkthrough);
-  const where = `after line ${line} (${scriptLines[line - 1].trim()}), next step ${next + 1}`;
+  const where = `after line ${line} (${scriptLines[line - 1].trim()}), next step ${expected}`;
   if (!named) return fail(`${where}: the game names ${now.walkthrough}`);
   if (named.ownWay) fail(`${where}: the game finds the walkthrough's own house differs`);
-  const n = named.step - 1;
-  if (n === next) { exact += 1; return; }
-  if (n > next) return fail(`${where}: the game names step ${named.step}, further on`);
-  const from = before[n].MyVar;
-  const told = effects.slice(n, next).some((e) => e.length > 0) ||
-    !same(factsOf(from), factsOf(now.MyVar)) || positionOf(from) !== positionOf(now.MyVar);
-  if (told) fail(`${where}: the game names step ${named.step}, behind what the record shows`);
-  else untold += 1;
+  if (named.step !== expected) fail(`${where}: the game names step ${named.step}`);
+  checked += 1;
 });
 
 // From each saved game: the named step plays there.
 const positionOfRoom = (p) => ({ room: Number(p[0]), zoom: Number(p[1]) });
-const firstEffective = (k) => { while (k < steps.length - 1 && effects[k].length === 0) k += 1; return k; };
+const firstEffective = (k) => { while (k < runs.length - 1 && effects[k].length === 0) k += 1; return k; };
 const expectDone = (token) => {
   const list = { o: 'ObjArr', h: 'HitArr', p: 'openArr', b: 'BlackArr', z: 'PuzzleArr' }[token[0]];
   return `expect MyVar.${list}.${token.slice(1)} ${token[0] === 'z' ? '"Done"' : 0}`;
@@ -109,7 +104,7 @@ for (const name of fs.readdirSync(recordsDir).filter((f) => f.endsWith('.json'))
     const at = opened.status === 0 && parseFragment(opened.dumps.at(-1).walkthrough);
     if (!at) { fail(`${name}: no step named after Continue (${opened.stderr.slice(-300)})`); continue; }
     const k = at.step - 1;
-    const target = positionOfRoom(positionOf(before[k].MyVar));
+    const target = positionOfRoom(positionOf(records[runs[k].first]));
     const here = positionOfRoom(positionOf(opened.dumps.at(-1).MyVar));
     const way = ['settle', 'tap loadbtn', 'settle'];
     if (here.zoom !== 0) way.push('back');
@@ -117,10 +112,16 @@ for (const name of fs.readdirSync(recordsDir).filter((f) => f.endsWith('.json'))
     for (let r = here.room; r > target.room; r--) way.push('left');
     if (target.zoom !== 0) way.push(`hotspot ${target.zoom}`);
     const last = firstEffective(k);
-    const end = last + 1 < steps.length ? steps[last + 1].line : scriptLines.length + 1;
-    for (let l = steps[k].line; l < end; l++) {
+    const end = last + 1 < runs.length ? steps[runs[last + 1].first].line : scriptLines.length + 1;
+    // A step back where the record has no close-up open (the one just emptied is closed on
+    // Continue) has nothing to step back from.
+    let closed = target.zoom === 0;
+    for (let l = steps[runs[k].first].line; l < end; l++) {
       const line = scriptLines[l - 1].trim();
-      if (line !== '' && !line.startsWith('#') && !line.startsWith('expect ')) way.push(line);
+      if (line === '' || line.startsWith('#') || line.startsWith('expect ')) continue;
+      if (line === 'back' && closed) continue;
+      closed = false;
+      way.push(line);
     }
     way.push(...effects[last].map(expectDone));
     const r = play(way, args);
@@ -135,6 +136,5 @@ if (failures.length > 0) {
   console.error(`walkthrough steps: ${failures.length} failures\n${failures.slice(0, 30).join('\n')}`);
   process.exit(1);
 }
-console.log(`walkthrough steps: ${steps.length} steps; after ${exact + untold} lines the next step ` +
-  `(${exact} exactly, ${untold} the first of the steps the record cannot tell apart); ` +
-  `from the saves: ${fromSaves.join(', ')}`);
+console.log(`walkthrough steps: ${steps.length} steps of the script, ${runs.length} on the page; ` +
+  `after ${checked} lines exactly the next step; from the saves: ${fromSaves.join(', ')}`);

@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { PAGE_META_POLICY } from './serve.mjs';
-import { dumpedRecords, stepTable, stepTableSource } from './walkthrough-steps.mjs';
+import { dumpedRecords, pageSteps, stepTable, stepTableSource } from './walkthrough-steps.mjs';
 
 const SHOT_WIDTH = 480;      // the pictures on the page, in pixels (the stage is 800 x 480)
 const VIDEO_WIDTH = 640;
@@ -105,6 +105,22 @@ export function plan(script, lang) {
   return { parts: parts.filter((p) => p.steps.length > 0), script: `${lines.join('\n')}\n`, last };
 }
 
+// The parts with the page's steps: each run of the script's steps (`runs`, from
+// walkthrough-steps.mjs) one step, numbered anew, its sentences in order and its picture the
+// first one's, in the part where it begins.
+export function pageParts(parts, runs) {
+  const steps = parts.flatMap((p) => p.steps.map((s) => ({ ...s, part: p })));
+  const shown = parts.map((p) => ({ ...p, steps: [] }));
+  runs.forEach(({ first, last }, k) => {
+    const run = steps.slice(first, last + 1);
+    shown[parts.indexOf(run[0].part)].steps.push({
+      number: k + 1, text: run.map((s) => s.text).join(' '), shot: run[0].shot,
+      words: run[0].words, line: run[0].line,
+    });
+  });
+  return shown.filter((p) => p.steps.length > 0);
+}
+
 function escape(text) {
   return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
 }
@@ -167,7 +183,7 @@ const FOLLOW_SCRIPT = `(() => {
 })();`;
 
 function stepList(steps, lang) {
-  return steps.map((s) => `      <li id="step-${s.number}"><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
+  return steps.map((s) => `      <li id="step-${s.number}" value="${s.number}"><img src="${picture(s.shot)}" width="${SHOT_WIDTH}" height="${SHOT_WIDTH * 0.6}" loading="lazy" alt="${escape(lang.say('walkthrough.shot'))}"><span>${escape(s.text)}</span></li>`).join('\n');
 }
 
 // The page of one language. `up` leads from its folder to the game's; `video` is the address
@@ -184,7 +200,8 @@ ${stepList(p.steps, lang)}
   const start = intro.length === 0 ? '' : `  <h2>${escape(say('walkthrough.starting'))}</h2>
   <p>${intro.map((s) => escape(s.text)).join(' ')}</p>
 `;
-  const minutes = Math.round(parts.reduce((n, p) => n + p.steps.length, 0) / STEPS_PER_SECOND / 60);
+  // The video shows every picture the runner took, the last one included.
+  const minutes = Math.round(Number(/\d+/.exec(last)[0]) / STEPS_PER_SECOND / 60);
   const links = others.map((o) => `<a href="${o.href}" hreflang="${o.code}" lang="${o.code}">${escape(o.name)}</a>`).join(' ');
   return `<!doctype html>
 <html lang="${code}">
@@ -254,14 +271,17 @@ function main([runner, scriptFile, textDir, out, tableFile]) {
       code: c, name: texts[c].language, href: `${up}walkthrough/${folder(c)}`,
     }));
     const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'sr-walkthrough-'));
+    let shown = [];
     try {
       const played = path.join(shots, 'walkthrough.play');
       fs.writeFileSync(played, script);
-      const printed = run(runner, ['--lang', code, '--shots', shots, played]);
+      const records = dumpedRecords(run(runner, ['--lang', code, '--shots', shots, played]));
+      const steps = parts.flatMap((p) => p.steps);
+      const runs = pageSteps(steps, records);
       if (tableFile && code === 'en') {
-        const records = dumpedRecords(printed);
-        fs.writeFileSync(tableFile, stepTableSource(stepTable(parts.flatMap((p) => p.steps), records)));
+        fs.writeFileSync(tableFile, stepTableSource(stepTable(steps, records, runs)));
       }
+      shown = pageParts(parts, runs);
       fs.mkdirSync(dir, { recursive: true });
       const frames = path.join(shots, 'step-%03d.png');
       run('ffmpeg', ['-loglevel', 'error', '-i', frames, '-vf', `scale=${SHOT_WIDTH}:-2`,
@@ -272,12 +292,16 @@ function main([runner, scriptFile, textDir, out, tableFile]) {
           '-deadline', 'realtime', '-cpu-used', '8', '-an', path.join(dir, 'walkthrough.webm')]);
       }
       const video = code === 'en' ? 'walkthrough.webm' : '../walkthrough.webm';
-      fs.writeFileSync(path.join(dir, 'index.html'), page(parts, lang, last, { code, up, video, others }));
+      // Only the pictures of the page's steps (and the video's poster) stay.
+      const kept = new Set([...shown.flatMap((p) => p.steps.map((s) => picture(s.shot))), picture(last)]);
+      for (const f of fs.readdirSync(dir).filter((f) => f.endsWith('.webp') && !kept.has(f))) {
+        fs.rmSync(path.join(dir, f));
+      }
+      fs.writeFileSync(path.join(dir, 'index.html'), page(shown, lang, last, { code, up, video, others }));
     } finally {
       fs.rmSync(shots, { recursive: true, force: true });
     }
-    const steps = parts.reduce((n, p) => n + p.steps.length, 0);
-    told = `${parts.filter((p) => !p.intro).length} parts, ${steps} steps`;
+    told = `${shown.filter((p) => !p.intro).length} parts, ${shown.reduce((n, p) => n + p.steps.length, 0)} steps`;
   }
   console.log(`walkthrough: ${told} in ${codes.length} languages in ${out}`);
 }

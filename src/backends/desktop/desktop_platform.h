@@ -4,13 +4,11 @@
 // pages' base address), the system's network interfaces, the window's lifecycle, its fit of
 // the stage (the player's choice kept in the data folder's display.json, as is the language)
 // and its full screen, the house rating prompt (its counts and answers kept in the data folder
-// beside the progress store, its dialog put up by the window), no ad or video service, and the
+// beside the progress store, its card drawn by the game), no ad or video service, and the
 // announcer's lines in the debug log (the window offers a screen reader nothing to read them
 // from).
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "backends/desktop/desktop_display.h"
 #include "backends/desktop/desktop_lifecycle.h"
@@ -51,9 +49,6 @@ class DesktopPlatform {
   DesktopDisplay& display() { return display_; }
   HouseRating& rating() { return rating_; }
 
-  // The rating prompt waiting for the window to put up its dialog, taken once.
-  std::optional<RatingPrompt> takeRatingDialog() { return std::exchange(ratingDialog_, {}); }
-
  private:
   bool openElsewhere_ = false;
   std::unique_ptr<KeyValueStore> store_;
@@ -64,7 +59,6 @@ class DesktopPlatform {
   NoAds ads_;
   NoVideoAds videoAds_;
   std::unique_ptr<KeyValueStore> ratingStore_;
-  std::optional<RatingPrompt> ratingDialog_;
   HouseRating rating_;
   struct LogAnnouncer final : Announcer {
     void announce(const std::string& line) override;

@@ -48,34 +48,7 @@ void SdlHost::run() {
   debugLog(line);
 }
 
-// The rating prompt as a dialog over the window, its buttons the prompt's answers; closed any
-// other way, it answers "later". The game waits while it stands (the frame clock moves at most
-// one step after it).
-void SdlHost::ratingDialog(const RatingPrompt& prompt) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(RatingAnswer::Rate),
-       prompt.rateButton.c_str()},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(RatingAnswer::Later),
-       prompt.laterButton.c_str()},
-      {0, static_cast<int>(RatingAnswer::Never), prompt.neverButton.c_str()}};
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                               SDL_GetWindowFromID(window_.id()),
-                               prompt.title.c_str(),
-                               prompt.message.c_str(),
-                               SDL_arraysize(buttons),
-                               buttons,
-                               nullptr};
-  int chosen = -1;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-    debugLog(std::string("rating: the dialog cannot be shown (") + SDL_GetError() + ")");
-  }
-  const bool known = chosen >= static_cast<int>(RatingAnswer::Rate) &&
-                     chosen <= static_cast<int>(RatingAnswer::Never);
-  platform_.rating().answer(known ? static_cast<RatingAnswer>(chosen) : RatingAnswer::Later);
-}
-
 void SdlHost::frame() {
-  if (std::optional<RatingPrompt> prompt = platform_.takeRatingDialog()) ratingDialog(*prompt);
   const double now = nowMs();
   clock_.frame(now);
   if (now >= nextNetworkPollMs_) {

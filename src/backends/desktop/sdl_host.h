@@ -43,7 +43,6 @@ class SdlHost {
   void press(Pointer pointer, double x, double y);
   void release(Pointer pointer, double x, double y);
   void frame();
-  void ratingDialog(const RatingPrompt& prompt);
   double nowMs() const;
 
   Stage& stage_;
