@@ -4,8 +4,10 @@
 // in stage coordinates.
 namespace sr::inventory {
 
-// The close button of both overlays, in the top right corner.
-inline constexpr double kCloseX = 742, kCloseY = 34;
+// The close button of both overlays, at the top in the middle, over the play clock: a pickup
+// on a close-up closes the panel by itself, so a finger already on its way to Close must land
+// on nothing that a touch works (the menu button, a hotspot), and the clock is such a nothing.
+inline constexpr double kCloseX = 400, kCloseY = 30;
 inline constexpr double kCloseW = 100, kCloseH = 44;
 
 // An item close-up: the inspected item large on the left (the close-up tables place the rest).
