@@ -10,6 +10,7 @@
 #include "engine/stage.h"
 #include "engine/view.h"
 #include "inventory/bar_layout.h"
+#include "inventory/panel.h"
 #include "state/my_var.h"
 #include "state/state_list.h"
 
@@ -53,8 +54,11 @@ bool opensCloseUp(int id) {
 }
 
 // The badge of an item that opens its close-up: a Teal disc with a magnifying glass, the same
-// glass the instructions draw for "look closer".
-void drawLens(Canvas& c, double x, double y) {
+// glass the instructions draw for "look closer". While a close-up or a clue page is open, a tap
+// on the icon only chooses the item, and the badge is faded to say so.
+void drawLens(Canvas& c, double x, double y, bool opensNow) {
+  c.save();
+  if (!opensNow) c.alpha(0.3);
   c.ellipse(x, y, 12, 12);
   c.fill(kNeutral);
   c.stroke(kOutline, 2);
@@ -65,12 +69,20 @@ void drawLens(Canvas& c, double x, double y) {
   c.moveTo(x + 2, y + 2);
   c.lineTo(x + 7, y + 7);
   c.stroke(kInk, 3);
+  c.restore();
+}
+
+// The shell at the top of the tree an icon stands in.
+const View& shellOf(const View& v) {
+  const View* top = &v;
+  while (top->parent()) top = top->parent();
+  return *top;
 }
 
 // Item `id` centred on the origin on a light ground, so that a dark item reads on the bar's
 // dark slot; its picture, else a tile. `selected` turns the ground Amber, rings it in Candle
 // and lifts the item, so the chosen item is plain from across the room.
-void drawItem(Canvas& c, int id, bool selected, const Picture* picture) {
+void drawItem(Canvas& c, int id, bool selected, const Picture* picture, bool opensNow) {
   const double h = kTile / 2;
   if (selected) {
     c.roundRect(-h - 8, -h - 8, kTile + 16, kTile + 16, 16);
@@ -86,7 +98,7 @@ void drawItem(Canvas& c, int id, bool selected, const Picture* picture) {
     c.fill(itemColor(id));
     c.text(std::to_string(id), 0, 0, 22, kInk, TextAlign::Center, true);
   }
-  if (opensCloseUp(id)) drawLens(c, h - 6, h - 6);
+  if (opensCloseUp(id)) drawLens(c, h - 6, h - 6, opensNow);
 }
 
 // Whether a view's origin lies in the strip's window on the stage.
@@ -99,7 +111,8 @@ bool inWindow(const View& v) {
 
 Art iconArt(int id, const ArtContext& context) {
   return {[id, context](Canvas& c, const View& v) {
-            drawItem(c, id, v.currentFrame() == 2, itemPicture(context, id));
+            drawItem(c, id, v.currentFrame() == 2, itemPicture(context, id),
+                     inventory::closeUpsOpenFromBar(shellOf(v)));
           },
           [](const View& v) {
             return inWindow(v) ? centredBox(kIconTouch, kIconTouch) : std::vector<HitShape>{};
@@ -180,7 +193,8 @@ void registerInventoryArt(ArtRegistry& art, const ArtContext& context) {
     art.add("md" + std::to_string(id), iconArt(id, context));
   }
   art.add("called", {[context](Canvas& c, const View& v) {
-                       drawItem(c, v.currentFrame(), false, itemPicture(context, v.currentFrame()));
+                       drawItem(c, v.currentFrame(), false, itemPicture(context, v.currentFrame()),
+                                true);
                      },
                      {}});
   // The strip scrolls back with the arrow at the top and on with the one at the bottom.

@@ -169,12 +169,20 @@ void drawClockBadge(Canvas& c, const View&) {
   c.fill({0, 0, 0, 0.55f});
 }
 
-// Seconds to the next ad break, on a dark backing so it reads over any room or zoom view.
+// Seconds to the next ad break, on a dark backing so it reads over any room or zoom view; in
+// its last seconds (frame 2) on Amber, larger and ringed, so the break is expected.
 void drawCountdown(Canvas& c, const View& v) {
+  const std::string words = content::texts().format("countdown", {{"n", v.text}});
+  if (v.currentFrame() == 2) {
+    c.roundRect(0, -17, 124, 34, 10);
+    c.fill(kAccent);
+    c.stroke(kInk, 2.5);
+    c.text(words, 62, 0, 17, rgb("#2a1d10"), TextAlign::Center, true, 116);
+    return;
+  }
   c.roundRect(0, -13, 124, 26, 8);
   c.fill({0, 0, 0, 0.55f});
-  c.text(content::texts().format("countdown", {{"n", v.text}}), 62, 0, 14, rgb("#e8e2d6"),
-         TextAlign::Center, true, 116);
+  c.text(words, 62, 0, 14, rgb("#e8e2d6"), TextAlign::Center, true, 116);
 }
 
 // The notice: a hint that fades out and is gone at its label "end". It sits on a dark plate

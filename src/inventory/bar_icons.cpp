@@ -6,7 +6,6 @@
 #include "content/texts.h"
 #include "inventory/bar_steps.h"
 #include "inventory/bar_views.h"
-#include "inventory/clue_viewer.h"
 #include "inventory/inventory.h"
 #include "inventory/panel.h"
 #include "state/state_list.h"
@@ -19,8 +18,7 @@ namespace {
 // clue viewer is open. The panel's page p + 1 shows the item at index p of `InwArr`.
 void openInspection(Bar& bar, int id) {
   View* panel = inspectionPanel(bar);
-  View* clues = clueViewer(bar);
-  if (!panel || !clues || panel->currentFrame() != 1 || clues->currentFrame() != 1) return;
+  if (!panel || !closeUpsOpenFromBar(bar.view())) return;
   for (std::size_t p = 1; p < MyVar::InwArr.size(); ++p) {
     if (num(MyVar::InwArr, p) != id) continue;
     int page = static_cast<int>(p) + 1;

@@ -49,6 +49,12 @@ std::vector<content::ZoomContent> closeups() {
 
 View* inspectionPanel(Bar& bar) { return bar.view().child("panel"); }
 
+bool closeUpsOpenFromBar(const View& shell) {
+  const View* panel = shell.child("panel");
+  const View* clues = shell.child("panel1");
+  return panel && clues && panel->currentFrame() == 1 && clues->currentFrame() == 1;
+}
+
 void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlock, Bar& bar) {
   library.add({.name = "panel", .frames = kPanelPages, .children = pages()});
   addSymbol(library, {.name = "panel_close_btn"}).construct = [&bar](View& button) {

@@ -29,4 +29,9 @@ void registerPanelSymbols(Library& library, const content::BlockPlanner& planBlo
 // The panel, or null while it is not on screen.
 View* inspectionPanel(Bar& bar);
 
+// Whether a tap on an inspectable item's icon opens its close-up now: neither the panel nor
+// the clue viewer of the shell `shell` is open. While one is, a tap only selects, and the
+// icons show their close-up badge dimmed.
+bool closeUpsOpenFromBar(const View& shell);
+
 }  // namespace sr::inventory

@@ -4,9 +4,12 @@
 // in stage coordinates.
 namespace sr::inventory {
 
-// The close button of both overlays, in the top right corner.
-inline constexpr double kCloseX = 742, kCloseY = 34;
-inline constexpr double kCloseW = 100, kCloseH = 44;
+// The close button of both overlays, at the top in the middle, over the play clock: a pickup
+// on a close-up closes the panel by itself, so a finger already on its way to Close must land
+// on nothing that a touch works (the menu button, a hotspot), and the clock is such a nothing.
+// As tall as the band above the rooms' hotspots allows (they begin at y 53).
+inline constexpr double kCloseX = 400, kCloseY = 26;
+inline constexpr double kCloseW = 140, kCloseH = 52;
 
 // An item close-up: the inspected item large on the left (the close-up tables place the rest).
 inline constexpr double kItemX = 260, kItemY = 260, kItemRadius = 120;

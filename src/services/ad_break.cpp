@@ -1,5 +1,6 @@
 #include "services/ad_break.h"
 
+#include "engine/stage.h"
 #include "engine/symbol_table.h"
 #include "services/advertising.h"
 
@@ -13,7 +14,12 @@ void setUpBreak(View& ins, Services& services) {
     v.stop();
     v.gotoAndPlay(kBreakLockFrame);
   });
-  ins.setCue(kBreakLockFrame, [&services](View&) { services.lock().DisabledFunc(); });
+  // A finger already down when the break starts is let go: its tap would otherwise land when
+  // the break is over, on a screen the player no longer has in mind.
+  ins.setCue(kBreakLockFrame, [&services](View& v) {
+    services.lock().DisabledFunc();
+    v.stage().pointerCancel();
+  });
   ins.setCue(kBreakAdFrame, [&services](View&) {
     if (!services.state().monVal) showPendingInterstitial(services);
   });

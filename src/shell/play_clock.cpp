@@ -71,7 +71,7 @@ void PlayClock::initAds() {
 void PlayClock::timerFun() {
   if (countdownPaused()) return;
   if (saved_.timeCnt > 0) --saved_.timeCnt;
-  if (View* text = root_.child("txt1")) text->text = std::to_string(saved_.timeCnt);
+  if (View* text = root_.child("txt1")) showCountdown(*text);
   if (saved_.timeCnt <= 0) {
     // An animation that holds the input lock would give input back in the middle of the
     // break (and the break's own release in the middle of the animation): the break waits at 0
@@ -87,6 +87,9 @@ void PlayClock::showClock(View& tmt) const {
   if (View* text = tmt.child("timer_txt")) text->text = clockText();
 }
 
-void PlayClock::showCountdown(View& txt1) const { txt1.text = std::to_string(saved_.timeCnt); }
+void PlayClock::showCountdown(View& txt1) const {
+  txt1.text = std::to_string(saved_.timeCnt);
+  txt1.gotoAndStop(saved_.timeCnt <= kBreakSoonSeconds ? kCountdownSoonFrame : 1);
+}
 
 }  // namespace sr::shell

@@ -16,6 +16,10 @@ class PlayClock {
  public:
   // Seconds of play between two ad breaks.
   static constexpr int kAdInterval = kAdIntervalSeconds;
+  // In its last seconds the countdown shows its second frame, a look that stands out, so that
+  // a break never comes unannounced (and 0 keeps it until the next countdown's first tick).
+  static constexpr int kBreakSoonSeconds = 10;
+  static constexpr int kCountdownSoonFrame = 2;
 
   PlayClock(View& root, ShellRecord& saved, const MyVar& state, const InputLock& lock);
   PlayClock(const PlayClock&) = delete;

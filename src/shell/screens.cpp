@@ -108,7 +108,7 @@ constexpr SymbolData kShellSymbols[] = {
     {.name = "startup", .frames = kStartupFrames},
     {.name = "loadbtn", .frames = 2},
     {.name = "tmt", .children = kClockChildren},
-    {.name = "txt1"},
+    {.name = "txt1", .frames = 2},  // frame 2: the break is seconds away
     // The notice: its message fades out over four seconds and rests at "end".
     {.name = "ntxt", .frames = 120, .autoplay = true, .labels = kNoticeLabels},
     {.name = "menubg", .children = kMenuChildren},

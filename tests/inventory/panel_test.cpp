@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/rooms.h"
+#include "inventory/panel_layout.h"
 #include "panel_fixture.h"
 #include "rooms/dial_lock.h"
 #include "rooms/room_play.h"
@@ -69,6 +70,32 @@ TEST_F(InspectionPanel, WhileOpenTheBarOnlySelectsAndTheRoomIsOutOfReach) {
   }
   EXPECT_EQ(icon(35).currentFrame(), 1);  // the second tap deselected it
   expectInvariants();
+}
+
+// While an overlay is open an icon tap only selects, and the icons say so: their close-up
+// badge is drawn otherwise than while a tap opens the close-up, the same for every overlay.
+TEST_F(InspectionPanel, WhileAnOverlayIsOpenTheBadgesOfTheBarLookOff) {
+  take({35, 44});
+  auto look = [this](int item) {
+    Canvas canvas;
+    View& v = icon(item);
+    stage.art().find(v.symbol().name)->draw(canvas, v);
+    return canvas.buffer();
+  };
+  const std::vector<float> opens = look(35);
+  inspect(44);
+  EXPECT_FALSE(inventory::closeUpsOpenFromBar(root()));
+  EXPECT_NE(look(35), opens);
+  ASSERT_TRUE(tapIcon(35));
+  EXPECT_EQ(panel().currentFrame(), pageOf(44)) << "the bar's tap switched the page";
+  ASSERT_TRUE(tapIcon(35));
+  const std::vector<float> off = look(35);
+  ASSERT_TRUE(touch("panel/close_btn"));
+  EXPECT_TRUE(inventory::closeUpsOpenFromBar(root()));
+  EXPECT_EQ(look(35), opens);
+  clues().gotoAndStop(3);
+  EXPECT_FALSE(inventory::closeUpsOpenFromBar(root()));
+  EXPECT_EQ(look(35), off);
 }
 
 TEST_F(InspectionPanel, OnlyTheBarOpensIt) {
@@ -237,6 +264,43 @@ TEST_P(PartlyDone, OpensAtTheFirstStageNotYetRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, PartlyDone, ::testing::ValuesIn(kPartials));
+
+// A close-up pickup closes the panel by itself, so a finger already on its way to Close lands
+// on whatever lies under it: in every room, with no zoom view or any zoom view open, that is
+// nothing a touch works.
+TEST_F(InspectionPanel, NothingUnderTheCloseButtonTakesATouch) {
+  using inventory::kCloseH, inventory::kCloseW, inventory::kCloseX, inventory::kCloseY;
+  auto expectNothingUnderClose = [this](const std::string& where) {
+    for (double dx : {-0.5, -0.25, 0.0, 0.25, 0.5}) {
+      for (double dy : {-0.5, 0.0, 0.5}) {
+        const double x = kCloseX + dx * (kCloseW - 2), y = kCloseY + dy * (kCloseH - 2);
+        for (View* v = stage.hitTest(x, y); v; v = v->parent()) {
+          EXPECT_FALSE(v->hasHandler(TouchKind::Press) || v->hasHandler(TouchKind::Tap))
+              << where << ": " << v->name() << " at " << x << ", " << y;
+        }
+      }
+    }
+  };
+  for (int room = 1; room <= 7; ++room) {
+    const std::string where = "room " + std::to_string(room);
+    expectNothingUnderClose(where);
+    View& manager = view("room/dor");
+    for (int k = 1; k <= 40; ++k) {
+      View* hotspot = manager.child("d" + std::to_string(k));
+      double x, y;
+      if (!hotspot || !stage.reachablePoint(*hotspot, x, y)) continue;
+      ASSERT_TRUE(touch("room/dor/d" + std::to_string(k)));
+      advanceMs(kAnimationDoneMs);
+      expectNothingUnderClose(where + ", zoom view " + std::to_string(k));
+      ASSERT_TRUE(touch("room/Down_btn"));
+      advanceMs(kAnimationDoneMs);
+    }
+    if (room < 7) {
+      ASSERT_TRUE(touch("Right_btn"));
+      advanceMs(kAnimationDoneMs);
+    }
+  }
+}
 
 TEST_F(InspectionPanel, Item58AfterItsLastStageWaitsAtA4AndTheTapShowsA5Again) {
   for (Rec r : {hit(11), hit(57), open(23), open(24)}) setDone(r);

@@ -1,9 +1,11 @@
 // Browser test of a game played by finger alone, house ads included, on a landscape phone:
 // the start-up interstitial closed by a tap on its button, Play, Next, room 1's hotspot 2 and
-// item 1 taken; then an ad break whose interstitial stays up for 20 s of page time, during
-// which the game is deactivated: the clock does not count, the music is silent and the store
-// holds the record saved when the ad appeared; after it is closed the clock counts and the
-// music plays again. Last, the hint offer accepted and its video closed by a finger, which
+// item 1 taken; then the last seconds before an ad break watched frame by frame (the countdown
+// says the seconds left, one a counted second, in its warning look from 10, and the card
+// appears in the frame the break shows it and in no other); then the break's interstitial
+// stays up for 20 s of page time, during which the game is deactivated: the clock does not
+// count, the music is silent and the store holds the record saved when the ad appeared; after
+// it is closed the clock counts and the music plays again. Last, the hint offer accepted and its video closed by a finger, which
 // opens the walkthrough page.
 //
 // Usage: node tests/touch_ads.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
@@ -17,8 +19,61 @@ const served = path.resolve(process.argv[2] || defaultServed);
 const STORE = 'qmtvbr83sk27';
 const startupMs = 30000;
 const adHoldMs = 20000;
-// The ad countdown runs 300 counted seconds; the test skips most of them.
-const skipToBreakMs = 296000;
+// The ad countdown runs 300 counted seconds; the test skips most of them and watches the
+// last ones.
+const skipToBreakMs = 284000;
+const warnSeconds = 10;
+
+// Records, from now on, what each drawn frame says: the game's time, the countdown's text and
+// frame, the break holder's label and the break's frame; and, at the moment the house card is
+// put on the page, the same taken then.
+async function watchCountdown(page) {
+  await page.evaluate(() => {
+    const pick = () => {
+      const views = JSON.parse(Module.debugState());
+      const find = (name) => views.views.find((e) => e.path.endsWith(`/${name}`));
+      const txt1 = find('txt1'), holder = find('nMc'), ins = find('nMc/ins');
+      return { timeMs: views.timeMs, text: txt1 && txt1.text, frame: txt1 && txt1.frame,
+        label: holder && holder.label, insFrame: ins ? ins.frame : 0 };
+    };
+    window.countdownSamples = [];
+    window.cardShownAt = null;
+    const sample = () => {
+      window.countdownSamples.push(pick());
+      if (!window.cardShownAt) requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+    new MutationObserver((changes, observer) => {
+      if (!document.getElementById('sr-interstitial')) return;
+      window.cardShownAt = pick();
+      observer.disconnect();
+    }).observe(document.body, { childList: true });
+  });
+}
+
+// What the countdown said before the card came: one second fewer for each counted second, in
+// the warning look from `warnSeconds`, "1" until the break starts; the card in the break's frame
+// that shows it (100).
+function checkCountdown(samples, shownAt) {
+  check(shownAt, 'the card never came');
+  check(shownAt.label === 'adv' && shownAt.insFrame === 100,
+    `the card came out of turn: ${JSON.stringify(shownAt)}`);
+  const changes = samples.filter((e, i) => i === 0 || e.text !== samples[i - 1].text);
+  const start = changes.findIndex((e) => e.label === 'adv');
+  check(start > 1, `the break's start was not seen: ${JSON.stringify(changes)}`);
+  for (let i = 1; i < start; ++i) {
+    const [before, now] = [changes[i - 1], changes[i]];
+    check(Number(now.text) === Number(before.text) - 1,
+      `the countdown went from ${before.text} to ${now.text}`);
+    check(Math.round((now.timeMs - before.timeMs) / 1000) === 1,
+      `the countdown moved after ${now.timeMs - before.timeMs} ms of play`);
+    check(now.frame === (Number(now.text) <= warnSeconds ? 2 : 1),
+      `the countdown at ${now.text} s shows frame ${now.frame}`);
+  }
+  check(changes[start - 1].text === '1' && changes[start].text === '0',
+    `the break started with the countdown at ${changes[start - 1].text}`);
+  return changes[0].text;
+}
 
 // The play clock as the player reads it, in seconds.
 function clockSeconds(s) {
@@ -83,9 +138,13 @@ withBrowser('web touch and ads', served, async (context, url) => {
   await waitForView(page, 'the zoom view to close', 'zoom', (v) => !v || !v.visible);
   await waitForLoops(page, 1, 'the music of room 1');
 
-  // The ad break: its interstitial covers the game and deactivates it.
+  // The ad break: the countdown watched to its end, then the interstitial covers the game and
+  // deactivates it.
   await page.evaluate((ms) => Module.debugSkip(ms), skipToBreakMs);
-  await page.waitForSelector('#sr-interstitial', { state: 'visible', timeout: 20000 });
+  await watchCountdown(page);
+  await page.waitForSelector('#sr-interstitial', { state: 'visible', timeout: 40000 });
+  const watchedFrom = checkCountdown(...await page.evaluate(() =>
+    [window.countdownSamples, window.cardShownAt]));
   await waitForActive(page, false);
   let s = await state(page);
   const shownAt = clockSeconds(s);
@@ -123,6 +182,7 @@ withBrowser('web touch and ads', served, async (context, url) => {
   await waitForActive(page, true);
 
   await checkErrors();
-  return `start-up interstitial closed by a finger, Play, Next, hotspot 2, item 1, ad break ` +
+  return `start-up interstitial closed by a finger, Play, Next, hotspot 2, item 1, countdown ` +
+    `watched from ${watchedFrom} s to the break, the card at its frame 100, ad break ` +
     `interstitial held ${adHoldMs / 1000} s with the clock at ${shownAt} s, hint video closed by a finger`;
 });
