@@ -41,6 +41,74 @@
 
   function emptyBox() { return { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity }; }
 
+  function addPoint(m, box, x, y) {
+    const px = m[0] * x + m[2] * y + m[4];
+    const py = m[1] * x + m[3] * y + m[5];
+    if (px < box.x0) box.x0 = px;
+    if (px > box.x1) box.x1 = px;
+    if (py < box.y0) box.y0 = py;
+    if (py > box.y1) box.y1 = py;
+  }
+  function addRect(m, box, x, y, w, h) {
+    addPoint(m, box, x, y); addPoint(m, box, x + w, y); addPoint(m, box, x, y + h); addPoint(m, box, x + w, y + h);
+  }
+
+  // A mark of `digest` over `box` (grown by `pad`, cut to the clip) under `state` ({ m, alpha,
+  // clip, clipBox }: the transform, alpha and clip at its command).
+  function finish(digest, box, pad, state, from = -1) {
+    const { alpha, clip, clipBox } = state;
+    digest.number(alpha);
+    digest.number(clip.a);
+    digest.number(clip.b);
+    return {
+      a: digest.a, b: digest.b, from,
+      x0: Math.max(box.x0 - pad, clipBox.x0), y0: Math.max(box.y0 - pad, clipBox.y0),
+      x1: Math.min(box.x1 + pad, clipBox.x1), y1: Math.min(box.y1 + pad, clipBox.y1),
+    };
+  }
+
+  // The mark of the text or picture command at `i` (of `length`) under `state`, or null when it
+  // draws nothing. It keeps what reading it again needs: its command, string and state, and a
+  // picture's file and version.
+  function stringMark(c, u, i, length, strings, state, measure, version) {
+    const a = i + 1;
+    const { m } = state;
+    const d = new Digest();
+    const box = emptyBox();
+    let file = null;
+    let ver = 0;
+    if (c[i] === OP.Text) {
+      const text = strings[c[a]];
+      const size = c[a + 3];
+      if (text === undefined || !(size > 0)) return null;
+      const font = `${c[a + 9] ? 'bold ' : ''}${size}px`;
+      const full = measure ? measure(text, font) : text.length * size;
+      // A text with a box is drawn within its width, over up to its lines (canvas-replay.js).
+      const boxed = c[a + 10] > 0;
+      const width = boxed ? Math.min(full, c[a + 10]) : full;
+      const half = size * (1 + (boxed ? Math.max(0, (c[a + 11] | 0) - 1) * 0.6 : 0));
+      const left = c[a + 1] - width * ([0, 0.5, 1][c[a + 8]] ?? 0);
+      addRect(m, box, left - size * 0.25, c[a + 2] - half, width + size * 0.5, half * 2);
+      d.text(text);
+    } else {
+      file = strings[c[a]];
+      if (file === undefined) return null;
+      ver = version ? version(file) : 0;
+      addRect(m, box, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
+      d.text(file);
+      d.number(ver);
+    }
+    for (let k = 0; k < 6; ++k) d.number(m[k]);
+    for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
+    const out = finish(d, box, MARGIN, state);
+    out.at = i;
+    out.length = length;
+    out.string = c[a];
+    out.state = state;
+    if (file !== null) { out.file = file; out.version = ver; }
+    return out;
+  }
+
   // Reads a frame into its marks: [{ a, b (digest), x0, y0, x1, y1 (device pixels), from (the
   // command that began its path, -1 for a text or a picture) }].
   // `measure(text, font)` gives a text's width in its own units (a conservative guess without
@@ -60,30 +128,12 @@
     let pathStart = -1;  // the command that began the path
 
     const scaleOf = () => Math.max(Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
-    function addPoint(box, x, y) {
-      const px = m[0] * x + m[2] * y + m[4];
-      const py = m[1] * x + m[3] * y + m[5];
-      if (px < box.x0) box.x0 = px;
-      if (px > box.x1) box.x1 = px;
-      if (py < box.y0) box.y0 = py;
-      if (py > box.y1) box.y1 = py;
-    }
-    function addRect(box, x, y, w, h) {
-      addPoint(box, x, y); addPoint(box, x + w, y); addPoint(box, x, y + h); addPoint(box, x + w, y + h);
-    }
     function pathPoints(i, count) {
       for (let k = 0; k < 6; ++k) path.number(m[k]);
-      for (let k = 0; k < count; k += 2) addPoint(pathBox, c[i + k], c[i + k + 1]);
+      for (let k = 0; k < count; k += 2) addPoint(m, pathBox, c[i + k], c[i + k + 1]);
     }
     function mark(digest, box, pad, from = -1) {
-      digest.number(alpha);
-      digest.number(clip.a);
-      digest.number(clip.b);
-      out.push({
-        a: digest.a, b: digest.b, from,
-        x0: Math.max(box.x0 - pad, clipBox.x0), y0: Math.max(box.y0 - pad, clipBox.y0),
-        x1: Math.min(box.x1 + pad, clipBox.x1), y1: Math.min(box.y1 + pad, clipBox.y1),
-      });
+      out.push(finish(digest, box, pad, { alpha, clip, clipBox }, from));
     }
 
     let i = 0;
@@ -116,11 +166,11 @@
         case OP.MoveTo: case OP.LineTo: pathPoints(a, 2); break;
         case OP.QuadTo: pathPoints(a, 4); break;
         case OP.CubicTo: pathPoints(a, 6); break;
-        case OP.Rect: pathPoints(a, 0); addRect(pathBox, c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+        case OP.Rect: pathPoints(a, 0); addRect(m, pathBox, c[a], c[a + 1], c[a + 2], c[a + 3]); break;
         case OP.Arc: {
           const r = Math.abs(c[a + 2]);
           pathPoints(a, 0);
-          addRect(pathBox, c[a] - r, c[a + 1] - r, 2 * r, 2 * r);
+          addRect(m, pathBox, c[a] - r, c[a + 1] - r, 2 * r, 2 * r);
           break;
         }
         case OP.Fill: case OP.FillLinear: case OP.FillRadial:
@@ -137,41 +187,42 @@
             x1: Math.min(clipBox.x1, pathBox.x1 + MARGIN), y1: Math.min(clipBox.y1, pathBox.y1 + MARGIN),
           };
           break;
-        case OP.Text: {
-          const text = strings[c[a]];
-          const size = c[a + 3];
-          if (text === undefined || !(size > 0)) break;
-          const font = `${c[a + 9] ? 'bold ' : ''}${size}px`;
-          const full = measure ? measure(text, font) : text.length * size;
-          // A text with a box is drawn within its width, over up to its lines (canvas-replay.js).
-          const boxed = c[a + 10] > 0;
-          const width = boxed ? Math.min(full, c[a + 10]) : full;
-          const half = size * (1 + (boxed ? Math.max(0, (c[a + 11] | 0) - 1) * 0.6 : 0));
-          const left = c[a + 1] - width * ([0, 0.5, 1][c[a + 8]] ?? 0);
-          const box = emptyBox();
-          addRect(box, left - size * 0.25, c[a + 2] - half, width + size * 0.5, half * 2);
-          const d = new Digest();
-          d.text(text);
-          for (let k = 0; k < 6; ++k) d.number(m[k]);
-          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
-          mark(d, box, MARGIN);
-          break;
-        }
-        case OP.Picture: {
-          const file = strings[c[a]];
-          if (file === undefined) break;
-          const box = emptyBox();
-          addRect(box, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
-          const d = new Digest();
-          d.text(file);
-          d.number(version ? version(file) : 0);
-          for (let k = 0; k < 6; ++k) d.number(m[k]);
-          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
-          mark(d, box, MARGIN);
+        case OP.Text: case OP.Picture: {
+          const made = stringMark(c, u, i, length, strings, { m: m.slice(), alpha, clip, clipBox },
+            measure, version);
+          if (made) out.push(made);
           break;
         }
       }
       i += length;
+    }
+    return out;
+  }
+
+  // The marks of a frame whose commands are those of `last` (what marks() read, with its
+  // `commands` and `strings`) bit for bit: the last frame's marks, but for the texts and
+  // pictures whose string or picture version changed, read again. Null when the commands
+  // differ, and the frame is to be read whole.
+  function reuse(last, commands, strings, measure, version) {
+    const c = commands instanceof Float32Array ? commands : Float32Array.from(commands);
+    if (!last || last.strings.length !== strings.length || last.commands.length !== c.length) {
+      return null;
+    }
+    const u = new Uint32Array(c.buffer, c.byteOffset, c.length);
+    if (last.commands !== c) {
+      const before = new Uint32Array(last.commands.buffer, last.commands.byteOffset, c.length);
+      for (let k = 0; k < u.length; ++k) if (before[k] !== u[k]) return null;
+    }
+    const out = last.marks.slice();
+    out.clipPaths = last.marks.clipPaths;
+    for (let k = 0; k < out.length; ++k) {
+      const mark = out[k];
+      if (mark.string === undefined) continue;
+      if (last.strings[mark.string] === strings[mark.string] &&
+        (mark.file === undefined || !version || version(mark.file) === mark.version)) continue;
+      const made = stringMark(c, u, mark.at, mark.length, strings, mark.state, measure, version);
+      if (!made) return null;
+      out[k] = made;
     }
     return out;
   }
@@ -261,8 +312,11 @@
         let rects = null;
         let now = null;
         try {
-          now = marks(commands, strings, sx, sy, measure, version);
-          if (previous && previous.width === width && previous.height === height) {
+          const same = previous && previous.width === width && previous.height === height &&
+            previous.sx === sx && previous.sy === sy;
+          now = (same && reuse(previous, commands, strings, measure, version)) ||
+            marks(commands, strings, sx, sy, measure, version);
+          if (same) {
             rects = rectangles(changedBoxes(previous.marks, now), width, height);
           }
         } catch (e) {
@@ -270,21 +324,25 @@
         }
         previous = null;
         api.lastRedraw = rects ? { full: false, rects } : { full: true, rects: [] };
+        const kept = () => ({
+          marks: now, width, height, sx, sy, strings,
+          commands: Float32Array.from(commands),
+        });
         if (rects && rects.length === 0) {
-          previous = { marks: now, width, height };
+          previous = kept();
           return;
         }
         replayer.replay(ctx, commands, strings, sx, sy, pictures, rects, rects && now);
         // A frame that left a picture out drew what lies over it on what the canvas held
         // there (a glint's halo over itself): the frame after it is drawn whole.
         const leftOut = pictures && pictures.leftOutOfFrame ? pictures.leftOutOfFrame() : 0;
-        if (now && !leftOut) previous = { marks: now, width, height };
+        if (now && !leftOut) previous = kept();
       },
     };
     return api;
   }
 
-  const api = { marks, changedBoxes, rectangles, presenter };
+  const api = { marks, reuse, changedBoxes, rectangles, presenter };
   global.SrFrameDamage = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -6,7 +6,7 @@ import test from 'node:test';
 
 const require = createRequire(import.meta.url);
 const { OP } = require('../canvas-replay.js');
-const { marks, changedBoxes, rectangles, presenter } = require('../frame-damage.js');
+const { marks, reuse, changedBoxes, rectangles, presenter } = require('../frame-damage.js');
 
 const W = 2400;
 const H = 1440;  // the 800 x 480 stage at 3x
@@ -47,6 +47,29 @@ test('a clock tick redraws a rectangle about the size of the clock and nothing e
   assert.ok(contains(r, 740 * S, 20 * S), 'the clock is not inside');
   assert.ok(r.w < 100 * S && r.h < 50 * S, `a ${r.w} x ${r.h} rectangle for the clock`);
   assert.ok(r.w * r.h < 0.01 * W * H, 'more than a hundredth of the canvas for the clock');
+});
+
+// Marks taken over from the last frame must be what reading the frame afresh gives.
+test('a frame with the last one\'s commands reuses its marks, reading again only changed texts and pictures', () => {
+  const read = (f) => marks(f.commands, f.strings, S, S, measure, () => f.drawn);
+  const last = frame();
+  const kept = { marks: read(last), strings: last.strings, commands: Float32Array.from(last.commands) };
+  const cases = [
+    { what: 'the clock ticked', next: frame({ clock: '00:02' }), reused: true },
+    { what: 'a picture rasterised since', next: frame({ drawn: 2 }), reused: true },
+    { what: 'nothing changed', next: frame(), reused: true },
+    { what: 'a view moved', next: frame({ x: 300 }), reused: false },
+    { what: 'a string more', next: { ...frame(), strings: [...last.strings, 'more'] }, reused: false },
+  ];
+  for (const c of cases) {
+    const got = reuse(kept, Float32Array.from(c.next.commands), c.next.strings, measure, () => c.next.drawn);
+    assert.equal(got !== null, c.reused, c.what);
+    if (!got) continue;
+    const fresh = read(c.next);
+    const key = (m) => [m.a, m.b, m.x0, m.y0, m.x1, m.y1, m.from].join();
+    assert.deepEqual(got.map(key), fresh.map(key), c.what);
+    assert.deepEqual([...got.clipPaths], [...fresh.clipPaths], c.what);
+  }
 });
 
 test('each kind of change redraws where it happened, both where a thing was and is', () => {
