@@ -18,6 +18,10 @@
   // A miter join can reach this many line widths past the path (Canvas2D's miter limit 10).
   const MITER_REACH = 5;
 
+  // The commands that build or use the current path.
+  const PATH_OPS = new Set([OP.MoveTo, OP.LineTo, OP.QuadTo, OP.CubicTo, OP.Rect, OP.Arc,
+    OP.ClosePath, OP.Fill, OP.FillLinear, OP.FillRadial, OP.Stroke, OP.Clip]);
+
   const bits = new Uint32Array(1);
   const asFloat = new Float32Array(bits.buffer);
 
@@ -126,6 +130,14 @@
     let path = new Digest();
     let pathBox = emptyBox();
     let pathStart = -1;  // the command that began the path
+    // Saved groups (a Save to its Restore) that a redraw of a few rectangles may pass over whole
+    // when none of their marks is drawn: by the index of their Save, { end (the command after
+    // the Restore), first, last (their marks' range), leaky }. A group is leaky, never passed
+    // over, when a path begun before it is built or used inside it, or one begun inside it is
+    // used after it.
+    out.groups = new Map();
+    const open = [];  // the groups not yet restored, innermost last
+    let pathGroups = [];  // the groups restored since the path began inside them
 
     const scaleOf = () => Math.max(Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
     function pathPoints(i, count) {
@@ -144,10 +156,25 @@
       if (op !== OP.Text && op !== OP.Picture) {
         for (let k = i; k < i + length; ++k) path.bits(u[k]);
       }
+      if (PATH_OPS.has(op)) {
+        for (const g of pathGroups) g.leaky = true;
+        pathGroups = [];
+        for (let k = open.length - 1; k >= 0 && open[k].start > pathStart; --k) open[k].leaky = true;
+      }
       switch (op) {
-        case OP.Save: stack.push({ m: m.slice(), alpha, clip, clipBox }); break;
+        case OP.Save:
+          stack.push({ m: m.slice(), alpha, clip, clipBox });
+          open.push({ start: i, end: 0, first: out.length, last: 0, leaky: false });
+          break;
         case OP.Restore:
-          if (stack.length) ({ m, alpha, clip, clipBox } = stack.pop());
+          if (stack.length) {
+            ({ m, alpha, clip, clipBox } = stack.pop());
+            const g = open.pop();
+            g.end = i + length;
+            g.last = out.length;
+            if (pathStart > g.start) pathGroups.push(g);
+            out.groups.set(g.start, g);
+          }
           break;
         case OP.Translate:
           m[4] += m[0] * c[a] + m[2] * c[a + 1];
@@ -162,7 +189,9 @@
           break;
         }
         case OP.Alpha: alpha *= Math.min(1, Math.max(0, c[a])); break;
-        case OP.BeginPath: path = new Digest(); pathBox = emptyBox(); pathStart = i; break;
+        case OP.BeginPath:
+          path = new Digest(); pathBox = emptyBox(); pathStart = i; pathGroups = [];
+          break;
         case OP.MoveTo: case OP.LineTo: pathPoints(a, 2); break;
         case OP.QuadTo: pathPoints(a, 4); break;
         case OP.CubicTo: pathPoints(a, 6); break;
@@ -215,6 +244,7 @@
     }
     const out = last.marks.slice();
     out.clipPaths = last.marks.clipPaths;
+    out.groups = last.marks.groups;
     for (let k = 0; k < out.length; ++k) {
       const mark = out[k];
       if (mark.string === undefined) continue;
