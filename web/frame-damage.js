@@ -228,6 +228,19 @@
     return out;
   }
 
+  // Whether two Float32Arrays of one length hold the same bits: eight bytes at a time where
+  // both allow it (a NaN there only reads as a difference).
+  function sameBits(p, q) {
+    const wide = p.byteOffset % 8 === 0 && q.byteOffset % 8 === 0 ? p.length >> 1 : 0;
+    const p8 = new Float64Array(p.buffer, p.byteOffset, wide);
+    const q8 = new Float64Array(q.buffer, q.byteOffset, wide);
+    for (let k = 0; k < wide; ++k) if (p8[k] !== q8[k]) return false;
+    const p4 = new Uint32Array(p.buffer, p.byteOffset, p.length);
+    const q4 = new Uint32Array(q.buffer, q.byteOffset, q.length);
+    for (let k = wide * 2; k < p.length; ++k) if (p4[k] !== q4[k]) return false;
+    return true;
+  }
+
   // The marks of a frame whose commands are those of `last` (what marks() read, with its
   // `commands` and `strings`) bit for bit: the last frame's marks, but for the texts and
   // pictures whose string or picture version changed, read again. Null when the commands
@@ -238,10 +251,7 @@
       return null;
     }
     const u = new Uint32Array(c.buffer, c.byteOffset, c.length);
-    if (last.commands !== c) {
-      const before = new Uint32Array(last.commands.buffer, last.commands.byteOffset, c.length);
-      for (let k = 0; k < u.length; ++k) if (before[k] !== u[k]) return null;
-    }
+    if (last.commands !== c && !sameBits(last.commands, c)) return null;
     const out = last.marks.slice();
     out.clipPaths = last.marks.clipPaths;
     out.groups = last.marks.groups;
@@ -315,15 +325,30 @@
   // arrived) or a frame that failed. `lastRedraw` says what the last frame redrew.
   function presenter(ctx, pictures) {
     let previous = null;
-    // Text widths, kept: setting a context's font is dear, and most texts stay as they are.
+    // Text widths, kept: setting a context's font is dear, and most texts stay as they are. A
+    // text not seen yet (a clock's new second) is measured on a context of the page's own kept
+    // for its font, whose font is set once.
     let widths = new Map();
+    let measurers = new Map();
+    const measurer = (font) => {
+      if (typeof document === 'undefined') return ctx;
+      let m = measurers.get(font);
+      if (!m) {
+        m = document.createElement('canvas').getContext('2d');
+        m.font = font;
+        measurers.set(font, m);
+      }
+      return m;
+    };
     const measure = (text, font) => {
       const key = `${font}|${text}`;
       let w = widths.get(key);
       if (w === undefined) {
         if (widths.size > 2000) widths = new Map();
-        ctx.font = `${font} ${replayer.FONT}`;
-        w = ctx.measureText(text).width;
+        const full = `${font} ${replayer.FONT}`;
+        const m = measurer(full);
+        if (m === ctx) ctx.font = full;
+        w = m.measureText(text).width;
         widths.set(key, w);
       }
       return w;
@@ -335,6 +360,7 @@
       invalidate() {
         previous = null;
         widths = new Map();
+        measurers = new Map();
       },
       present(commands, strings, sx, sy) {
         const width = ctx.canvas.width;
@@ -356,7 +382,7 @@
         api.lastRedraw = rects ? { full: false, rects } : { full: true, rects: [] };
         const kept = () => ({
           marks: now, width, height, sx, sy, strings,
-          commands: Float32Array.from(commands),
+          commands: new Float32Array(commands),
         });
         if (rects && rects.length === 0) {
           previous = kept();
