@@ -104,7 +104,9 @@
   // stays drawn), after undoing its saves. Pictures are drawn by `pictures.draw(ctx, file, x,
   // y, w, h)`; without it they are left out. With `clip`, `marks` (the frame's marks, as
   // frame-damage.js reads them: one per fill, stroke, text and picture, with its device box)
-  // lets every mark outside the rectangles be skipped, and the paths only they use.
+  // lets every mark outside the rectangles be skipped, and the paths only they use, and, with
+  // their `groups`, every saved group whose marks all lie outside them (not read, not counted
+  // but its Save).
   function replay(ctx, commands, strings, sx, sy, pictures, clip, marks) {
     const c = commands;
     const touches = (m) =>
@@ -119,9 +121,17 @@
     // The paths worth building: those of marks to be drawn, and clips.
     let building = true;
     let kept = null;
+    // Marks to be drawn among the first k, where the marks tell their saved groups: a group
+    // with none of them is passed over whole.
+    let drawnBefore = null;
     if (marks && clip) {
       kept = new Set(marks.clipPaths);
-      for (const m of marks) if (m.from >= 0 && touches(m)) kept.add(m.from);
+      if (marks.groups) drawnBefore = new Uint32Array(marks.length + 1);
+      marks.forEach((m, k) => {
+        const drawn = touches(m);
+        if (drawn && m.from >= 0) kept.add(m.from);
+        if (drawnBefore) drawnBefore[k + 1] = drawnBefore[k] + (drawn ? 1 : 0);
+      });
     }
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -146,7 +156,18 @@
         const length = commandLength(c, i);
         const a = i + 1;
         switch (op) {
-          case OP.Save: ctx.save(); ++depth; break;
+          case OP.Save: {
+            const g = drawnBefore && marks.groups.get(i);
+            if (g && !g.leaky && drawnBefore[g.last] === drawnBefore[g.first]) {
+              mark = g.last;
+              i = g.end;
+              ++count;
+              continue;
+            }
+            ctx.save();
+            ++depth;
+            break;
+          }
           case OP.Restore: if (depth > 0) { ctx.restore(); --depth; } break;
           case OP.Translate: ctx.translate(c[a], c[a + 1]); break;
           case OP.Scale: ctx.scale(c[a], c[a + 1]); break;

@@ -18,6 +18,10 @@
   // A miter join can reach this many line widths past the path (Canvas2D's miter limit 10).
   const MITER_REACH = 5;
 
+  // The commands that build or use the current path.
+  const PATH_OPS = new Set([OP.MoveTo, OP.LineTo, OP.QuadTo, OP.CubicTo, OP.Rect, OP.Arc,
+    OP.ClosePath, OP.Fill, OP.FillLinear, OP.FillRadial, OP.Stroke, OP.Clip]);
+
   const bits = new Uint32Array(1);
   const asFloat = new Float32Array(bits.buffer);
 
@@ -41,6 +45,74 @@
 
   function emptyBox() { return { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity }; }
 
+  function addPoint(m, box, x, y) {
+    const px = m[0] * x + m[2] * y + m[4];
+    const py = m[1] * x + m[3] * y + m[5];
+    if (px < box.x0) box.x0 = px;
+    if (px > box.x1) box.x1 = px;
+    if (py < box.y0) box.y0 = py;
+    if (py > box.y1) box.y1 = py;
+  }
+  function addRect(m, box, x, y, w, h) {
+    addPoint(m, box, x, y); addPoint(m, box, x + w, y); addPoint(m, box, x, y + h); addPoint(m, box, x + w, y + h);
+  }
+
+  // A mark of `digest` over `box` (grown by `pad`, cut to the clip) under `state` ({ m, alpha,
+  // clip, clipBox }: the transform, alpha and clip at its command).
+  function finish(digest, box, pad, state, from = -1) {
+    const { alpha, clip, clipBox } = state;
+    digest.number(alpha);
+    digest.number(clip.a);
+    digest.number(clip.b);
+    return {
+      a: digest.a, b: digest.b, from,
+      x0: Math.max(box.x0 - pad, clipBox.x0), y0: Math.max(box.y0 - pad, clipBox.y0),
+      x1: Math.min(box.x1 + pad, clipBox.x1), y1: Math.min(box.y1 + pad, clipBox.y1),
+    };
+  }
+
+  // The mark of the text or picture command at `i` (of `length`) under `state`, or null when it
+  // draws nothing. It keeps what reading it again needs: its command, string and state, and a
+  // picture's file and version.
+  function stringMark(c, u, i, length, strings, state, measure, version) {
+    const a = i + 1;
+    const { m } = state;
+    const d = new Digest();
+    const box = emptyBox();
+    let file = null;
+    let ver = 0;
+    if (c[i] === OP.Text) {
+      const text = strings[c[a]];
+      const size = c[a + 3];
+      if (text === undefined || !(size > 0)) return null;
+      const font = `${c[a + 9] ? 'bold ' : ''}${size}px`;
+      const full = measure ? measure(text, font) : text.length * size;
+      // A text with a box is drawn within its width, over up to its lines (canvas-replay.js).
+      const boxed = c[a + 10] > 0;
+      const width = boxed ? Math.min(full, c[a + 10]) : full;
+      const half = size * (1 + (boxed ? Math.max(0, (c[a + 11] | 0) - 1) * 0.6 : 0));
+      const left = c[a + 1] - width * ([0, 0.5, 1][c[a + 8]] ?? 0);
+      addRect(m, box, left - size * 0.25, c[a + 2] - half, width + size * 0.5, half * 2);
+      d.text(text);
+    } else {
+      file = strings[c[a]];
+      if (file === undefined) return null;
+      ver = version ? version(file) : 0;
+      addRect(m, box, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
+      d.text(file);
+      d.number(ver);
+    }
+    for (let k = 0; k < 6; ++k) d.number(m[k]);
+    for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
+    const out = finish(d, box, MARGIN, state);
+    out.at = i;
+    out.length = length;
+    out.string = c[a];
+    out.state = state;
+    if (file !== null) { out.file = file; out.version = ver; }
+    return out;
+  }
+
   // Reads a frame into its marks: [{ a, b (digest), x0, y0, x1, y1 (device pixels), from (the
   // command that began its path, -1 for a text or a picture) }].
   // `measure(text, font)` gives a text's width in its own units (a conservative guess without
@@ -58,32 +130,22 @@
     let path = new Digest();
     let pathBox = emptyBox();
     let pathStart = -1;  // the command that began the path
+    // Saved groups (a Save to its Restore) that a redraw of a few rectangles may pass over whole
+    // when none of their marks is drawn: by the index of their Save, { end (the command after
+    // the Restore), first, last (their marks' range), leaky }. A group is leaky, never passed
+    // over, when a path begun before it is built or used inside it, or one begun inside it is
+    // used after it.
+    out.groups = new Map();
+    const open = [];  // the groups not yet restored, innermost last
+    let pathGroups = [];  // the groups restored since the path began inside them
 
     const scaleOf = () => Math.max(Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
-    function addPoint(box, x, y) {
-      const px = m[0] * x + m[2] * y + m[4];
-      const py = m[1] * x + m[3] * y + m[5];
-      if (px < box.x0) box.x0 = px;
-      if (px > box.x1) box.x1 = px;
-      if (py < box.y0) box.y0 = py;
-      if (py > box.y1) box.y1 = py;
-    }
-    function addRect(box, x, y, w, h) {
-      addPoint(box, x, y); addPoint(box, x + w, y); addPoint(box, x, y + h); addPoint(box, x + w, y + h);
-    }
     function pathPoints(i, count) {
       for (let k = 0; k < 6; ++k) path.number(m[k]);
-      for (let k = 0; k < count; k += 2) addPoint(pathBox, c[i + k], c[i + k + 1]);
+      for (let k = 0; k < count; k += 2) addPoint(m, pathBox, c[i + k], c[i + k + 1]);
     }
     function mark(digest, box, pad, from = -1) {
-      digest.number(alpha);
-      digest.number(clip.a);
-      digest.number(clip.b);
-      out.push({
-        a: digest.a, b: digest.b, from,
-        x0: Math.max(box.x0 - pad, clipBox.x0), y0: Math.max(box.y0 - pad, clipBox.y0),
-        x1: Math.min(box.x1 + pad, clipBox.x1), y1: Math.min(box.y1 + pad, clipBox.y1),
-      });
+      out.push(finish(digest, box, pad, { alpha, clip, clipBox }, from));
     }
 
     let i = 0;
@@ -94,10 +156,25 @@
       if (op !== OP.Text && op !== OP.Picture) {
         for (let k = i; k < i + length; ++k) path.bits(u[k]);
       }
+      if (PATH_OPS.has(op)) {
+        for (const g of pathGroups) g.leaky = true;
+        pathGroups = [];
+        for (let k = open.length - 1; k >= 0 && open[k].start > pathStart; --k) open[k].leaky = true;
+      }
       switch (op) {
-        case OP.Save: stack.push({ m: m.slice(), alpha, clip, clipBox }); break;
+        case OP.Save:
+          stack.push({ m: m.slice(), alpha, clip, clipBox });
+          open.push({ start: i, end: 0, first: out.length, last: 0, leaky: false });
+          break;
         case OP.Restore:
-          if (stack.length) ({ m, alpha, clip, clipBox } = stack.pop());
+          if (stack.length) {
+            ({ m, alpha, clip, clipBox } = stack.pop());
+            const g = open.pop();
+            g.end = i + length;
+            g.last = out.length;
+            if (pathStart > g.start) pathGroups.push(g);
+            out.groups.set(g.start, g);
+          }
           break;
         case OP.Translate:
           m[4] += m[0] * c[a] + m[2] * c[a + 1];
@@ -112,15 +189,17 @@
           break;
         }
         case OP.Alpha: alpha *= Math.min(1, Math.max(0, c[a])); break;
-        case OP.BeginPath: path = new Digest(); pathBox = emptyBox(); pathStart = i; break;
+        case OP.BeginPath:
+          path = new Digest(); pathBox = emptyBox(); pathStart = i; pathGroups = [];
+          break;
         case OP.MoveTo: case OP.LineTo: pathPoints(a, 2); break;
         case OP.QuadTo: pathPoints(a, 4); break;
         case OP.CubicTo: pathPoints(a, 6); break;
-        case OP.Rect: pathPoints(a, 0); addRect(pathBox, c[a], c[a + 1], c[a + 2], c[a + 3]); break;
+        case OP.Rect: pathPoints(a, 0); addRect(m, pathBox, c[a], c[a + 1], c[a + 2], c[a + 3]); break;
         case OP.Arc: {
           const r = Math.abs(c[a + 2]);
           pathPoints(a, 0);
-          addRect(pathBox, c[a] - r, c[a + 1] - r, 2 * r, 2 * r);
+          addRect(m, pathBox, c[a] - r, c[a + 1] - r, 2 * r, 2 * r);
           break;
         }
         case OP.Fill: case OP.FillLinear: case OP.FillRadial:
@@ -137,41 +216,53 @@
             x1: Math.min(clipBox.x1, pathBox.x1 + MARGIN), y1: Math.min(clipBox.y1, pathBox.y1 + MARGIN),
           };
           break;
-        case OP.Text: {
-          const text = strings[c[a]];
-          const size = c[a + 3];
-          if (text === undefined || !(size > 0)) break;
-          const font = `${c[a + 9] ? 'bold ' : ''}${size}px`;
-          const full = measure ? measure(text, font) : text.length * size;
-          // A text with a box is drawn within its width, over up to its lines (canvas-replay.js).
-          const boxed = c[a + 10] > 0;
-          const width = boxed ? Math.min(full, c[a + 10]) : full;
-          const half = size * (1 + (boxed ? Math.max(0, (c[a + 11] | 0) - 1) * 0.6 : 0));
-          const left = c[a + 1] - width * ([0, 0.5, 1][c[a + 8]] ?? 0);
-          const box = emptyBox();
-          addRect(box, left - size * 0.25, c[a + 2] - half, width + size * 0.5, half * 2);
-          const d = new Digest();
-          d.text(text);
-          for (let k = 0; k < 6; ++k) d.number(m[k]);
-          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
-          mark(d, box, MARGIN);
-          break;
-        }
-        case OP.Picture: {
-          const file = strings[c[a]];
-          if (file === undefined) break;
-          const box = emptyBox();
-          addRect(box, c[a + 1], c[a + 2], c[a + 3], c[a + 4]);
-          const d = new Digest();
-          d.text(file);
-          d.number(version ? version(file) : 0);
-          for (let k = 0; k < 6; ++k) d.number(m[k]);
-          for (let k = a + 1; k < i + length; ++k) d.bits(u[k]);
-          mark(d, box, MARGIN);
+        case OP.Text: case OP.Picture: {
+          const made = stringMark(c, u, i, length, strings, { m: m.slice(), alpha, clip, clipBox },
+            measure, version);
+          if (made) out.push(made);
           break;
         }
       }
       i += length;
+    }
+    return out;
+  }
+
+  // Whether two Float32Arrays of one length hold the same bits: eight bytes at a time where
+  // both allow it (a NaN there only reads as a difference).
+  function sameBits(p, q) {
+    const wide = p.byteOffset % 8 === 0 && q.byteOffset % 8 === 0 ? p.length >> 1 : 0;
+    const p8 = new Float64Array(p.buffer, p.byteOffset, wide);
+    const q8 = new Float64Array(q.buffer, q.byteOffset, wide);
+    for (let k = 0; k < wide; ++k) if (p8[k] !== q8[k]) return false;
+    const p4 = new Uint32Array(p.buffer, p.byteOffset, p.length);
+    const q4 = new Uint32Array(q.buffer, q.byteOffset, q.length);
+    for (let k = wide * 2; k < p.length; ++k) if (p4[k] !== q4[k]) return false;
+    return true;
+  }
+
+  // The marks of a frame whose commands are those of `last` (what marks() read, with its
+  // `commands` and `strings`) bit for bit: the last frame's marks, but for the texts and
+  // pictures whose string or picture version changed, read again. Null when the commands
+  // differ, and the frame is to be read whole.
+  function reuse(last, commands, strings, measure, version) {
+    const c = commands instanceof Float32Array ? commands : Float32Array.from(commands);
+    if (!last || last.strings.length !== strings.length || last.commands.length !== c.length) {
+      return null;
+    }
+    const u = new Uint32Array(c.buffer, c.byteOffset, c.length);
+    if (last.commands !== c && !sameBits(last.commands, c)) return null;
+    const out = last.marks.slice();
+    out.clipPaths = last.marks.clipPaths;
+    out.groups = last.marks.groups;
+    for (let k = 0; k < out.length; ++k) {
+      const mark = out[k];
+      if (mark.string === undefined) continue;
+      if (last.strings[mark.string] === strings[mark.string] &&
+        (mark.file === undefined || !version || version(mark.file) === mark.version)) continue;
+      const made = stringMark(c, u, mark.at, mark.length, strings, mark.state, measure, version);
+      if (!made) return null;
+      out[k] = made;
     }
     return out;
   }
@@ -234,15 +325,30 @@
   // arrived) or a frame that failed. `lastRedraw` says what the last frame redrew.
   function presenter(ctx, pictures) {
     let previous = null;
-    // Text widths, kept: setting a context's font is dear, and most texts stay as they are.
+    // Text widths, kept: setting a context's font is dear, and most texts stay as they are. A
+    // text not seen yet (a clock's new second) is measured on a context of the page's own kept
+    // for its font, whose font is set once.
     let widths = new Map();
+    let measurers = new Map();
+    const measurer = (font) => {
+      if (typeof document === 'undefined') return ctx;
+      let m = measurers.get(font);
+      if (!m) {
+        m = document.createElement('canvas').getContext('2d');
+        m.font = font;
+        measurers.set(font, m);
+      }
+      return m;
+    };
     const measure = (text, font) => {
       const key = `${font}|${text}`;
       let w = widths.get(key);
       if (w === undefined) {
         if (widths.size > 2000) widths = new Map();
-        ctx.font = `${font} ${replayer.FONT}`;
-        w = ctx.measureText(text).width;
+        const full = `${font} ${replayer.FONT}`;
+        const m = measurer(full);
+        if (m === ctx) ctx.font = full;
+        w = m.measureText(text).width;
         widths.set(key, w);
       }
       return w;
@@ -254,6 +360,7 @@
       invalidate() {
         previous = null;
         widths = new Map();
+        measurers = new Map();
       },
       present(commands, strings, sx, sy) {
         const width = ctx.canvas.width;
@@ -261,8 +368,11 @@
         let rects = null;
         let now = null;
         try {
-          now = marks(commands, strings, sx, sy, measure, version);
-          if (previous && previous.width === width && previous.height === height) {
+          const same = previous && previous.width === width && previous.height === height &&
+            previous.sx === sx && previous.sy === sy;
+          now = (same && reuse(previous, commands, strings, measure, version)) ||
+            marks(commands, strings, sx, sy, measure, version);
+          if (same) {
             rects = rectangles(changedBoxes(previous.marks, now), width, height);
           }
         } catch (e) {
@@ -270,21 +380,25 @@
         }
         previous = null;
         api.lastRedraw = rects ? { full: false, rects } : { full: true, rects: [] };
+        const kept = () => ({
+          marks: now, width, height, sx, sy, strings,
+          commands: new Float32Array(commands),
+        });
         if (rects && rects.length === 0) {
-          previous = { marks: now, width, height };
+          previous = kept();
           return;
         }
         replayer.replay(ctx, commands, strings, sx, sy, pictures, rects, rects && now);
         // A frame that left a picture out drew what lies over it on what the canvas held
         // there (a glint's halo over itself): the frame after it is drawn whole.
         const leftOut = pictures && pictures.leftOutOfFrame ? pictures.leftOutOfFrame() : 0;
-        if (now && !leftOut) previous = { marks: now, width, height };
+        if (now && !leftOut) previous = kept();
       },
     };
     return api;
   }
 
-  const api = { marks, changedBoxes, rectangles, presenter };
+  const api = { marks, reuse, changedBoxes, rectangles, presenter };
   global.SrFrameDamage = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
 })(typeof globalThis !== 'undefined' ? globalThis : this);

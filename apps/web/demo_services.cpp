@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "backends/web/web_host.h"
 #include "engine/log.h"
 #include "game/game_sounds.h"
 
@@ -118,8 +119,9 @@ void attachDemoServices(Platform& platform) {
 
 }  // namespace sr::web
 
-// Returns 1 when the command was known.
+// Returns 1 when the command was known. Wakes the host's loop, as every page event does.
 extern "C" EMSCRIPTEN_KEEPALIVE int sr_demo_service(const char* line) {
   using sr::web::demo;
+  if (auto* host = sr::web::currentHost()) host->stir();
   return demo && sr::web::command(*demo, line) ? 1 : 0;
 }

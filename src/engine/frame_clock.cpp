@@ -6,10 +6,11 @@ namespace sr {
 
 void FrameClock::frame(double ms) {
   if (lastFrameMs_) {
-    elapsedMs_ += std::clamp(ms - *lastFrameMs_, 0.0, kMaxStepMs);
+    elapsedMs_ += std::clamp(ms - *lastFrameMs_, 0.0, kMaxStepMs + sleepMs_);
   } else {
     clockAtFirstFrame_ = clock_.now();
   }
+  sleepMs_ = 0;
   lastFrameMs_ = ms;
   catchUp();
 }

@@ -20,6 +20,9 @@ class FrameClock {
   void frame(double ms);
   // Moves the clock on by `ms` at once, as if that much host time had passed in one frame.
   void skip(double ms);
+  // The host sends no frame for about `ms` on purpose (nothing is due before then): the next
+  // frame may move the clock by that much more than kMaxStepMs.
+  void sleep(double ms) { sleepMs_ = ms > 0 ? ms : 0; }
 
  private:
   void catchUp();
@@ -27,6 +30,7 @@ class FrameClock {
   Scheduler& clock_;
   std::optional<double> lastFrameMs_;
   double elapsedMs_ = 0;  // clock time given since the first frame
+  double sleepMs_ = 0;    // the gap before the next frame that the host planned
   Micros clockAtFirstFrame_ = 0;
 };
 

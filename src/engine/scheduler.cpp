@@ -50,6 +50,11 @@ void Scheduler::cancel(std::uint64_t id) {
 
 Micros Scheduler::nextTickTime() const { return (ticks_ + 1) * 1'000'000 / kTicksPerSecond; }
 
+std::optional<Micros> Scheduler::nextEventTime() const {
+  if (queue_.empty()) return std::nullopt;
+  return queue_.begin()->first;
+}
+
 void Scheduler::advanceTo(Micros until) {
   while (true) {
     // Earliest event; ties go to the lowest id, the one scheduled first.
@@ -62,6 +67,7 @@ void Scheduler::advanceTo(Micros until) {
       Event ev = std::move(next->second);
       events_.erase(next);
       if (ev.delay) --delays_;
+      ++eventsRun_;
       ev.fn();
     } else if (tickAt <= until) {
       now_ = tickAt;

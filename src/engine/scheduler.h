@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -61,6 +62,10 @@ class Scheduler {
   void advanceTo(Micros until);
   void advanceBy(Micros dt) { advanceTo(now_ + dt); }
   Micros nextTickTime() const;
+  // When the next timer or delay is due (display ticks aside); none when nothing is scheduled.
+  std::optional<Micros> nextEventTime() const;
+  // Timers and delays run so far (display ticks aside).
+  std::uint64_t eventsRun() const { return eventsRun_; }
 
   // Called at each display tick, in the order added.
   void onTick(SharedFn<void()> fn) { tickListeners_.push_back(std::move(fn)); }
@@ -78,6 +83,7 @@ class Scheduler {
   Micros now_ = 0;
   std::int64_t ticks_ = 0;  // display ticks run so far
   std::uint64_t nextId_ = 1;
+  std::uint64_t eventsRun_ = 0;
   int delays_ = 0;
   std::map<std::uint64_t, Event> events_;  // by id: ids grow, so id order is schedule order
   std::set<std::pair<Micros, std::uint64_t>> queue_;  // (due, id): the next event first

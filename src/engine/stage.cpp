@@ -193,6 +193,15 @@ bool playingNonLoop(const View& v) {
 
 bool Stage::anyPlaying() const { return root_ && playingNonLoop(*root_); }
 
+namespace {
+bool playingAny(const View& v) {
+  return v.playing() || std::any_of(v.children().begin(), v.children().end(),
+                                    [](const auto& c) { return playingAny(*c); });
+}
+}  // namespace
+
+bool Stage::animating() const { return tweens_.active() > 0 || (root_ && playingAny(*root_)); }
+
 void Stage::tickTimelines() {
   std::vector<ViewRef> playing;
   if (root_) collectPlaying(*root_, playing);

@@ -51,6 +51,8 @@ class Stage {
 
   // Views playing a timeline that is not a loop (anywhere in the tree).
   bool anyPlaying() const;
+  // Whether the next display tick may change the picture: a tween runs or a view plays.
+  bool animating() const;
 
   // Frees discarded views; runs after each event, when no handler or cue is on the stack.
   void collect();

@@ -1,4 +1,5 @@
-// The host's clock: real frame times move the scheduler, at most a quarter second a frame.
+// The host's clock: real frame times move the scheduler, at most a quarter second a frame
+// beyond a gap the host planned.
 #include "engine/frame_clock.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,20 @@ TEST(FrameClock, AStallOrAStepBackIsCapped) {
   EXPECT_EQ(s.now(), millis(FrameClock::kMaxStepMs));
   clock.frame(59'010);
   EXPECT_EQ(s.now(), millis(FrameClock::kMaxStepMs + 10));
+}
+
+TEST(FrameClock, APlannedSleepMovesItsWholeGapOnceAndAStallPastItIsCapped) {
+  Scheduler s;
+  FrameClock clock(s);
+  clock.frame(0);
+  clock.sleep(1000);
+  clock.frame(1020);
+  EXPECT_EQ(s.now(), millis(1020));
+  clock.frame(3020);  // no sleep planned: the usual cap
+  EXPECT_EQ(s.now(), millis(1020 + FrameClock::kMaxStepMs));
+  clock.sleep(1000);
+  clock.frame(63'020);  // the page was out of sight well past the planned wake
+  EXPECT_EQ(s.now(), millis(1020 + FrameClock::kMaxStepMs + 1000 + FrameClock::kMaxStepMs));
 }
 
 TEST(FrameClock, SkipsAheadAtOnce) {

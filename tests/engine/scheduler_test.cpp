@@ -80,5 +80,24 @@ TEST(Scheduler, ADelayScheduledByAnEventRunsInTheSameAdvanceWhenDue) {
   EXPECT_EQ(at, (std::vector<double>{100, 100, 300}));
 }
 
+// What a host that sleeps between events reads: when the next one is due, and whether any ran.
+TEST(Scheduler, NextEventTimeIsTheEarliestTimerOrDelayAndTicksDoNotCount) {
+  Scheduler s;
+  EXPECT_FALSE(s.nextEventTime());
+  s.advanceBy(millis(500));  // fifteen ticks, no event
+  EXPECT_EQ(s.eventsRun(), 0u);
+  RepeatingTimer t(s, 1000, [] {});
+  t.start();
+  auto id = s.after(200, [] {});
+  EXPECT_EQ(s.nextEventTime(), millis(700));
+  s.cancel(id);
+  EXPECT_EQ(s.nextEventTime(), millis(1500));
+  s.advanceBy(millis(1000));
+  EXPECT_EQ(s.eventsRun(), 1u);
+  EXPECT_EQ(s.nextEventTime(), millis(2500));  // the timer re-armed
+  t.stop();
+  EXPECT_FALSE(s.nextEventTime());
+}
+
 }  // namespace
 }  // namespace sr

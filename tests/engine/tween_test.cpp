@@ -20,7 +20,9 @@ class TweenTest : public ::testing::Test, public testing::EngineFixture {
 };
 
 TEST_F(TweenTest, QuadraticEaseOutAtTicks) {
+  EXPECT_FALSE(stage.animating());
   stage.tweens().to(*a, Prop::Y, -390, 0.5);
+  EXPECT_TRUE(stage.animating());
   // Tick k of 15 is at t = k/15; ease-out quad gives t * (2 - t).
   const std::pair<int, double> samples[] = {{3, 0.2}, {6, 0.4}, {12, 0.8}};
   int done = 0;
@@ -32,6 +34,7 @@ TEST_F(TweenTest, QuadraticEaseOutAtTicks) {
   ticks(15 - done);
   EXPECT_DOUBLE_EQ(a->y, -390);
   EXPECT_EQ(stage.tweens().active(), 0u);
+  EXPECT_FALSE(stage.animating());
 }
 
 TEST_F(TweenTest, CompletionsRunInStartOrderAfterFinalValues) {

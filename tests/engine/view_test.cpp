@@ -138,6 +138,9 @@ TEST_F(TimelineTest, PlayingAdvancesOneFramePerTickAndStopsAtTheEndUnlessLooping
   EXPECT_EQ(spin.currentFrame(), 6 % 3 + 1);
   EXPECT_TRUE(spin.playing());
   EXPECT_FALSE(stage.anyPlaying());  // a loop never settles, so it does not count
+  EXPECT_TRUE(stage.animating());    // but it changes the picture every tick
+  spin.stop();
+  EXPECT_FALSE(stage.animating());
 }
 
 TEST_F(TimelineTest, CueStopsAPlayingViewAndGotoToTheSameFrameDoesNotReenter) {

@@ -6,7 +6,7 @@ import test from 'node:test';
 
 const require = createRequire(import.meta.url);
 const { OP } = require('../canvas-replay.js');
-const { marks, changedBoxes, rectangles, presenter } = require('../frame-damage.js');
+const { marks, reuse, changedBoxes, rectangles, presenter } = require('../frame-damage.js');
 
 const W = 2400;
 const H = 1440;  // the 800 x 480 stage at 3x
@@ -47,6 +47,29 @@ test('a clock tick redraws a rectangle about the size of the clock and nothing e
   assert.ok(contains(r, 740 * S, 20 * S), 'the clock is not inside');
   assert.ok(r.w < 100 * S && r.h < 50 * S, `a ${r.w} x ${r.h} rectangle for the clock`);
   assert.ok(r.w * r.h < 0.01 * W * H, 'more than a hundredth of the canvas for the clock');
+});
+
+// Marks taken over from the last frame must be what reading the frame afresh gives.
+test('a frame with the last one\'s commands reuses its marks, reading again only changed texts and pictures', () => {
+  const read = (f) => marks(f.commands, f.strings, S, S, measure, () => f.drawn);
+  const last = frame();
+  const kept = { marks: read(last), strings: last.strings, commands: Float32Array.from(last.commands) };
+  const cases = [
+    { what: 'the clock ticked', next: frame({ clock: '00:02' }), reused: true },
+    { what: 'a picture rasterised since', next: frame({ drawn: 2 }), reused: true },
+    { what: 'nothing changed', next: frame(), reused: true },
+    { what: 'a view moved', next: frame({ x: 300 }), reused: false },
+    { what: 'a string more', next: { ...frame(), strings: [...last.strings, 'more'] }, reused: false },
+  ];
+  for (const c of cases) {
+    const got = reuse(kept, Float32Array.from(c.next.commands), c.next.strings, measure, () => c.next.drawn);
+    assert.equal(got !== null, c.reused, c.what);
+    if (!got) continue;
+    const fresh = read(c.next);
+    const key = (m) => [m.a, m.b, m.x0, m.y0, m.x1, m.y1, m.from].join();
+    assert.deepEqual(got.map(key), fresh.map(key), c.what);
+    assert.deepEqual([...got.clipPaths], [...fresh.clipPaths], c.what);
+  }
 });
 
 test('each kind of change redraws where it happened, both where a thing was and is', () => {
@@ -131,10 +154,14 @@ test('the presenter redraws all of the first frame, then only what changed, clip
   // Only what touches the clock is drawn again: its text, none of the fills away from it.
   assert.deepEqual(ctx.calls.filter((c) => c[0] === 'fillText').map((c) => c[1]), ['00:02']);
   assert.equal(ctx.calls.filter((c) => c[0] === 'fill' || c[0] === 'stroke').length, 0);
-  // Nor their paths, but for clips: the redraw's own rectangle and the clipped view's.
+  // Nor their paths: the views away from it are passed over whole, with no save or transform
+  // of theirs; what is read is the redraw's own rectangle, the backdrop under the clock and the
+  // clock.
   assert.equal(ctx.calls.filter((c) => c[0] === 'arc').length, 0);
   assert.deepEqual(ctx.calls.filter((c) => c[0] === 'rect').map((c) => c.slice(1)),
-    [[r.x, r.y, r.w, r.h], [0, 0, 200, 40]]);
+    [[r.x, r.y, r.w, r.h]]);
+  assert.deepEqual(ctx.calls.filter((c) => c[0] === 'translate').map((c) => c.slice(1)), [[740, 20]]);
+  assert.equal(ctx.calls.filter((c) => c[0] === 'save').length, 3, 'the redraw\'s, the backdrop\'s, the clock\'s');
 
   p.invalidate();
   assert.equal(draw(frame({ clock: '00:02' })).full, true, 'after invalidate');
@@ -143,6 +170,35 @@ test('the presenter redraws all of the first frame, then only what changed, clip
   broken.commands = [...broken.commands, 99];
   assert.throws(() => draw(broken), /unknown drawing command 99/);
   assert.equal(draw(frame()).full, true, 'after a malformed frame');
+});
+
+// A group passed over must hold nothing the rest of the frame needs: a path begun before it
+// and built inside it, or begun inside it and filled after it, keeps it read.
+test('a redraw passes over a saved group only when its path stays inside it', () => {
+  const red = [1, 0, 0, 1];
+  const clock = [OP.Save, OP.Translate, 740, 20, OP.Text, 2, 0, 0, 18, 1, 1, 1, 1, 1, 0, 0, 1, OP.Restore];
+  // A square near the clock whose path is made across a group, the group away from the clock.
+  const cases = [
+    { what: 'begun inside, filled after (a path away from the clock before it)',
+      before: [OP.BeginPath, OP.Rect, 0, 300, 10, 10, OP.Fill, ...red],
+      group: [OP.Save, OP.Translate, 10, 10, OP.BeginPath, OP.Restore],
+      after: [OP.Rect, 700, 10, 20, 20, OP.Fill, ...red] },
+    { what: 'begun before, built inside',
+      before: [OP.BeginPath],
+      group: [OP.Save, OP.Rect, 700, 10, 20, 20, OP.Restore],
+      after: [OP.Fill, ...red] },
+  ];
+  for (const c of cases) {
+    const commands = () => [...(c.before || []), ...c.group, ...(c.after || []), ...clock];
+    const ctx = recordingContext();
+    const p = presenter(ctx, null);
+    p.present(commands(), ['', '', '00:01'], S, S);
+    ctx.calls.length = 0;
+    p.present(commands(), ['', '', '00:02'], S, S);
+    assert.equal(p.lastRedraw.full, false, c.what);
+    assert.ok(ctx.calls.some((k) => k[0] === 'rect' && k[1] === 700), `${c.what}: the square's path was not built`);
+    assert.equal(ctx.calls.filter((k) => k[0] === 'fill').length, 1, `${c.what}: the square was not filled once`);
+  }
 });
 
 test('a frame that left a picture out is followed by a whole frame', () => {

@@ -15,7 +15,7 @@
 //     room shows, and the longest task until its pictures are drawn.
 // A benchmark: it reports figures and fails only when the game cannot be played through them.
 //
-// Usage: node tests/phone_measure.mjs [SERVED_DIR] [--smoke]   (CHROMIUM=path overrides the browser)
+// Usage: node tests/phone_measure.mjs [SERVED_DIR] [--smoke] [--room]   (CHROMIUM=path overrides the browser)
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from '../tools/serve.mjs';
@@ -27,6 +27,8 @@ import {
 const args = process.argv.slice(2);
 // --smoke: once through every measurement, briefly (for CI, which checks that it runs).
 const SMOKE = args.includes('--smoke');
+// --room: only the standing in room 1 (a few quick runs of the one figure).
+const ROOM_ONLY = args.includes('--room');
 const served = path.resolve(args.find((a) => !a.startsWith('--')) || defaultServed);
 const SPAN_MS = SMOKE ? 1000 : 5000;
 const CPU = 4;
@@ -231,6 +233,10 @@ async function measurePlay(context) {
     `longest task ${busy.longest.toFixed(1)} ms; a plain Canvas2D page drawing its ` +
     `pictures every frame: ${floor.perSecond.toFixed(1)} ms a second, longest task ` +
     `${floor.longest.toFixed(1)} ms`);
+  if (ROOM_ONLY) {
+    await page.close();
+    return lines;
+  }
 
   let since = await now(page);
   await tap(page, 'dor/d2');
@@ -310,7 +316,7 @@ async function measurePlay(context) {
 
 withBrowser('phone measure', served, async (context, url) => {
   context.srUrl = url;
-  for (const line of await measureStart(context)) console.log(line);
+  if (!ROOM_ONLY) for (const line of await measureStart(context)) console.log(line);
   for (const line of await measurePlay(context)) console.log(line);
   return 'measured';
 });

@@ -240,6 +240,7 @@ async function soundBrowserAwake(page, url) {
 }
 
 // A page that got no frames for two seconds moves its clock by one capped step, not two seconds.
+// The engine's loop may be asleep (nothing due): a touch cancelled wakes it, as any touch does.
 async function clockCap(page, url) {
   await open(page, url);
   const moved = await page.evaluate(async () => {
@@ -248,6 +249,7 @@ async function clockCap(page, url) {
     const before = JSON.parse(Module.debugState()).timeMs;
     const until = performance.now() + 2000;
     while (performance.now() < until) { /* the page is stalled */ }
+    Module._sr_pointer_cancel();
     await frame();
     await frame();
     return JSON.parse(Module.debugState()).timeMs - before;

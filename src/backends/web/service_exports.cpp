@@ -1,6 +1,7 @@
 // The functions through which the page's events reach the platform services (web/*.js calls
-// them). Each does nothing before the platform starts or after the game has quit; the stage
-// frees what the game's handlers discarded once the event is over.
+// them). Each does nothing before the platform starts or after the game has quit; each wakes
+// the host's loop, and the stage frees what the game's handlers discarded once the event is
+// over.
 #include <emscripten.h>
 
 #include <type_traits>
@@ -16,6 +17,7 @@ template <typename F>
 int deliver(F&& event) {
   WebPlatform* platform = sr::web::currentPlatform();
   if (!platform || platform->lifecycle().ended()) return 0;
+  if (auto* host = sr::web::currentHost()) host->stir();
   int result = 0;
   if constexpr (std::is_void_v<std::invoke_result_t<F, WebPlatform&>>) {
     event(*platform);

@@ -50,6 +50,8 @@ std::string debugState(WebHost& host) {
   views += "]";
   std::string state = "{\"timeMs\":" + number(stage.scheduler().nowMs()) +
                       ",\"presented\":" + std::to_string(host.presented()) +
+                      ",\"recorded\":" + std::to_string(host.recorded()) +
+                      ",\"loopFrames\":" + std::to_string(host.loopFrames()) +
                       ",\"locked\":" + flag(stage.inputLocked()) + ",\"views\":" + views +
                       ",\"log\":" + lines(recentLog());
   if (WebPlatform* platform = currentPlatform()) state += ",\"services\":" + services(*platform);
