@@ -1,39 +1,59 @@
 // The art for the canvas. The art pack (art/pack.json: the engine's picture index and every
 // SVG file's text) is fetched once while the module loads; each file is decoded once as an
 // image and rasterised once for each pixel size it is drawn at (its drawn size times the device
-// pixel ratio), so pictures are sharp on any screen and a frame only copies bitmaps. A frame
-// rasterises for a few milliseconds at most; a picture it has no time for, or one drawn before
-// it is decoded, is left out of that frame, rasterised in idle time, and the page redraws its
-// place then. In idle time too, the pictures of the rooms beside the one on screen and of that
-// room's zoom views are rasterised ahead, at the size their view box takes on the stage. Both
-// caches are bounded.
+// pixel ratio), so pictures are sharp on any screen and a frame only copies bitmaps.
+// A frame rasterises small pictures for a few milliseconds at most. A large picture is
+// rasterised a strip at a time, one strip a task, in idle time (Chromium rasterises only the
+// part of an SVG image that lands on the canvas, so each strip costs its share); until it is
+// done a frame shows a small, soft copy of it made at once, or leaves it out, and the page
+// redraws its place when it is done. In idle time too, the pictures of the rooms beside the one
+// on screen and of that room's zoom views are rasterised ahead, at the size their view box
+// takes on the stage. Past their bound, the pictures used longest ago are kept as PNG blobs
+// (encoded and decoded by the browser off the main thread) and brought back from them, never
+// rasterised again.
 (function (global) {
   'use strict';
   const PACK = 'art/pack.json';
   const MAX_IMAGES = 400;
-  const MAX_BITMAP_PIXELS = 24e6;
+  // The decoded bitmaps' bound: 48 MiB of four-byte pixels.
+  const MAX_BITMAP_PIXELS = 48 * 1048576 / 4;
 
   // Milliseconds of rasterising a frame may spend; the rest waits for idle time.
   const FRAME_BUDGET_MS = 6;
+  // Pictures up to this many pixels are rasterised whole, in a frame if its budget allows.
+  const WHOLE_PIXELS = 64e3;
+  // The pixels of one strip of a larger picture: some 20-40 ms at 3x on a slow phone.
+  const STRIP_PIXELS = 256e3;
+  // Strip heights are multiples of this many rows.
+  const STRIP_STEP = 16;
+  // The pixels of the soft copy a frame shows of a large picture not yet rasterised.
+  const SOFT_PIXELS = 24e3;
   // Pictures are rasterised ahead only while the bitmaps fill less than this share of their
   // bound, so that looking ahead never pushes out what is on screen.
   const AHEAD_SHARE = 0.75;
-  const STAGE_WIDTH = 800;
-  const STAGE_HEIGHT = 480;
 
   const images = new Map();   // file -> { image, ready, failed }, oldest use first
-  const bitmaps = new Map();  // "file@WxH" -> canvas, oldest use first
+  // "file@WxH" -> { file, width, height, bitmap (a canvas, an ImageBitmap or null), rows (done
+  // so far), done, blob (its PNG once evicted), encoding, decoding, frame (last drawn) },
+  // oldest use first.
+  const bitmaps = new Map();
+  const soft = new Map();  // file -> its soft copy while its full size is being rasterised
   const versions = new Map();  // file -> changes that alter how it draws (decoded, rasterised)
   let leftOut = 0;  // pictures the current frame left out
-  const needed = new Map();  // "file@WxH" -> { file, width, height } a frame left out
+  const needed = new Map();  // "file@WxH" -> { file, width, height } a frame wants
   let ahead = [];  // { file, width, height } to rasterise before they are needed
   const toDecode = [];  // files to decode in idle time
   let aheadRoom = null;
   let idleQueued = false;
+  let redrawOwed = false;  // a picture a frame wanted is done and the page has not redrawn yet
   let frameSpent = 0;
-  let bitmapPixels = 0;
+  let frameNumber = 0;
+  let bitmapPixels = 0;  // decoded pixels held, soft copies included
+  let releasing = 0;  // pixels of evicted bitmaps whose blobs are being encoded
+  let stripCanvas = null;
   let rasterised = 0;
   let evicted = 0;
+  let restored = 0;
   let onReady = () => {};
   let onError = (message) => console.error(message);
   let pack = null;  // { index, files } once fetched
@@ -102,28 +122,164 @@
     versions.set(file, (versions.get(file) || 0) + 1);
   }
 
-  function rasterise(file, entry, width, height) {
-    const key = `${file}@${width}x${height}`;
-    const b = document.createElement('canvas');
-    b.width = width;
-    b.height = height;
-    b.getContext('2d').drawImage(entry.image, 0, 0, width, height);
-    bitmaps.set(key, b);
-    needed.delete(key);
-    changed(file);
-    ++rasterised;
-    bitmapPixels += width * height;
-    for (const [k, old] of bitmaps) {
-      if (bitmapPixels <= MAX_BITMAP_PIXELS || k === key) break;
-      bitmaps.delete(k);
-      ++evicted;
-      bitmapPixels -= old.width * old.height;
+  const keyOf = (file, width, height) => `${file}@${width}x${height}`;
+
+  function entryFor(file, width, height) {
+    const key = keyOf(file, width, height);
+    let e = bitmaps.get(key);
+    if (!e) {
+      e = { file, width, height, bitmap: null, rows: 0, done: false, blob: null, encoding: false,
+        decoding: false, frame: -1 };
+      bitmaps.set(key, e);
     }
-    return b;
+    return e;
   }
 
-  // Rasterises in idle time what frames left out, then what lies ahead, a slice at a time
-  // (at least one picture a slice); the page redraws once what frames left out is drawn.
+  // Rasterises the next strip of `e` (all of it when small) and reports whether it is done.
+  function rasteriseStep(e, image) {
+    if (!e.bitmap) {
+      e.bitmap = document.createElement('canvas');
+      e.bitmap.width = e.width;
+      e.bitmap.height = e.height;
+      e.rows = 0;
+      bitmapPixels += e.width * e.height;
+    }
+    const rows = e.width * e.height <= STRIP_PIXELS ? e.height
+      : Math.min(e.height - e.rows, STRIP_STEP * Math.max(1, Math.floor(STRIP_PIXELS / e.width / STRIP_STEP)));
+    const target = e.bitmap.getContext('2d');
+    if (rows === e.height) {
+      target.drawImage(image, 0, 0, e.width, e.height);
+    } else {
+      // The whole picture drawn shifted into a strip-sized canvas, so that only the strip is
+      // rasterised, then copied in place. Strips begin at multiples of STRIP_STEP rows, where
+      // the gradients' dithering repeats; what differs from a whole drawing is a few
+      // anti-aliased pixels.
+      if (!stripCanvas) stripCanvas = document.createElement('canvas');
+      stripCanvas.width = e.width;
+      stripCanvas.height = rows;
+      stripCanvas.getContext('2d').drawImage(image, 0, -e.rows, e.width, e.height);
+      target.drawImage(stripCanvas, 0, e.rows);
+    }
+    e.rows += rows;
+    if (e.rows < e.height) return false;
+    e.done = true;
+    ++rasterised;
+    dropSoft(e.file);
+    changed(e.file);
+    evictOver();
+    return true;
+  }
+
+  function dropSoft(file) {
+    const s = soft.get(file);
+    if (!s) return;
+    soft.delete(file);
+    bitmapPixels -= s.width * s.height;
+  }
+
+  // A small copy of a large picture, rasterised at once, to show while the full size is made.
+  function softCopy(file, image, width, height) {
+    let s = soft.get(file);
+    if (!s) {
+      const k = Math.sqrt(SOFT_PIXELS / (width * height));
+      s = document.createElement('canvas');
+      s.width = Math.max(1, Math.round(width * k));
+      s.height = Math.max(1, Math.round(height * k));
+      s.getContext('2d').drawImage(image, 0, 0, s.width, s.height);
+      soft.set(file, s);
+      bitmapPixels += s.width * s.height;
+    }
+    return s;
+  }
+
+  // Another size of `file` that is held, or its soft copy; null when there is none.
+  function standIn(file) {
+    const s = soft.get(file);
+    if (s) return s;
+    for (const e of bitmaps.values()) if (e.file === file && e.done && e.bitmap) return e.bitmap;
+    return null;
+  }
+
+  function release(e) {
+    if (e.bitmap.close) e.bitmap.close();
+    e.bitmap = null;
+    bitmapPixels -= e.width * e.height;
+    ++evicted;
+  }
+
+  // While the bitmaps exceed their bound, the ones used longest ago (not in the last frame)
+  // give up their pixels: at once when their blob is kept, else once it is encoded.
+  function evictOver() {
+    for (const e of bitmaps.values()) {
+      if (bitmapPixels - releasing <= MAX_BITMAP_PIXELS) return;
+      if (!e.done || !e.bitmap || e.encoding || e.frame >= frameNumber - 1) continue;
+      if (e.blob) {
+        release(e);
+        continue;
+      }
+      e.encoding = true;
+      const pixels = e.width * e.height;
+      releasing += pixels;
+      const done = (blob) => {
+        e.encoding = false;
+        releasing -= pixels;
+        e.blob = blob;
+        if (!blob) {
+          onError(`art: cannot keep ${e.file} as an image file`);
+        } else if (e.bitmap && e.frame < frameNumber - 1) {
+          release(e);
+        }
+        evictOver();
+      };
+      if (e.bitmap.toBlob) e.bitmap.toBlob(done, 'image/png');
+      else done(null);
+    }
+  }
+
+  // Brings an evicted bitmap back from its blob, decoded off the main thread.
+  function restore(e) {
+    if (e.decoding) return;
+    e.decoding = true;
+    createImageBitmap(e.blob).then((b) => {
+      e.decoding = false;
+      if (e.bitmap) {
+        b.close();
+        return;
+      }
+      e.bitmap = b;
+      bitmapPixels += e.width * e.height;
+      ++restored;
+      changed(e.file);
+      onReady();
+      evictOver();
+    }, () => {
+      // An unreadable blob: the picture is rasterised again.
+      e.decoding = false;
+      e.blob = null;
+      e.done = false;
+      onError(`art: cannot read back ${e.file}`);
+      later();
+    });
+  }
+
+  // One piece of work on `job` in idle time: a strip rasterised, or a blob's decoding begun.
+  // Returns false when the job cannot go on yet (its image still decoding).
+  function work(job, fromNeeded) {
+    const e = entryFor(job.file, job.width, job.height);
+    if (e.done) {
+      if (!e.bitmap && e.blob) restore(e);
+      return true;
+    }
+    const image = fromNeeded ? images.get(job.file) : load(job.file);
+    if (!image || image.failed) return true;
+    if (!image.ready) return false;
+    rasteriseStep(e, image.image);
+    return true;
+  }
+
+  // Works in idle time on what frames want, then on what lies ahead, a slice at a time (at
+  // least one strip a slice, more while the slice has time for another of the same cost);
+  // the page redraws once what frames wanted is drawn.
   function idle(deadline) {
     idleQueued = false;
     while (toDecode.length) {
@@ -134,32 +290,36 @@
       later();
       return;
     }
-    let drewNeeded = false;
-    const decoding = [];
+    const waiting = [];
     for (;;) {
       const fromNeeded = needed.size > 0;
-      const next = fromNeeded ? needed.values().next().value : ahead.shift();
-      if (!next) break;
-      const key = `${next.file}@${next.width}x${next.height}`;
-      if (fromNeeded) needed.delete(key);
-      if (!fromNeeded && bitmapPixels + next.width * next.height > AHEAD_SHARE * MAX_BITMAP_PIXELS) {
+      const [key, job] = fromNeeded ? needed.entries().next().value : [null, ahead.shift()];
+      if (!job) break;
+      const held = bitmaps.get(keyOf(job.file, job.width, job.height));
+      if (!fromNeeded && !(held && held.bitmap) &&
+        bitmapPixels + job.width * job.height > AHEAD_SHARE * MAX_BITMAP_PIXELS) {
         ahead = [];
-        decoding.length = 0;
+        waiting.length = 0;
         break;
       }
-      const entry = fromNeeded ? images.get(next.file) : load(next.file);
-      if (!entry || entry.failed || bitmaps.has(key)) continue;
-      if (!entry.ready) {
-        // A frame's picture is drawn once decoded; one ahead waits for its decoding.
-        if (!fromNeeded) decoding.push(next);
-        continue;
+      const began = performance.now();
+      const went = work(job, fromNeeded);
+      const spent = performance.now() - began;
+      const e = bitmaps.get(keyOf(job.file, job.width, job.height));
+      const finished = !e || e.done;
+      if (fromNeeded) {
+        // A picture whose image is still decoding is wanted again by the frame after it.
+        if (!went || finished) needed.delete(key);
+        if (went && finished && e && e.bitmap) redrawOwed = true;
+      } else if (!went) {
+        waiting.push(job);
+      } else if (!finished) {
+        ahead.unshift(job);
       }
-      rasterise(next.file, entry, next.width, next.height);
-      drewNeeded = drewNeeded || fromNeeded;
-      if (!deadline || deadline.timeRemaining() <= 0) break;
+      if (!deadline || deadline.timeRemaining() <= spent * 1.5) break;
     }
-    ahead = decoding.concat(ahead);
-    if (drewNeeded) onReady();
+    ahead = waiting.concat(ahead);
+    if (redrawOwed) onReady();
     if (needed.size || ahead.length || toDecode.length) later();
   }
 
@@ -174,11 +334,41 @@
   function startFrame() {
     frameSpent = 0;
     leftOut = 0;
+    ++frameNumber;
+    redrawOwed = false;
   }
 
   // How many pictures the frame since `startFrame` left out (not decoded, or past the budget).
   function leftOutOfFrame() {
     return leftOut;
+  }
+
+  // The bitmap to draw for `file` at `width` x `height` device pixels now: the picture itself,
+  // or one standing in for it while it is made or brought back; null when there is none.
+  function bitmapFor(file, entry, width, height) {
+    const key = keyOf(file, width, height);
+    const e = entryFor(file, width, height);
+    e.frame = frameNumber;
+    touch(bitmaps, key, e);
+    if (e.done && e.bitmap) return e.bitmap;
+    if (e.done && e.blob) restore(e);
+    const budget = frameSpent < FRAME_BUDGET_MS;
+    const began = performance.now();
+    if (!e.done && budget && width * height <= WHOLE_PIXELS) {
+      rasteriseStep(e, entry.image);
+      frameSpent += performance.now() - began;
+      return e.bitmap;
+    }
+    if (!e.done) {
+      needed.set(key, { file, width, height });
+      later();
+    }
+    let b = standIn(file);
+    if (!b && !e.done && budget) {
+      b = softCopy(file, entry.image, width, height);
+      frameSpent += performance.now() - began;
+    }
+    return b;
   }
 
   // Draws `file` with its view box over x, y, w, h of the context's current transform.
@@ -192,21 +382,9 @@
     const m = ctx.getTransform();
     const width = Math.max(1, Math.round(Math.hypot(m.a, m.b) * w));
     const height = Math.max(1, Math.round(Math.hypot(m.c, m.d) * h));
-    const key = `${file}@${width}x${height}`;
-    let b = bitmaps.get(key);
-    if (b) {
-      touch(bitmaps, key, b);
-    } else if (frameSpent < FRAME_BUDGET_MS) {
-      const began = performance.now();
-      b = rasterise(file, entry, width, height);
-      frameSpent += performance.now() - began;
-    } else {
-      needed.set(key, { file, width, height });
-      ++leftOut;
-      later();
-      return;
-    }
-    ctx.drawImage(b, x, y, w, h);
+    const b = bitmapFor(file, entry, width, height);
+    if (b) ctx.drawImage(b, x, y, w, h);
+    else ++leftOut;
   }
 
   // How many times `file` has changed how it draws; a frame that draws it again after a
@@ -283,16 +461,32 @@
     return pack ? JSON.stringify(pack.index) : null;
   }
 
-  // Pictures a frame wanted that are not drawn yet: still decoding or waiting to be rasterised.
+  // Pictures a frame wanted that are not drawn yet: still decoding, being rasterised or
+  // brought back, or done but not yet redrawn.
   function pending() {
-    let n = needed.size;
+    let n = needed.size + (redrawOwed ? 1 : 0);
     for (const e of images.values()) if (!e.ready && !e.failed) ++n;
+    for (const e of bitmaps.values()) if (e.decoding) ++n;
     return n;
   }
 
-  // What the bitmap cache holds and has done, for the measuring scripts.
+  // What the bitmap cache holds and has done, for the measuring scripts: decoded bitmaps and
+  // their bytes (soft copies included), pictures rasterised, evicted to blobs and brought back.
   function stats() {
-    return { bitmaps: bitmaps.size, bitmapBytes: bitmapPixels * 4, rasterised, evicted };
+    let held = 0;
+    let blobs = 0;
+    for (const e of bitmaps.values()) {
+      if (e.done && e.bitmap) ++held;
+      if (e.blob) ++blobs;
+    }
+    return { bitmaps: held, bitmapBytes: bitmapPixels * 4, blobs, rasterised, evicted, restored };
+  }
+
+  // The finished bitmaps held, for the tests: [{ file, width, height, bitmap, image (the
+  // decoded picture) }].
+  function held() {
+    return [...bitmaps.values()].filter((e) => e.done && e.bitmap && images.get(e.file))
+      .map(({ file, width, height, bitmap }) => ({ file, width, height, bitmap, image: images.get(file).image }));
   }
 
   const api = {
@@ -302,6 +496,7 @@
     version,
     lookAhead,
     stats,
+    held,
     preload,
     pending,
     fetchPack,
