@@ -149,6 +149,7 @@
     const target = e.bitmap.getContext('2d');
     if (rows === e.height) {
       target.drawImage(image, 0, 0, e.width, e.height);
+      target.getImageData(0, 0, 1, 1);  // rasterised now, not in the frame that draws it
     } else {
       // The whole picture drawn shifted into a strip-sized canvas, so that only the strip is
       // rasterised, then copied in place. Strips begin at multiples of STRIP_STEP rows, where
@@ -177,19 +178,21 @@
     bitmapPixels -= s.width * s.height;
   }
 
-  // A small copy of a large picture, rasterised at once, to show while the full size is made.
+  // A small copy of a large picture to show while its full size is made. Making it pays, in a
+  // task of its own, what the first drawing of an SVG image costs whatever its size; the read
+  // of one pixel makes the canvas rasterise now rather than in the frame that draws it.
   function softCopy(file, image, width, height) {
-    let s = soft.get(file);
-    if (!s) {
-      const k = Math.sqrt(SOFT_PIXELS / (width * height));
-      s = document.createElement('canvas');
-      s.width = Math.max(1, Math.round(width * k));
-      s.height = Math.max(1, Math.round(height * k));
-      s.getContext('2d').drawImage(image, 0, 0, s.width, s.height);
-      soft.set(file, s);
-      bitmapPixels += s.width * s.height;
-    }
-    return s;
+    const k = Math.sqrt(SOFT_PIXELS / (width * height));
+    const s = document.createElement('canvas');
+    s.width = Math.max(1, Math.round(width * k));
+    s.height = Math.max(1, Math.round(height * k));
+    const ctx = s.getContext('2d');
+    ctx.drawImage(image, 0, 0, s.width, s.height);
+    ctx.getImageData(0, 0, 1, 1);
+    soft.set(file, s);
+    bitmapPixels += s.width * s.height;
+    changed(file);
+    redrawOwed = true;
   }
 
   // Another size of `file` that is held, or its soft copy; null when there is none.
@@ -273,7 +276,11 @@
     const image = fromNeeded ? images.get(job.file) : load(job.file);
     if (!image || image.failed) return true;
     if (!image.ready) return false;
-    rasteriseStep(e, image.image);
+    if (fromNeeded && e.rows === 0 && e.width * e.height > WHOLE_PIXELS && !standIn(job.file)) {
+      softCopy(job.file, image.image, job.width, job.height);
+    } else {
+      rasteriseStep(e, image.image);
+    }
     return true;
   }
 
@@ -352,9 +359,8 @@
     touch(bitmaps, key, e);
     if (e.done && e.bitmap) return e.bitmap;
     if (e.done && e.blob) restore(e);
-    const budget = frameSpent < FRAME_BUDGET_MS;
-    const began = performance.now();
-    if (!e.done && budget && width * height <= WHOLE_PIXELS) {
+    if (!e.done && frameSpent < FRAME_BUDGET_MS && width * height <= WHOLE_PIXELS) {
+      const began = performance.now();
       rasteriseStep(e, entry.image);
       frameSpent += performance.now() - began;
       return e.bitmap;
@@ -363,12 +369,7 @@
       needed.set(key, { file, width, height });
       later();
     }
-    let b = standIn(file);
-    if (!b && !e.done && budget) {
-      b = softCopy(file, entry.image, width, height);
-      frameSpent += performance.now() - began;
-    }
-    return b;
+    return standIn(file);
   }
 
   // Draws `file` with its view box over x, y, w, h of the context's current transform.
