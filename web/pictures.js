@@ -31,6 +31,10 @@
   // Pictures are rasterised ahead only while the bitmaps fill less than this share of their
   // bound, so that looking ahead never pushes out what is on screen.
   const AHEAD_SHARE = 0.75;
+  // Milliseconds of work after which an idle slice takes no more: a strip can cost twice that.
+  const SLICE_MS = 12;
+  // Milliseconds between redraws while large pictures fill in.
+  const REDRAW_MS = 400;
 
   const images = new Map();   // file -> { image, ready, failed }, oldest use first
   // "file@WxH" -> { file, width, height, bitmap (a canvas, an ImageBitmap or null), rows (done
@@ -41,11 +45,15 @@
   const versions = new Map();  // file -> changes that alter how it draws (decoded, rasterised)
   let leftOut = 0;  // pictures the current frame left out
   const needed = new Map();  // "file@WxH" -> { file, width, height } a frame wants
+  const awaiting = new Set();  // files a frame wanted before they were decoded
   let ahead = [];  // { file, width, height } to rasterise before they are needed
   const toDecode = [];  // files to decode in idle time
   let aheadRoom = null;
   let idleQueued = false;
   let redrawOwed = false;  // a picture a frame wanted is done and the page has not redrawn yet
+  let softOwed = false;  // so is a soft copy standing in for one
+  let lastRedraw = 0;  // when the page was last asked to redraw
+  let recheck = null;  // the timer that asks again for a redraw not yet due
   let frameSpent = 0;
   let frameNumber = 0;
   let bitmapPixels = 0;  // decoded pixels held, soft copies included
@@ -101,11 +109,15 @@
         URL.revokeObjectURL(url);
         entry.ready = true;
         changed(file);
-        onReady();
+        if (awaiting.delete(file)) {
+          redrawOwed = true;
+          redrawIfDue();
+        }
       };
       entry.image.onerror = () => {
         URL.revokeObjectURL(url);
         entry.failed = true;
+        awaiting.delete(file);
         changed(file);
         onError(`art: cannot decode ${file}`);
       };
@@ -144,8 +156,11 @@
       e.rows = 0;
       bitmapPixels += e.width * e.height;
     }
+    // The first strip is the narrowest: the first drawing of an SVG image at a size lays it
+    // out and records it for that size, which costs about as much as a strip.
     const rows = e.width * e.height <= STRIP_PIXELS ? e.height
-      : Math.min(e.height - e.rows, STRIP_STEP * Math.max(1, Math.floor(STRIP_PIXELS / e.width / STRIP_STEP)));
+      : e.rows === 0 ? STRIP_STEP
+        : Math.min(e.height - e.rows, STRIP_STEP * Math.max(1, Math.floor(STRIP_PIXELS / e.width / STRIP_STEP)));
     const target = e.bitmap.getContext('2d');
     if (rows === e.height) {
       target.drawImage(image, 0, 0, e.width, e.height);
@@ -192,7 +207,7 @@
     soft.set(file, s);
     bitmapPixels += s.width * s.height;
     changed(file);
-    redrawOwed = true;
+    softOwed = true;
   }
 
   // Another size of `file` that is held, or its soft copy; null when there is none.
@@ -253,7 +268,8 @@
       bitmapPixels += e.width * e.height;
       ++restored;
       changed(e.file);
-      onReady();
+      redrawOwed = true;
+      redrawIfDue();
       evictOver();
     }, () => {
       // An unreadable blob: the picture is rasterised again.
@@ -285,7 +301,8 @@
   }
 
   // Works in idle time on what frames want, then on what lies ahead, a slice at a time (at
-  // least one strip a slice, more while the slice has time for another of the same cost);
+  // least one strip a slice, more while the slice has spent less than SLICE_MS and has time
+  // for a strip's worth more);
   // the page redraws once what frames wanted is drawn.
   function idle(deadline) {
     idleQueued = false;
@@ -298,9 +315,10 @@
       return;
     }
     const waiting = [];
+    let sliceSpent = 0;
     for (;;) {
       const fromNeeded = needed.size > 0;
-      const [key, job] = fromNeeded ? needed.entries().next().value : [null, ahead.shift()];
+      const [key, job] = fromNeeded ? nextNeeded() : [null, ahead.shift()];
       if (!job) break;
       const held = bitmaps.get(keyOf(job.file, job.width, job.height));
       if (!fromNeeded && !(held && held.bitmap) &&
@@ -323,11 +341,40 @@
       } else if (!finished) {
         ahead.unshift(job);
       }
-      if (!deadline || deadline.timeRemaining() <= spent * 1.5) break;
+      sliceSpent += spent;
+      if (!deadline || sliceSpent >= SLICE_MS || deadline.timeRemaining() <= SLICE_MS - sliceSpent) break;
     }
     ahead = waiting.concat(ahead);
-    if (redrawOwed) onReady();
+    redrawIfDue();
     if (needed.size || ahead.length || toDecode.length) later();
+  }
+
+  // What frames want, those with nothing to show in their place first (small pictures and the
+  // soft copies of large ones), then the large ones' strips.
+  function nextNeeded() {
+    for (const pair of needed) if (!standIn(pair[1].file)) return pair;
+    return needed.entries().next().value;
+  }
+
+  // Asks the page to redraw what is done, in as few redraws as keep the pictures filling in
+  // (each redraws a large part of the canvas): once every picture a frame wants is decoded and
+  // done or stood in for, and meanwhile at most every REDRAW_MS.
+  function redrawIfDue() {
+    if (!redrawOwed && !softOwed) return;
+    const waiting = awaiting.size > 0 || ![...needed.values()].every((j) => standIn(j.file));
+    const due = (!waiting && (!needed.size || softOwed)) ||
+      performance.now() - lastRedraw >= REDRAW_MS;
+    if (!due) {
+      if (!recheck) {
+        recheck = setTimeout(() => {
+          recheck = null;
+          redrawIfDue();
+        }, REDRAW_MS);
+      }
+      return;
+    }
+    lastRedraw = performance.now();
+    onReady();
   }
 
   function later() {
@@ -343,6 +390,8 @@
     leftOut = 0;
     ++frameNumber;
     redrawOwed = false;
+    softOwed = false;
+    awaiting.clear();
   }
 
   // How many pictures the frame since `startFrame` left out (not decoded, or past the budget).
@@ -377,6 +426,7 @@
     const entry = load(file);
     if (!(w > 0 && h > 0)) return;
     if (!entry.ready) {
+      if (!entry.failed) awaiting.add(file);
       ++leftOut;
       return;
     }
@@ -465,7 +515,7 @@
   // Pictures a frame wanted that are not drawn yet: still decoding, being rasterised or
   // brought back, or done but not yet redrawn.
   function pending() {
-    let n = needed.size + (redrawOwed ? 1 : 0);
+    let n = needed.size + (redrawOwed || softOwed ? 1 : 0);
     for (const e of images.values()) if (!e.ready && !e.failed) ++n;
     for (const e of bitmaps.values()) if (e.decoding) ++n;
     return n;
