@@ -208,6 +208,7 @@
     bitmapPixels += s.width * s.height;
     changed(file);
     softOwed = true;
+    evictOver();
   }
 
   // Another size of `file` that is held, or its soft copy; null when there is none.
@@ -284,6 +285,12 @@
   // One piece of work on `job` in idle time: a strip rasterised, or a blob's decoding begun.
   // Returns false when the job cannot go on yet (its image still decoding).
   function work(job, fromNeeded) {
+    if (job.softOnly) {
+      const image = load(job.file);
+      if (!image.ready) return image.failed;
+      if (!standIn(job.file)) softCopy(job.file, image.image, job.width, job.height);
+      return true;
+    }
     const e = entryFor(job.file, job.width, job.height);
     if (e.done) {
       if (!e.bitmap && e.blob) restore(e);
@@ -321,17 +328,17 @@
       const [key, job] = fromNeeded ? nextNeeded() : [null, ahead.shift()];
       if (!job) break;
       const held = bitmaps.get(keyOf(job.file, job.width, job.height));
-      if (!fromNeeded && !(held && held.bitmap) &&
+      if (!fromNeeded && !job.softOnly && !(held && held.bitmap) &&
         bitmapPixels + job.width * job.height > AHEAD_SHARE * MAX_BITMAP_PIXELS) {
-        ahead = [];
-        waiting.length = 0;
-        break;
+        // No room for it ahead: a large picture gets its soft copy, to show on arrival.
+        if (job.width * job.height > WHOLE_PIXELS) ahead.unshift({ ...job, softOnly: true });
+        continue;
       }
       const began = performance.now();
       const went = work(job, fromNeeded);
       const spent = performance.now() - began;
       const e = bitmaps.get(keyOf(job.file, job.width, job.height));
-      const finished = !e || e.done;
+      const finished = job.softOnly || !e || e.done;
       if (fromNeeded) {
         // A picture whose image is still decoding is wanted again by the frame after it.
         if (!went || finished) needed.delete(key);
@@ -473,11 +480,13 @@
     const n = Number(room);
     const here = `rooms/${n}/`;
     const beside = [`rooms/${n - 1}/`, `rooms/${n + 1}/`];
+    const near = (file) => file.startsWith(here) || beside.some((p) => file.startsWith(p));
+    for (const file of [...soft.keys()]) if (!near(file)) dropSoft(file);
     ahead = [];
     for (const [file, box] of Object.entries(pack.index)) {
       const zoom = file.includes('.zoom');
-      if (!((file.startsWith(here) && zoom && firstState(file)) ||
-        (beside.some((p) => file.startsWith(p)) && !zoom))) continue;
+      if (!((file.startsWith(here) && zoom && firstState(file)) || (near(file) && !zoom &&
+        !file.startsWith(here)))) continue;
       const width = Math.max(1, Math.round(box[2] / 1000 * sx));
       const height = Math.max(1, Math.round(box[3] / 1000 * sy));
       // The rooms beside first, then the zoom views; small pictures before large ones.
