@@ -5,12 +5,12 @@
 // A frame rasterises small pictures for a few milliseconds at most. A large picture is
 // rasterised a strip at a time, one strip a task, in idle time (Chromium rasterises only the
 // part of an SVG image that lands on the canvas, so each strip costs its share); until it is
-// done a frame shows a small, soft copy of it made at once, or leaves it out, and the page
-// redraws its place when it is done. In idle time too, the pictures of the rooms beside the one
-// on screen and of that room's zoom views are rasterised ahead, at the size their view box
-// takes on the stage. Past their bound, the pictures used longest ago are kept as PNG blobs
-// (encoded and decoded by the browser off the main thread) and brought back from them, never
-// rasterised again.
+// done a frame shows a small, soft copy of it (made in idle time first), or leaves it out, and
+// the page redraws its place when it is done. In idle time too, the soft copies and then the
+// pictures of the rooms beside the one on screen, and that room's zoom views, are rasterised
+// ahead, at the size their view box takes on the stage. Past their bound, the pictures used
+// longest ago are kept as PNG blobs (encoded and decoded by the browser) and brought back from
+// them, never rasterised again.
 (function (global) {
   'use strict';
   const PACK = 'art/pack.json';
@@ -330,9 +330,7 @@
       const held = bitmaps.get(keyOf(job.file, job.width, job.height));
       if (!fromNeeded && !job.softOnly && !(held && held.bitmap) &&
         bitmapPixels + job.width * job.height > AHEAD_SHARE * MAX_BITMAP_PIXELS) {
-        // No room for it ahead: a large picture gets its soft copy, to show on arrival.
-        if (job.width * job.height > WHOLE_PIXELS) ahead.unshift({ ...job, softOnly: true });
-        continue;
+        continue;  // no room for it ahead; its soft copy, if large, was made first
       }
       const began = performance.now();
       const went = work(job, fromNeeded);
@@ -489,8 +487,10 @@
         !file.startsWith(here)))) continue;
       const width = Math.max(1, Math.round(box[2] / 1000 * sx));
       const height = Math.max(1, Math.round(box[3] / 1000 * sy));
-      // The rooms beside first, then the zoom views; small pictures before large ones.
+      // The soft copies of the rooms beside first, then their pictures, then the zoom views;
+      // small pictures before large ones.
       ahead.push({ file, width, height, order: (zoom ? 1e9 : 0) + width * height });
+      if (!zoom && width * height > WHOLE_PIXELS) ahead.push({ file, width, height, softOnly: true, order: -1 });
     }
     ahead.sort((a, b) => a.order - b.order);
     if (ahead.length) later();
