@@ -41,12 +41,12 @@
   // so far), done, blob (its PNG once evicted), encoding, decoding, frame (last drawn) },
   // oldest use first.
   const bitmaps = new Map();
-  const soft = new Map();  // file -> its soft copy while its full size is being rasterised
+  const soft = new Map();  // file -> its soft copy, until its full size is done
   const versions = new Map();  // file -> changes that alter how it draws (decoded, rasterised)
   let leftOut = 0;  // pictures the current frame left out
   const needed = new Map();  // "file@WxH" -> { file, width, height } a frame wants
   const awaiting = new Set();  // files a frame wanted before they were decoded
-  let ahead = [];  // { file, width, height } to rasterise before they are needed
+  let ahead = [];  // { file, width, height, softOnly } to rasterise before they are needed
   const toDecode = [];  // files to decode in idle time
   let aheadRoom = null;
   let idleQueued = false;
@@ -282,7 +282,8 @@
     });
   }
 
-  // One piece of work on `job` in idle time: a strip rasterised, or a blob's decoding begun.
+  // One piece of work on `job` in idle time: a soft copy or a strip rasterised, or a blob's
+  // decoding begun.
   // Returns false when the job cannot go on yet (its image still decoding).
   function work(job, fromNeeded) {
     if (job.softOnly) {
