@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and installs the web target (Emscripten) into dist/, checks the code's download size
 # against its budget, and runs its browser tests: the unit tests of the page's JavaScript and
-# tools in Node, then the smoke, platform-service, ad-flow, game, two-tab, touch-play, redraw, frame-loop, pages and install tests in
+# tools in Node, then the smoke, platform-service, ad-flow, game, two-tab, touch-play, redraw, frame-loop, pictures, pages and install tests in
 # headless Chromium (all but the install test on the tests' copy with the debug build of the
 # module; the install test on dist/ as the players get it). Exits non-zero on any failure.
 set -euo pipefail
@@ -25,6 +25,7 @@ node web/tests/play.mjs
 node web/tests/fit.mjs
 node web/tests/redraw.mjs
 node web/tests/frames.mjs
+node web/tests/pictures.mjs
 node web/tests/headless_match.mjs
 node web/tests/sound_measure.mjs
 node web/tests/phone_measure.mjs --smoke

@@ -277,7 +277,8 @@ async function measurePlay(context) {
       lines.push(`first visits, longest task: ${visits.join(', ')}`);
     } else if (held) {
       lines.push(`after every room: picture bitmaps ${(held.bitmapBytes / 1048576).toFixed(1)} MiB ` +
-        `(${held.bitmaps} held, ${held.evicted} evicted); rasterised again walking back: ` +
+        `(${held.bitmaps} held, ${held.evicted} evicted, ${held.blobs ?? 0} kept as PNG blobs, ` +
+        `${held.restored ?? 0} brought back from them); rasterised again walking back: ` +
         `${held.rasterised - rasterisedBefore}`);
     }
   }
