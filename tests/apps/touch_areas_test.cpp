@@ -17,7 +17,7 @@
 #include "engine/stage.h"
 #include "engine/view.h"
 #include "inventory/panel_layout.h"
-#include "runner.h"
+#include "walkthrough_walk.h"
 
 namespace sr::play {
 namespace {
@@ -115,16 +115,10 @@ TEST(TouchAreas, EveryTargetOfAZoomViewOrCloseUpIsAFingersWidthOnAPhone) {
   Runner runner(Options{.servicesOffered = true});
   Measure measure{runner.stage(), kPhoneWidth / Stage::kWidth,
                   (kPhoneHeight - banner) / Stage::kHeight};
-  std::istringstream script(slurp(std::string(SR_SCRIPTS_DIR) + "/walkthrough.play"));
-  std::string line;
-  int number = 0;
-  while (std::getline(script, line)) {
-    ++number;
-    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-    ASSERT_NO_THROW(runner.perform(line)) << "line " << number << ": " << line;
+  playWalkthrough(runner, [&](int number) {
     measure.line = number;
     if (const View* root = runner.stage().root()) measure.openContents(*root);
-  }
+  });
   for (const auto& [target, size] : measure.tooSmall) ADD_FAILURE() << target << ": " << size;
   for (const auto& [target, at] : measure.besideTheItem) {
     ADD_FAILURE() << target << " (walkthrough line " << at << ") does not take a touch on the item";
