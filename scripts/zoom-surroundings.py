@@ -115,17 +115,51 @@ def rebuilt(path):
         raise SystemExit(f"{path.relative_to(ROOT)}: its room copy is not inside a group "
                          "translate(x y) scale(s) translate(-x -y)")
     at_x, at_y, scale, x, y = seen.groups()
-    first = int(frame.group(2) or 1)
-    last = int(frame.group(3) or frame.group(2) or 0)
-    sight = (f'    {{"room{path.parent.name}.m{frame.group(1)}.zoom", {first}, {last}, '
-             + f"{float(at_x):g}, {float(at_y):g}, {float(scale):g}, {-float(x):g}, {-float(y):g}}},")
-    return text, sight
+    return text, (float(at_x), float(at_y), float(scale), -float(x), -float(y))
 
 
 SIGHTS = ROOT / "src" / "art" / "zoom_sights.cpp"
 
 
-def sights_file(lines):
+def real(v):
+    """A float literal of C++."""
+    s = f"{v:g}"
+    return s + ("f" if "." in s else ".0f")
+
+
+def sight_rows():
+    """One row a zoom view whose pictures show the room: its sight (the same on each of its
+    frames) and the one frame, if any, whose picture shows the place alone (a lock)."""
+    rows = []
+    for folder in sorted(p for p in ROOMS.iterdir() if p.is_dir()):
+        zooms = {}
+        for path in folder.glob("m*.zoom*.svg"):
+            frame = FRAME_PICTURE.match(path.name)
+            if frame:
+                zooms.setdefault(int(frame.group(1)), []).append((path, frame))
+        for k in sorted(zooms):
+            sights, bare = set(), []
+            for path, frame in zooms[k]:
+                _, sight = rebuilt(path)
+                if sight:
+                    sights.add(sight)
+                elif frame.group(2) and not frame.group(3):
+                    bare.append(int(frame.group(2)))
+                else:
+                    raise SystemExit(f"{path.relative_to(ROOT)}: a zoom view's picture over "
+                                     "several frames without the room around its place")
+            if not sights:
+                continue
+            if len(sights) > 1 or len(bare) > 1:
+                raise SystemExit(f"{folder.relative_to(ROOT)}/m{k}.zoom: its pictures see the "
+                                 "room differently, or more than one frame shows no room")
+            at_x, at_y, scale, x, y = sights.pop()
+            rows.append(f"    {{{folder.name}, {k}, {bare[0] if bare else 0}, {at_x:g}, "
+                        f"{at_y:g}, {real(scale)}, {real(x)}, {real(y)}}},")
+    return rows
+
+
+def sights_file(rows):
     return "\n".join([
         "// Written by scripts/zoom-surroundings.py from the zoom views' pictures; run it again",
         "// rather than editing this table.",
@@ -135,9 +169,10 @@ def sights_file(lines):
         "",
         "namespace {",
         "",
-        "// symbol, frames (last 0: every frame), where the place is seen, scale, the place",
+        "// room, hotspot, the frame that shows no room (0: none), where the place is seen, scale,",
+        "// the place",
         "constexpr ZoomSight kSights[] = {",
-        *lines,
+        *rows,
         "};",
         "",
         "}  // namespace",
@@ -151,17 +186,15 @@ def sights_file(lines):
 
 def main():
     check = "--check" in sys.argv[1:]
-    stale, sights = [], []
+    stale = []
     for path in sorted(ROOMS.glob("*/m*.zoom*.svg")):
-        new, sight = rebuilt(path)
-        if sight:
-            sights.append(sight)
+        new, _ = rebuilt(path)
         if new is None or new == path.read_text():
             continue
         stale.append(path)
         if not check:
             path.write_text(new)
-    table = sights_file(sights)
+    table = sights_file(sight_rows())
     if not SIGHTS.exists() or SIGHTS.read_text() != table:
         stale.append(SIGHTS)
         if not check:

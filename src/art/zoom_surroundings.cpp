@@ -43,16 +43,24 @@ void drawFrame(Canvas& c) {
   c.stroke(kOutline, 2.5);
 }
 
+// The number after `prefix` in `text` ("room2.m3.zoom": 2 after "room", 3 after ".m"), else 0.
+int numberAfter(std::string_view text, std::string_view prefix) {
+  std::size_t at = text.find(prefix);
+  int n = 0;
+  if (at == std::string_view::npos) return 0;
+  for (std::size_t i = at + prefix.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    n = n * 10 + (text[i] - '0');
+  return n;
+}
+
 }  // namespace
 
 const ZoomSight* zoomSight(std::string_view symbol, int frame) {
-  const ZoomSight* whole = nullptr;
+  const int room = numberAfter(symbol, "room"), hotspot = numberAfter(symbol, ".m");
   for (const ZoomSight& s : zoomSights()) {
-    if (s.symbol != symbol) continue;
-    if (s.to == 0) whole = &s;
-    if (frame >= s.from && frame <= s.to) return &s;
+    if (s.room == room && s.hotspot == hotspot) return s.bareFrame == frame ? nullptr : &s;
   }
-  return whole;
+  return nullptr;
 }
 
 void drawSurroundings(Canvas& c, const View& content) {
