@@ -95,9 +95,8 @@ constexpr Twin kTwins[] = {{.name = "t1",
                             .mirrors = {hit(kMagnetOnAString)},
                             .child = "pt1",
                             .item = obj(kToolTin),
-                            .area = {240, 200, 140, 260},
-                            .itemX = 30,  // on the stand, where the close-up fishes it up
-                            .itemY = 86},
+                            // the tool tin lies in its middle: on the stand
+                            .area = {200, 156, 140, 260}},
                            {.name = "t2",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {puzzle(3)},

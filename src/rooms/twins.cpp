@@ -108,8 +108,8 @@ Placement registerTwin(Library& library, const std::string& symbol, const Twin& 
         {std::string(t.between), symbol + "." + std::string(t.between), 1, 1, cx, cy});
   }
   if (!t.child.empty()) {
-    children.push_back({std::string(t.child), symbol + "." + std::string(t.child), itemFrom, frames,
-                        t.itemX < 0 ? cx : t.itemX, t.itemY < 0 ? cy : t.itemY});
+    children.push_back(
+        {std::string(t.child), symbol + "." + std::string(t.child), itemFrom, frames, cx, cy});
   }
   for (const Placement& p : children) library.add({.name = p.symbol});
   library.add({.name = symbol,
