@@ -121,10 +121,8 @@ def rebuilt(path):
 SIGHTS = ROOT / "src" / "art" / "zoom_sights.cpp"
 
 
-def real(v):
-    """A float literal of C++."""
-    s = f"{v:g}"
-    return s + ("f" if "." in s else ".0f")
+# The stage point every zoom view shows its place at (src/art/zoom_sights.h).
+SEEN_AT = (440.0, 250.0)
 
 
 def sight_rows():
@@ -154,8 +152,11 @@ def sight_rows():
                 raise SystemExit(f"{folder.relative_to(ROOT)}/m{k}.zoom: its pictures see the "
                                  "room differently, or more than one frame shows no room")
             at_x, at_y, scale, x, y = sights.pop()
-            rows.append(f"    {{{folder.name}, {k}, {bare[0] if bare else 0}, {at_x:g}, "
-                        f"{at_y:g}, {real(scale)}, {real(x)}, {real(y)}}},")
+            if (at_x, at_y) != SEEN_AT:
+                raise SystemExit(f"{folder.relative_to(ROOT)}/m{k}.zoom: its place is not seen "
+                                 f"at {SEEN_AT[0]:g} {SEEN_AT[1]:g}")
+            rows.append(f"    {{{folder.name}, {k}, {bare[0] if bare else 0}, "
+                        f"{round(scale * 100)}, {round(x * 10)}, {round(y * 10)}}},")
     return rows
 
 
@@ -169,8 +170,8 @@ def sights_file(rows):
         "",
         "namespace {",
         "",
-        "// room, hotspot, the frame that shows no room (0: none), where the place is seen, scale,",
-        "// the place",
+        "// room, hotspot, the frame that shows no room (0: none), scale in hundredths, the place in",
+        "// tenths",
         "constexpr ZoomSight kSights[] = {",
         *rows,
         "};",

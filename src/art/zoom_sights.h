@@ -1,18 +1,22 @@
 #pragma once
-// How each zoom view sees its room: the point of the room its pictures are centred on, the
-// scale, and the point of the stage it is shown at. Every frame of a zoom view shows the room
-// around its place but one, at most (a lock seen alone).
+// How each zoom view sees its room: the point of the room its pictures are centred on and
+// their scale. Each shows that point at the stage point (440, 250). Every frame of a zoom view
+// shows the room around its place but one, at most (a lock seen alone).
 #include <span>
 #include <string_view>
 
 namespace sr::art {
 
 struct ZoomSight {
+  static constexpr double kAtX = 440, kAtY = 250;  // the stage point the place is seen at
   unsigned char room = 0, hotspot = 0;
-  unsigned char bareFrame = 0;  // the frame whose picture shows no room; 0: none
-  short atX = 0, atY = 0;       // the stage point the place is seen at
-  float scale = 1;
-  float placeX = 0, placeY = 0;  // the room point seen there
+  unsigned char bareFrame = 0;       // the frame whose picture shows no room; 0: none
+  short scale100 = 100;              // the scale, in hundredths
+  short placeX10 = 0, placeY10 = 0;  // the room point seen there, in tenths of a unit
+
+  double scale() const { return scale100 / 100.0; }
+  double placeX() const { return placeX10 / 10.0; }
+  double placeY() const { return placeY10 / 10.0; }
 };
 
 std::span<const ZoomSight> zoomSights();

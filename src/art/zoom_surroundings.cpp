@@ -16,17 +16,18 @@ void drawNeighbours(Canvas& c, const View& content, const ZoomSight& sight) {
   const View* slot = content.parent();
   const View* room = slot ? slot->parent() : nullptr;
   if (!room) return;
-  const std::string own = "t" + slot->name().substr(1);
+  const std::string_view k = std::string_view(slot->name()).substr(1);
   const content::Box a = content::kRoomArea;
   c.save();
   c.beginPath();
   c.rect(a.x, a.y, a.w, a.h);
   c.clip();
-  c.translate(sight.atX, sight.atY);
-  c.scale(sight.scale, sight.scale);
-  c.translate(-sight.placeX, -sight.placeY);
+  c.translate(ZoomSight::kAtX, ZoomSight::kAtY);
+  c.scale(sight.scale(), sight.scale());
+  c.translate(-sight.placeX(), -sight.placeY());
   for (const auto& child : room->children()) {
-    if (child->name() != own && rooms::isTwin(*child)) renderView(*child, c);
+    const bool own = std::string_view(child->name()).substr(1) == k;
+    if (!own && rooms::isTwin(*child)) renderView(*child, c);
   }
   c.restore();
 }
@@ -43,20 +44,12 @@ void drawFrame(Canvas& c) {
   c.stroke(kOutline, 2.5);
 }
 
-// The number after `prefix` in `text` ("room2.m3.zoom": 2 after "room", 3 after ".m"), else 0.
-int numberAfter(std::string_view text, std::string_view prefix) {
-  std::size_t at = text.find(prefix);
-  int n = 0;
-  if (at == std::string_view::npos) return 0;
-  for (std::size_t i = at + prefix.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    n = n * 10 + (text[i] - '0');
-  return n;
-}
-
 }  // namespace
 
 const ZoomSight* zoomSight(std::string_view symbol, int frame) {
-  const int room = numberAfter(symbol, "room"), hotspot = numberAfter(symbol, ".m");
+  // "room<R>.m<K>.zoom": seven rooms of at most seven hotspots, one digit each.
+  if (symbol.size() < 8) return nullptr;
+  const int room = symbol[4] - '0', hotspot = symbol[7] - '0';
   for (const ZoomSight& s : zoomSights()) {
     if (s.room == room && s.hotspot == hotspot) return s.bareFrame == frame ? nullptr : &s;
   }

@@ -105,8 +105,8 @@ struct ItemPlaces {
       inZoom->localToGlobal(zx, zy);
       inRoom->localToGlobal(rx, ry);
       const art::ZoomSight& s = z.sight;
-      const double seenX = s.placeX + (zx - s.atX) / s.scale;
-      const double seenY = s.placeY + (zy - s.atY) / s.scale;
+      const double seenX = s.placeX() + (zx - art::ZoomSight::kAtX) / s.scale();
+      const double seenY = s.placeY() + (zy - art::ZoomSight::kAtY) / s.scale();
       double& d = off[z.content.symbol().name + " " + name];
       d = std::max(d, std::hypot(seenX - rx, seenY - ry));
     }
