@@ -8,6 +8,7 @@ namespace {
 
 // room, hotspot, the frame that shows no room (0: none), scale in hundredths, the place in
 // tenths
+// clang-format off
 constexpr ZoomSight kSights[] = {
     {1, 1, 0, 240, 3470, 1000},
     {1, 2, 0, 320, 3480, 3920},
@@ -48,6 +49,7 @@ constexpr ZoomSight kSights[] = {
     {7, 5, 0, 260, 5950, 3000},
     {7, 6, 0, 300, 3250, 1000},
 };
+// clang-format on
 
 }  // namespace
 
