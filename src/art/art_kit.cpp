@@ -10,6 +10,9 @@ namespace sr::art {
 
 namespace {
 
+// Set while a GlintsOff lives.
+bool glintsOff = false;
+
 Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
@@ -81,7 +84,11 @@ void drawBackdrop(Canvas& c, Color top, Color bottom) {
   c.fillLinear(0, 0, 0, Stage::kHeight, {{0, top}, {1, bottom}});
 }
 
+GlintsOff::GlintsOff() : before_(glintsOff) { glintsOff = true; }
+GlintsOff::~GlintsOff() { glintsOff = before_; }
+
 void drawGlint(Canvas& c, double x, double y) {
+  if (glintsOff) return;
   c.ellipse(x, y, 16, 16);
   c.fillRadial(x, y, 16, {{0, {0.94f, 0.69f, 0.29f, 0.45f}}, {1, {0.94f, 0.69f, 0.29f, 0}}});
   c.beginPath();

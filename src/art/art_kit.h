@@ -56,6 +56,18 @@ void addDrawn(ArtRegistry& art, std::span<const DrawnLook> table);
 // The glint of an active place (a hotspot, an item to take, a clue to read): a four-point
 // Amber star with a soft halo, centred on x, y.
 void drawGlint(Canvas& c, double x, double y);
+// While one lives, glints are left out: the room drawn as the backdrop of a close-up shows its
+// things as they are, but marks nothing as active there, since nothing there takes a touch.
+class GlintsOff {
+ public:
+  GlintsOff();
+  ~GlintsOff();
+  GlintsOff(const GlintsOff&) = delete;
+  GlintsOff& operator=(const GlintsOff&) = delete;
+
+ private:
+  bool before_;
+};
 // A view's own text, centred on its origin.
 Art textArt(double size, Color color, bool bold = false);
 // A heading (a text id) centred on the stage, fitted to `width`.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/art_kit.h"
+#include "art/zoom_surroundings.h"
 #include "content/rooms.h"
 #include "engine/view.h"
 #include "rooms/hotspot_manager.h"
@@ -50,7 +51,9 @@ Art contentArt(const Look& look, const ArtContext& context) {
           [](const View&) {
             const content::Box a = content::kRoomArea;
             return std::vector<HitShape>{{HitShape::Kind::Rect, a.x, a.y, a.w, a.h}};
-          }};
+          },
+          // Over its picture: the room around the place as the room shows it now.
+          [](Canvas& c, const View& v) { art::drawSurroundings(c, v); }};
 }
 
 // A hotspot: frame 1 active (a lit place with its glint), frame 2 used up (nothing drawn, no

@@ -266,7 +266,7 @@ struct Twin {
   Rec item;                  // hides the child when done: obj(id) or black(place)
   std::string_view between;  // a child shown while `betweenIf` is done and the twin not yet done
   Rec betweenIf;
-  Box area;
+  Box area;  // its picture's; the item lies in its middle
 };
 
 // An item lying in the room picture; retires no hotspot.

@@ -18,7 +18,11 @@ constexpr PlacementData kUseItem31ThenLidChildren[] = {
     {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 250},
     {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
     clueSpotAt(kChalkSketch, 1, 17, 200, 400),
-    {.name = "pt1", .from = 17, .to = 17, .x = 440, .y = 348}};
+    {.name = "pt1",
+     .from = 17,
+     .to = 17,
+     .x = 440,
+     .y = 275}};  // in the drawer, as the room has it
 constexpr Block kUseItem31ThenLidBlocks[] = {
     UseSpot{.child = "mc1",
             .item = kDrawerKnob,

@@ -158,7 +158,6 @@ void Stage::pointerUp(double x, double y) {
   collect();
 }
 
-namespace {
 void renderView(const View& v, Canvas& c) {
   if (!v.visible || v.alpha <= 0) return;
   c.save();
@@ -170,7 +169,6 @@ void renderView(const View& v, Canvas& c) {
   for (const auto& child : v.children()) renderView(*child, c);
   c.restore();
 }
-}  // namespace
 
 void Stage::render(Canvas& canvas) const {
   if (root_) renderView(*root_, canvas);

@@ -70,4 +70,8 @@ class Stage {
   bool inputLocked_ = false;
 };
 
+// Records one view and everything under it as drawing commands, in its parent's coordinates
+// (a picture that shows part of the tree again, such as the room around a close-up).
+void renderView(const View& view, Canvas& canvas);
+
 }  // namespace sr

@@ -21,7 +21,8 @@ const std::vector<LockParams> kLocks = {
      .answers = {5, 4, 9, 3, 6, 10},
      .preconditions = {open(2), hit(kMatchbox)},
      .retires = {{4, 1}, {1, 1}},
-     .reward = PiecePickup{.child = "pt2", .place = 1, .retires = 6}},
+     .reward = PiecePickup{.child = "pt2", .place = 1, .retires = 6},
+     .rewardY = 305},  // in the bureau's open flap, as the room has it
     {.lock = 2,
      .answers = {2, 4, 3, 5},
      .preconditions = {hit(kDiaryKey)},
@@ -48,7 +49,9 @@ const std::vector<LockParams> kLocks = {
      .retires = {{6, 2}},
      .reward = PickupSpot{.child = "pt1", .item = kTackHammer, .retires = 1},
      .tagX = 548,
-     .tagY = 382},
+     .tagY = 382,
+     .rewardX = 445,
+     .rewardY = 361},  // in the doll's house's open front door
     {.lock = 8,
      .answers = {4},
      .preconditions = {open(24)},
@@ -170,7 +173,7 @@ void placeChildren(Plan& plan, const LockParams& p) {
                 .y = p.tagY});
   }
   std::string reward(std::visit([](const auto& r) { return r.child; }, p.reward));
-  plan.place({.name = reward, .from = 5, .to = 5, .x = kCx, .y = kCy});
+  plan.place({.name = reward, .from = 5, .to = 5, .x = p.rewardX, .y = p.rewardY});
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ struct LockParams {
   // Where the close-up hangs the tags of what the lock still waits for: the first tag's
   // centre; the others follow to its right.
   double tagX = 152, tagY = 180;
+  // Where the reward lies once the lock is open: where the place's picture holds it, and
+  // where its room twin shows it too.
+  double rewardX = 445, rewardY = 240;
 };
 
 // The close-up's tag of precondition i (from 1): it pictures that thing and shows while the

@@ -134,4 +134,6 @@ void refreshTwin(View& twin) {
   }
 }
 
+bool isTwin(const View& view) { return view.behaviour<TwinLook>() != nullptr; }
+
 }  // namespace sr::rooms

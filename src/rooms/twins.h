@@ -21,4 +21,7 @@ Placement registerTwin(Library& library, const std::string& symbol, const conten
 // inside it.
 void refreshTwin(View& view);
 
+// Whether a view is a room twin.
+bool isTwin(const View& view);
+
 }  // namespace sr::rooms
