@@ -1,5 +1,7 @@
-// The art for the canvas. The art pack (art/pack.json: the engine's picture index and every
-// SVG file's text) is fetched once while the module loads; each file is decoded once as an
+// The art for the canvas. The art pack (art/pack.json: the engine's picture index and the SVG
+// text of the pictures up to the first room) is fetched once while the module loads, the rest of
+// the pictures (art/rest.json) after the player's first touch or when a frame first draws one of
+// them; each file is decoded once as an
 // image and rasterised once for each pixel size it is drawn at (its drawn size times the device
 // pixel ratio), so pictures are sharp on any screen and a frame only copies bitmaps. A frame
 // rasterises for a few milliseconds at most; a picture it has no time for, or one drawn before
@@ -10,6 +12,7 @@
 (function (global) {
   'use strict';
   const PACK = 'art/pack.json';
+  const REST = 'art/rest.json';
   const MAX_IMAGES = 400;
   const MAX_BITMAP_PIXELS = 24e6;
 
@@ -37,6 +40,9 @@
   let onReady = () => {};
   let onError = (message) => console.error(message);
   let pack = null;  // { index, files } once fetched
+  let rest = null;  // the promise of the rest's files, once asked for
+  let restHere = false;  // the rest has arrived (or failed, reported)
+  const awaited = new Set();  // files drawn before the rest of the pictures arrived
 
   function touch(map, key, value) {
     map.delete(key);
@@ -72,6 +78,12 @@
     if (known) {
       touch(images, file, known);
       return known;
+    }
+    if (pack && !(file in pack.files) && !restHere) {
+      // In the rest of the pictures, not here yet: left out until it comes.
+      awaited.add(file);
+      fetchRest();
+      return { ready: false, failed: false };
     }
     const entry = { image: new Image(), ready: false, failed: false };
     images.set(file, entry);
@@ -247,6 +259,7 @@
     ahead = [];
     for (const [file, box] of Object.entries(pack.index)) {
       const zoom = file.includes('.zoom');
+      if (!(file in pack.files)) continue;  // in the rest, looked for again when it comes
       if (!((file.startsWith(here) && zoom && firstState(file)) ||
         (beside.some((p) => file.startsWith(p)) && !zoom))) continue;
       const width = Math.max(1, Math.round(box[2] / 1000 * sx));
@@ -278,6 +291,28 @@
       .then((p) => { pack = p; }, (e) => onError(`art: cannot load ${PACK}: ${e.message}`));
   }
 
+  // Fetches the rest of the pictures, once; the frames that wanted one of them are drawn again
+  // and the pictures ahead are looked for again when it is here.
+  function fetchRest() {
+    if (!rest) {
+      rest = fetch(REST)
+        .then((r) => {
+          if (!r.ok) throw new Error(`HTTP ${r.status}`);
+          return r.json();
+        })
+        .then((p) => { if (pack) Object.assign(pack.files, p.files); },
+          (e) => onError(`art: cannot load ${REST}: ${e.message}`))
+        .then(() => {
+          restHere = true;
+          for (const file of awaited) changed(file);
+          awaited.clear();
+          aheadRoom = null;
+          onReady();
+        });
+    }
+    return rest;
+  }
+
   // The picture index as the engine reads it (engine/picture_index.h), or null.
   function indexText() {
     return pack ? JSON.stringify(pack.index) : null;
@@ -285,7 +320,7 @@
 
   // Pictures a frame wanted that are not drawn yet: still decoding or waiting to be rasterised.
   function pending() {
-    let n = needed.size;
+    let n = needed.size + awaited.size;
     for (const e of images.values()) if (!e.ready && !e.failed) ++n;
     return n;
   }
@@ -305,6 +340,7 @@
     preload,
     pending,
     fetchPack,
+    fetchRest,
     indexText,
     onReady: (f) => { onReady = f; },
     onError: (f) => { onError = f; },
