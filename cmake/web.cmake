@@ -177,14 +177,11 @@ add_custom_target(sevenrooms_walkthrough ALL DEPENDS ${SR_WALKTHROUGH}/index.htm
 # The icons, made from the house's art.
 set(SR_ICONS ${CMAKE_BINARY_DIR}/icons)
 file(GLOB SR_ICON_ART ${CMAKE_SOURCE_DIR}/art/items/41-*.svg)
-# The 48 px one is the page's tab icon, which the browser fetches with the page; the others are
-# the manifest's.
-add_custom_command(OUTPUT ${SR_ICONS}/icon-48.png ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png
-  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/icons.mjs ${SR_ICON_ART} ${SR_ICONS} 48 192 512
+add_custom_command(OUTPUT ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png
+  COMMAND ${SR_NODE} ${CMAKE_SOURCE_DIR}/web/tools/icons.mjs ${SR_ICON_ART} ${SR_ICONS} 192 512
   DEPENDS ${SR_ICON_ART} ${CMAKE_SOURCE_DIR}/web/tools/icons.mjs
   COMMENT "Drawing the icons")
-add_custom_target(sevenrooms_icons ALL DEPENDS ${SR_ICONS}/icon-48.png ${SR_ICONS}/icon-192.png
-  ${SR_ICONS}/icon-512.png)
+add_custom_target(sevenrooms_icons ALL DEPENDS ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png)
 
 # The pages beside the game: their style sheet, and the privacy and rating pages made in every
 # language from the text table.
@@ -210,8 +207,7 @@ install(FILES ${SR_FONTS} DESTINATION fonts)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/page DESTINATION art)
 install(FILES ${WEB_SIDE_PAGES} DESTINATION pages)
 install(FILES ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest DESTINATION .)
-install(FILES ${SR_ICONS}/icon-48.png ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png
-  DESTINATION icons)
+install(FILES ${SR_ICONS}/icon-192.png ${SR_ICONS}/icon-512.png DESTINATION icons)
 install(DIRECTORY ${SR_WALKTHROUGH} DESTINATION .)
 # The service worker, with the list of what it keeps, once everything else is in place.
 install(CODE "execute_process(
