@@ -1,5 +1,5 @@
-// Browser test of what the page fetches before the player's first touch: the start-up is drawn
-// from the first art pack alone, and neither the rest of the art, the sound worker nor the
+// Browser test of what the page fetches before the player's first touch: the start-up and the
+// title are drawn from the first art pack alone, and neither the rest of the art, the sound worker nor the
 // service worker's copy is fetched until that touch. Then, with the rest of the art held back,
 // room 2 is walked into: its pictures wait (they are not failed) and are drawn once the rest
 // comes; the music of room 1 starts once the worker has rendered it.
@@ -33,6 +33,8 @@ withBrowser('web first download', served, async (context, url) => {
   const early = fetched.filter((f) => AFTER_TOUCH.test(f));
   check(early.length === 0, `fetched before the first touch: ${early.join(', ')}`);
   check(fetched.includes('/art/pack.json'), `the first art pack was not fetched: ${fetched.join(', ')}`);
+  await waitFor(page, 'the start-up\'s and the title\'s pictures to be drawn from the first pack',
+    () => SrPictures.pending() === 0);
 
   await reachScreen(page, 'playpage');
   await firstTouch(page);

@@ -1,5 +1,5 @@
 // Writes the web game's art in two packs. The first, OUT, holds the picture index and the
-// pictures of the start-up, the title and the first room (FIRST): all the page needs before the
+// pictures of the start-up, the title and the first room (FIRST): all the page draws before the
 // player's first touch. The second, beside it as rest.json, holds every other picture, fetched
 // after that touch (or when a frame first asks for one of its pictures). Each pack is
 // {"index": the picture index (first pack only), "files": {path: SVG text}}, paths relative to
@@ -10,8 +10,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { filesOf } from './files.mjs';
 
-// Folders of the pictures in the first pack: the shell's screens, the items, the first room.
-export const FIRST = ['shell/', 'items/', 'rooms/1/'];
+// Folders of the pictures in the first pack: the shell's screens and the first room (the items
+// are shown only once taken, after a touch).
+export const FIRST = ['shell/', 'rooms/1/'];
 export const REST = 'rest.json';
 
 export function pack(artDir, index) {
