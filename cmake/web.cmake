@@ -32,6 +32,9 @@ foreach(module sevenrooms sevenrooms_debug)
     -sMALLOC=emmalloc
     -sFILESYSTEM=0
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,addRunDependency,removeRunDependency
+    # The glue reads only these of what the page puts on Module (web/page.js), so it carries no
+    # code for the others: 0.25 KB gzipped.
+    -sINCOMING_MODULE_JS_API=[preRun,postRun,onAbort]
     # The glue minified by Closure (npm google-closure-compiler, the version this Emscripten
     # was made with); the names it shares with the page's scripts are declared in the externs.
     --closure 1

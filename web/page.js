@@ -71,15 +71,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Module.addRunDependency('texts');
     texts.then(() => Module.removeRunDependency('texts'));
   });
-  // The shell's and the first room's pictures are decoded while the start-up sequence plays,
-  // so play never waits for them; the items' once they are here; other rooms load when first
-  // shown.
+  // The shell's, the items' and the first room's pictures are decoded while the start-up
+  // sequence plays, so play never waits for them; other rooms load when first shown.
   Module.postRun = [].concat(Module.postRun || [], () =>
-    SrPictures.preload(['shell/', 'rooms/1/']));
+    SrPictures.preload(['shell/', 'items/', 'rooms/1/']));
   // The rest of the pictures come after the player's first touch, so that they do not share the
   // link with what the start-up and the title need.
-  window.addEventListener('pointerdown', () => SrPictures.fetchRest()
-    .then(() => SrPictures.preload(['items/'])), { capture: true, once: true });
+  window.addEventListener('pointerdown', () => SrPictures.fetchRest(), { capture: true, once: true });
 
   // The fit of the stage. It fills the window above the banner, if one is shown, so the banner
   // never covers part of the game: stretched over all of it (the default), or, with the

@@ -139,8 +139,8 @@ test('the art packs hold every picture of the index, those up to the first room 
   const box = [0, 0, 1000, 1000];
   const index = { 'items/key.svg': box, 'rooms/1/desk.svg': box, 'rooms/12/desk.svg': box, 'clues/note.svg': box };
   assert.deepEqual(pack(art, index), {
-    first: { index, files: { 'rooms/1/desk.svg': svg } },
-    rest: { files: { 'clues/note.svg': svg, 'items/key.svg': svg, 'rooms/12/desk.svg': svg } },
+    first: { index, files: { 'items/key.svg': svg, 'rooms/1/desk.svg': svg } },
+    rest: { files: { 'clues/note.svg': svg, 'rooms/12/desk.svg': svg } },
   });
   assert.throws(() => pack(art, { ...index, 'items/gone.svg': box }), /different pictures/);
   assert.throws(() => pack(art, { 'rooms/1/desk.svg': box }), /different pictures/);

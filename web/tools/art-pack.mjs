@@ -10,9 +10,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { filesOf } from './files.mjs';
 
-// Folders of the pictures in the first pack: the shell's screens and the first room (the items
-// are shown only once taken, after a touch).
-export const FIRST = ['shell/', 'rooms/1/'];
+// Folders of the pictures in the first pack: the shell's screens, the items (whose views the
+// shell's bar holds in every room from the first) and the first room.
+export const FIRST = ['shell/', 'items/', 'rooms/1/'];
 export const REST = 'rest.json';
 
 export function pack(artDir, index) {
