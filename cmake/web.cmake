@@ -32,6 +32,9 @@ foreach(module sevenrooms sevenrooms_debug)
     -sMALLOC=emmalloc
     -sFILESYSTEM=0
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,addRunDependency,removeRunDependency
+    # The glue reads only these of what the page puts on Module (web/page.js), so it carries no
+    # code for the others: 0.25 KB gzipped.
+    -sINCOMING_MODULE_JS_API=[preRun,postRun,onAbort]
     # The glue minified by Closure (npm google-closure-compiler, the version this Emscripten
     # was made with); the names it shares with the page's scripts are declared in the externs.
     --closure 1
@@ -98,12 +101,15 @@ add_custom_target(sevenrooms_page ALL DEPENDS ${WEB_PAGE_FILES})
 
 
 # The art: every SVG of art/ minified with svgo into build/web/art, then packed with the
-# picture index (the view boxes and touch areas the engine needs) into art/pack.json: one
-# cacheable download that the page fetches while the module loads and draws from, and whose
-# index it hands to the engine before the game is built. Its compressed twins come with it.
+# picture index (the view boxes and touch areas the engine needs) into two cacheable downloads:
+# art/pack.json, the index and the pictures up to the first room, which the page fetches while
+# the module loads (it hands the index to the engine before the game is built), and
+# art/rest.json, every other picture, fetched after the player's first touch. Their compressed
+# twins come with them.
 file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg)
 set(ART_STAMP ${CMAKE_BINARY_DIR}/art.stamp)
 set(ART_PACK ${CMAKE_BINARY_DIR}/art-pack/pack.json)
+set(ART_REST ${CMAKE_BINARY_DIR}/art-pack/rest.json)
 add_custom_command(OUTPUT ${ART_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/art
   COMMAND node ${CMAKE_SOURCE_DIR}/web/node_modules/svgo/bin/svgo --quiet
@@ -113,7 +119,7 @@ add_custom_command(OUTPUT ${ART_STAMP}
   DEPENDS ${ART_FILES} ${CMAKE_SOURCE_DIR}/web/svgo.config.cjs
   COMMENT "Minifying the art")
 file(GLOB SR_PICTURE_READER ${CMAKE_SOURCE_DIR}/src/engine/picture* ${CMAKE_SOURCE_DIR}/src/backends/native/picture*)
-add_custom_command(OUTPUT ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br
+add_custom_command(OUTPUT ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br ${ART_REST} ${ART_REST}.gz ${ART_REST}.br
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh ${CMAKE_BINARY_DIR}/art ${ART_PACK}
   DEPENDS ${ART_STAMP} ${CMAKE_SOURCE_DIR}/scripts/art-pack.sh
     ${CMAKE_SOURCE_DIR}/web/tools/art-pack.mjs ${CMAKE_SOURCE_DIR}/web/tools/precompress.mjs
@@ -196,7 +202,8 @@ install(FILES
   ${CMAKE_BINARY_DIR}/sevenrooms-sound.js ${CMAKE_BINARY_DIR}/sevenrooms-sound.wasm
   ${WEB_PAGE_FILES}
   DESTINATION .)
-install(FILES ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br DESTINATION art)
+install(FILES ${ART_PACK} ${ART_PACK}.gz ${ART_PACK}.br ${ART_REST} ${ART_REST}.gz ${ART_REST}.br
+  DESTINATION art)
 install(FILES ${TEXT_PACK} DESTINATION text)
 install(FILES ${SR_FONTS} DESTINATION fonts)
 # The page's own pictures, which it shows by address (it draws the others from the pack).

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Packs a (minified) art folder for the web build into one file, OUT: the picture index that
-# the engine reads (written by the headless sevenrooms-art-index) and every picture's text,
-# which the page draws, with its gzip and brotli twins beside it (the slowest to make of the
-# web build's twins). OUT's folder holds those alone; it is kept in the cache of
-# scripts/made-once.sh and reused while the art and the index's reader are unchanged, so a
+# Packs a (minified) art folder for the web build into two files: OUT, the picture index that
+# the engine reads (written by the headless sevenrooms-art-index) with the text of the pictures
+# up to the first room, and rest.json beside it with every other picture's text (the page draws
+# them; web/tools/art-pack.mjs splits them), with their gzip and brotli twins beside them (the
+# slowest to make of the web build's twins). OUT's folder holds those alone; it is kept in the
+# cache of scripts/made-once.sh and reused while the art and the index's reader are unchanged, so a
 # fresh build needs neither a headless build nor zopfli for it.
 set -euo pipefail
 usage="usage: scripts/art-pack.sh ART_DIR OUT"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and installs the web target (Emscripten) into dist/, checks the code's download size
 # against its budget, and runs its browser tests: the unit tests of the page's JavaScript and
-# tools in Node, then the smoke, platform-service, ad-flow, game, two-tab, touch-play, redraw, frame-loop, pictures, pages and install tests in
+# tools in Node, then the smoke, first-download, platform-service, ad-flow, game, two-tab, touch-play, redraw, frame-loop, pictures, pages and install tests in
 # headless Chromium (all but the install test on the tests' copy with the debug build of the
 # module; the install test on dist/ as the players get it). Exits non-zero on any failure.
 set -euo pipefail
@@ -17,6 +17,7 @@ bash scripts/build-web.sh
 node web/tools/sizes.mjs dist --budget 116
 node --test web/tests/*.test.mjs
 node web/tests/smoke.mjs
+node web/tests/first_download.mjs
 node web/tests/services.mjs
 node web/tests/ad_flows.mjs
 node web/tests/game.mjs

@@ -168,12 +168,13 @@
     global.addEventListener('pointerup', openWaiting, true);
     global.addEventListener('pointerup', firstTouch, true);
     doc.addEventListener('fullscreenchange', () => send('_sr_full_screen_change'));
-    // Once the game runs, so that its copy does not share the link with the first download.
-    global.addEventListener('load', () => {
-      const M = global.Module;
-      if (!M || M.calledRun) keepOffline();
-      else M.postRun = [].concat(M.postRun || [], keepOffline);
-    });
+    // Once the player has touched the page and the rest of the art has come, so that its copy
+    // neither shares the link with the first download nor fetches again what the page fetches
+    // after that touch.
+    global.addEventListener('pointerdown', () => {
+      const pictures = global.SrPictures;
+      (pictures ? pictures.fetchRest() : Promise.resolve()).then(keepOffline);
+    }, { capture: true, once: true });
     global.addEventListener('pointercancel', () => { waiting = null; }, true);
     global.addEventListener('online', () => send('_sr_network_change'));
     global.addEventListener('offline', () => send('_sr_network_change'));

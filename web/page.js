@@ -75,6 +75,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // sequence plays, so play never waits for them; other rooms load when first shown.
   Module.postRun = [].concat(Module.postRun || [], () =>
     SrPictures.preload(['shell/', 'items/', 'rooms/1/']));
+  // The rest of the pictures come after the player's first touch, so that they do not share the
+  // link with what the start-up and the title need.
+  window.addEventListener('pointerdown', () => SrPictures.fetchRest(), { capture: true, once: true });
 
   // The fit of the stage. It fills the window above the banner, if one is shown, so the banner
   // never covers part of the game: stretched over all of it (the default), or, with the

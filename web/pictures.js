@@ -1,6 +1,7 @@
-// The art for the canvas. The art pack (art/pack.json: the engine's picture index and every
-// SVG file's text) is fetched once while the module loads; each file is decoded once as an
-// image and rasterised once for each pixel size it is drawn at (its drawn size times the device
+// The art for the canvas. The art pack (art/pack.json: the engine's picture index and the SVG
+// text of the pictures up to the first room) is fetched once while the module loads, the rest of
+// the pictures (art/rest.json) after the player's first touch or when a frame first draws one of
+// them; each file is decoded once as an image and rasterised once for each pixel size it is drawn at (its drawn size times the device
 // pixel ratio), so pictures are sharp on any screen and a frame only copies bitmaps.
 // A frame rasterises small pictures for a few milliseconds at most. A large picture is
 // rasterised a strip at a time, one strip a task, in idle time (Chromium rasterises only the
@@ -14,6 +15,7 @@
 (function (global) {
   'use strict';
   const PACK = 'art/pack.json';
+  const REST = 'art/rest.json';
   const MAX_IMAGES = 400;
   // The decoded bitmaps' bound: 48 MiB of four-byte pixels.
   const MAX_BITMAP_PIXELS = 48 * 1048576 / 4;
@@ -65,6 +67,9 @@
   let onReady = () => {};
   let onError = (message) => console.error(message);
   let pack = null;  // { index, files } once fetched
+  let rest = null;  // the promise of the rest's files, once asked for
+  let restHere = false;  // the rest has arrived (or failed, reported)
+  const awaited = new Set();  // files drawn before the rest of the pictures arrived
 
   function touch(map, key, value) {
     map.delete(key);
@@ -100,6 +105,12 @@
     if (known) {
       touch(images, file, known);
       return known;
+    }
+    if (pack && !(file in pack.files) && !restHere) {
+      // In the rest of the pictures, not here yet: left out until it comes.
+      awaited.add(file);
+      fetchRest();
+      return { ready: false, failed: false };
     }
     const entry = { image: new Image(), ready: false, failed: false };
     images.set(file, entry);
@@ -484,6 +495,7 @@
     ahead = [];
     for (const [file, box] of Object.entries(pack.index)) {
       const zoom = file.includes('.zoom');
+      if (!(file in pack.files)) continue;  // in the rest, looked for again when it comes
       if (!((file.startsWith(here) && zoom && firstState(file)) || (near(file) && !zoom &&
         !file.startsWith(here)))) continue;
       const width = Math.max(1, Math.round(box[2] / 1000 * sx));
@@ -517,6 +529,28 @@
       .then((p) => { pack = p; }, (e) => onError(`art: cannot load ${PACK}: ${e.message}`));
   }
 
+  // Fetches the rest of the pictures, once; the frames that wanted one of them are drawn again
+  // and the pictures ahead are looked for again when it is here.
+  function fetchRest() {
+    if (!rest) {
+      rest = fetch(REST)
+        .then((r) => {
+          if (!r.ok) throw new Error(`HTTP ${r.status}`);
+          return r.json();
+        })
+        .then((p) => { if (pack) Object.assign(pack.files, p.files); },
+          (e) => onError(`art: cannot load ${REST}: ${e.message}`))
+        .then(() => {
+          restHere = true;
+          for (const file of awaited) changed(file);
+          awaited.clear();
+          aheadRoom = null;
+          onReady();
+        });
+    }
+    return rest;
+  }
+
   // The picture index as the engine reads it (engine/picture_index.h), or null.
   function indexText() {
     return pack ? JSON.stringify(pack.index) : null;
@@ -525,7 +559,7 @@
   // Pictures a frame wanted that are not drawn yet: still decoding, being rasterised or
   // brought back, or done but not yet redrawn.
   function pending() {
-    let n = needed.size + (redrawOwed || softOwed ? 1 : 0);
+    let n = needed.size + awaited.size + (redrawOwed || softOwed ? 1 : 0);
     for (const e of images.values()) if (!e.ready && !e.failed) ++n;
     for (const e of bitmaps.values()) if (e.decoding) ++n;
     return n;
@@ -561,6 +595,7 @@
     preload,
     pending,
     fetchPack,
+    fetchRest,
     indexText,
     onReady: (f) => { onReady = f; },
     onError: (f) => { onError = f; },

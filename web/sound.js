@@ -2,8 +2,10 @@
 // worker (sevenrooms-sound.js, the synthesizer in a Web Worker, off the main thread) or, for a
 // sound it does not know or where there are no workers, by the game's module (the players'
 // module has no synthesizer: such a take stays silent; the debug build's demo renders its own),
-// and handed over (define); this file turns them into buffers and plays them, the music as a loop that fades
-// in, and fades everything out on a stop. The audio context starts on the player's first touch
+// and handed over (define). The worker is fetched and started on the player's first touch, so
+// that it does not share the link with what the title needs; the engine's requests wait for it.
+// This file turns the samples into buffers and plays them, the music as a loop that fades in,
+// and fades everything out on a stop. The audio context starts on the player's first touch
 // (browsers allow audio only after a gesture): an effect asked for before then, or before its
 // samples are here, is dropped; the music starts once both the touch and its samples are here.
 // A page in the background suspends the context.
@@ -18,6 +20,7 @@
   let started = 0;  // buffers started since the page opened
   const WORKER = 'sevenrooms-sound.js';
   let worker = null;
+  let workerWanted = false;  // the first touch came, or a sound was played: the worker may start
   const rendering = new Map();  // id -> { name, take } asked of the worker
   const renderTimes = {};  // id -> milliseconds the worker took
 
@@ -49,28 +52,39 @@
     define(id, data, rate);
   }
 
-  // Asks the worker for the take `take` of `name`, to be defined as `id`; false where the page
-  // has no worker, and the game's module renders it then.
-  function renderElsewhere(id, name, take) {
-    if (!worker) {
-      if (typeof global.Worker !== 'function') return false;
-      try {
-        worker = new global.Worker(WORKER);
-      } catch (e) {
-        return false;
-      }
-      worker.onmessage = received;
-      worker.onerror = (event) => {
-        event.preventDefault();
-        console.error(`sound: the sound worker failed (${event.message || 'no module'}); ` +
-          'the game renders its sounds itself');
-        const waiting = [...rendering.keys()];
-        worker = null;
-        waiting.forEach(renderHere);
-      };
+  // Starts the worker, once it is wanted, and hands it every take asked for so far. False where
+  // the page cannot start one.
+  function startWorker() {
+    if (worker || !workerWanted) return true;
+    try {
+      worker = new global.Worker(WORKER);
+    } catch (e) {
+      return false;
     }
+    worker.onmessage = received;
+    worker.onerror = (event) => {
+      event.preventDefault();
+      console.error(`sound: the sound worker failed (${event.message || 'no module'}); ` +
+        'the game renders its sounds itself');
+      const waiting = [...rendering.keys()];
+      worker = null;
+      waiting.forEach(renderHere);
+    };
+    for (const [id, { name, take }] of rendering) worker.postMessage({ id, name, take });
+    return true;
+  }
+
+  function wantWorker() {
+    workerWanted = true;
+    if (!startWorker()) [...rendering.keys()].forEach(renderHere);
+  }
+
+  // Asks the worker for the take `take` of `name`, to be defined as `id` (once the worker runs);
+  // false where the page has no worker, and the game's module renders it then.
+  function renderElsewhere(id, name, take) {
+    if (typeof global.Worker !== 'function' || !startWorker()) return false;
     rendering.set(id, { name, take });
-    worker.postMessage({ id, name, take });
+    if (worker) worker.postMessage({ id, name, take });
     return true;
   }
 
@@ -112,6 +126,7 @@
 
   // Runs inside the player's gesture: creates or resumes the context, starts a waiting loop.
   function unlock() {
+    wantWorker();
     const Context = global.AudioContext || global.webkitAudioContext;
     if (!Context) return;
     if (!context) context = new Context();

@@ -237,6 +237,13 @@ export async function tap(page, path) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
+// A finger on the stage's top left corner, where no screen has a button: the page's first
+// touch, after which the audio may start and the sound worker and the rest of the art come.
+export async function firstTouch(page) {
+  const p = await clientOnCanvas(page, { x: 10, y: 10 });
+  await page.touchscreen.tap(p.x, p.y);
+}
+
 // Play and Next by finger, from the title screen to room 1 of a new game.
 export async function playToFirstRoom(page) {
   await tap(page, 'play_btn');

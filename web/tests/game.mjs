@@ -33,11 +33,12 @@ withBrowser('web game', served, async (context, url) => {
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(shotsDir, 'game.png') });
 
-  // Sound: the touches have started the audio context and the music plays from the buffer the
-  // game rendered; an arrow plays its effect; the background suspends the context and coming
-  // back starts the music again.
+  // Sound: the touches have started the audio context and the sound worker (fetched on the
+  // first touch), and the music plays once the worker has rendered it; an arrow plays its
+  // effect; the background suspends the context and coming back starts the music again.
+  await waitFor(page, 'the music to play', () => SrSound.state().running && SrSound.state().loops === 1);
+  await waitFor(page, 'every sound to be rendered', () => SrSound.state().pendingRenders === 0);
   let sound = await page.evaluate(() => SrSound.state());
-  check(sound.running && sound.loops === 1, `the music does not play: ${JSON.stringify(sound)}`);
   const before = sound.started;
   await tap(page, 'Right_btn');
   await reachScreen(page, 'f1');

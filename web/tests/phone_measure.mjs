@@ -4,7 +4,8 @@
 //   start: the first painted game frame of the players' copy (dist/) from a cold start on a
 //     slow link (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips), as it is and with the slow
 //     processor; the bytes it fetched by the title, as brotli (what a phone is sent); the longest
-//     task from navigation until the title shows and the music is ready.
+//     task from navigation until the title shows and, after a first touch there (which fetches
+//     the sound worker and the rest of the art), the music is ready.
 //   room: main-thread time a second and the longest task while standing in room 1 (the clock
 //     ticks every second), beside a plain Canvas2D page that draws the same room's pictures once
 //     a frame.
@@ -20,7 +21,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from '../tools/serve.mjs';
 import {
-  check, defaultServed, reachScreen, setVisible, shippedServed, root, state, tap, tapElement, timeout, view, waitFor, waitForEngine,
+  check, defaultServed, firstTouch, reachScreen, setVisible, shippedServed, root, state, tap, tapElement, timeout, view, waitFor, waitForEngine,
   watchFrames, withBrowser,
 } from './browser.mjs';
 
@@ -137,8 +138,8 @@ function brotliBytes(urls) {
 
 // Cold starts on the slow link of the players' copy (dist/, the module without debug hooks,
 // served as a phone gets it): the first game frame, and the bytes fetched by the time the
-// title has stood for a while (all the first room needs: the art is one pack). Then, on the
-// tests' copy, the longest task until the title shows with the music ready.
+// title has stood for a while, untouched (all the first room needs). Then, on the tests'
+// copy, the longest task until the title shows and, touched, the music is ready.
 async function measureStart(context) {
   const lines = [];
   const server = await serve(shippedServed);
@@ -166,6 +167,7 @@ async function measureStart(context) {
   await page.goto(context.srUrl);
   await waitForEngine(page);
   await reachScreen(page, 'playpage', 90000);
+  await firstTouch(page);
   await waitFor(page, 'the music to be ready', () => SrSound.state().defined > 0 &&
     !(SrSound.state().pendingRenders > 0));
   lines.push(`start, processor ${CPU}x: longest task from navigation to the title with the music ` +

@@ -211,16 +211,19 @@ test('the worker renders the takes: the music waits for its samples, unknown nam
   const renderedHere = [];
   globalThis.Module = { ccall: (name, type, types, args) => renderedHere.push([name, ...args]) };
   try {
+    FakeWorker.last = null;
     const sound = freshSound(context);
     assert.equal(sound.renderElsewhere('bgSound#0', 'bgSound', 0), true);
     assert.equal(sound.renderElsewhere('demo#0', 'demo', 0), true);
-    const worker = FakeWorker.last;
-    assert.equal(worker.url, 'sevenrooms-sound.js');
-    assert.deepEqual(worker.asked.map((r) => r.id), ['bgSound#0', 'demo#0']);
+    // The worker is fetched only on the first touch; what was asked before waits for it.
+    assert.equal(FakeWorker.last, null);
     assert.equal(sound.state().pendingRenders, 2);
 
     // Touched and asked to play before the samples are here: the music starts when they come.
     sound.unlock();
+    const worker = FakeWorker.last;
+    assert.equal(worker.url, 'sevenrooms-sound.js');
+    assert.deepEqual(worker.asked.map((r) => r.id), ['bgSound#0', 'demo#0']);
     sound.play('bgSound#0', true, 1.5);
     sound.play('demo#0', false, 0);
     assert.equal(context.sources.length, 0);

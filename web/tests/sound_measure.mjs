@@ -1,5 +1,5 @@
 // Measures the game's sounds on the web target and prints the figures: the time the
-// synthesizer takes in WebAssembly (in the sound worker) to render every sound after start-up, as this machine runs it
+// synthesizer takes in WebAssembly (in the sound worker) to render every sound after the first touch, as this machine runs it
 // and with the processor slowed four times (as on a modest phone), and the bytes of the
 // download. Fails only when the sounds are not rendered at all.
 //
@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {
-  check, defaultServed, shippedServed, state, waitFor, waitForEngine, withBrowser,
+  check, defaultServed, firstTouch, shippedServed, state, waitFor, waitForEngine, withBrowser,
 } from './browser.mjs';
 
 const served = path.resolve(process.argv[2] || defaultServed);
@@ -49,6 +49,7 @@ withBrowser('web sound', served, async (context, url) => {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     await page.goto(url);
     await waitForEngine(page);
+    await firstTouch(page);
     lines.push(`render${rate > 1 ? `, processor ${rate}x slower` : ''}: ${summary(await renderTimes(page))}`);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     await cdp.detach();

@@ -126,15 +126,22 @@ test('sizes sort the files by kind and leave the twins out', () => {
   assert.equal(sums.walkthrough.gzip, 3);  // a PNG is sent as it is
 });
 
-test('the art pack holds every picture of its index and refuses an index of other pictures', async () => {
+test('the art packs hold every picture of the index, those up to the first room in the first, and refuse an index of other pictures', async () => {
   const { pack } = await import('../tools/art-pack.mjs');
   const { root } = scratch();
   const art = path.join(root, 'art');
-  fs.mkdirSync(path.join(art, 'items'), { recursive: true });
-  fs.writeFileSync(path.join(art, 'items', 'key.svg'), '<svg viewBox="0 0 1 1"/>');
+  for (const dir of ['items', 'rooms/1', 'rooms/12', 'clues']) fs.mkdirSync(path.join(art, dir), { recursive: true });
+  const svg = '<svg viewBox="0 0 1 1"/>';
+  for (const f of ['items/key.svg', 'rooms/1/desk.svg', 'rooms/12/desk.svg', 'clues/note.svg']) {
+    fs.writeFileSync(path.join(art, f), svg);
+  }
   fs.writeFileSync(path.join(art, 'notes.txt'), 'not art');
-  const index = { 'items/key.svg': [0, 0, 1000, 1000] };
-  assert.deepEqual(pack(art, index), { index, files: { 'items/key.svg': '<svg viewBox="0 0 1 1"/>' } });
-  assert.throws(() => pack(art, { ...index, 'items/gone.svg': [0, 0, 1000, 1000] }), /different pictures/);
-  assert.throws(() => pack(art, {}), /different pictures/);
+  const box = [0, 0, 1000, 1000];
+  const index = { 'items/key.svg': box, 'rooms/1/desk.svg': box, 'rooms/12/desk.svg': box, 'clues/note.svg': box };
+  assert.deepEqual(pack(art, index), {
+    first: { index, files: { 'items/key.svg': svg, 'rooms/1/desk.svg': svg } },
+    rest: { files: { 'clues/note.svg': svg, 'rooms/12/desk.svg': svg } },
+  });
+  assert.throws(() => pack(art, { ...index, 'items/gone.svg': box }), /different pictures/);
+  assert.throws(() => pack(art, { 'rooms/1/desk.svg': box }), /different pictures/);
 });
