@@ -1,9 +1,9 @@
-// A hint tag in a room-1 zoom view hangs by the place it names and is part of that place's
+// A hint tag in a zoom view of any room hangs by the place it names and is part of that place's
 // touch area: a finger on the tag reaches the use spot the tag pictures the item of, never the
 // close-up's backdrop, so the tag is no control that does nothing. The whole game is played by
-// the walkthrough and every tag on screen is touched, at its middle and near its corners, in
-// each state the walkthrough leaves it. (A dial lock's telltale and its waiting tags picture
-// things done elsewhere; they are not checked here.)
+// the walkthrough and every tag on screen is touched, at its middle and near the corners of its
+// body, in each state the walkthrough leaves it. (A dial lock's telltale and its waiting tags
+// picture things done elsewhere; they are not checked here.)
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,7 +25,7 @@ bool shown(const View& v) {
 
 struct TagCheck {
   const Stage& stage;
-  std::set<std::string> checked;  // "symbol frame N" of the zoom contents whose tags were touched
+  std::set<std::string> checked;  // "symbol frame N tag" of the zoom contents' tags touched
   std::set<std::string> missed;   // "symbol frame N tag (x, y)" where the finger missed the place
 
   void tagsIn(const View& content) {
@@ -36,10 +36,10 @@ struct TagCheck {
       if (!tag.name().starts_with("hint") || !shown(tag)) continue;
       const std::string where =
           content.symbol().name + " frame " + std::to_string(content.currentFrame());
-      checked.insert(where);
+      checked.insert(where + " " + tag.name());
       // The tag's body, around its centre (the picture's string rises above it).
       for (auto [dx, dy] :
-           {std::pair{0.0, 0.0}, {-18.0, -30.0}, {18.0, -30.0}, {-18.0, 36.0}, {18.0, 36.0}}) {
+           {std::pair{0.0, 0.0}, {-30.0, -52.0}, {30.0, -52.0}, {-30.0, 60.0}, {30.0, 60.0}}) {
         double x = dx, y = dy;
         tag.localToGlobal(x, y);
         const View* hit = stage.hitTest(x, y);
@@ -54,7 +54,7 @@ struct TagCheck {
   }
   void openContents(const View& v) {
     if (!v.visible) return;
-    if (v.name() == "zoom" && v.symbol().name.starts_with("room1.")) {
+    if (v.name() == "zoom") {
       tagsIn(v);
       return;
     }
@@ -62,14 +62,18 @@ struct TagCheck {
   }
 };
 
-TEST(HintTags, ATapOnARoom1TagIsATapOnThePlaceItHangsBy) {
+TEST(HintTags, ATapOnATagIsATapOnThePlaceItHangsBy) {
   Runner runner(Options{.servicesOffered = true});
   TagCheck check{runner.stage()};
   playWalkthrough(runner, [&](int) {
     if (const View* root = runner.stage().root()) check.openContents(*root);
   });
-  // The candelabra, the clock's three stages, the cabinet and the penny machine.
-  EXPECT_GE(check.checked.size(), 6U);
+  // Every tag of the house: the parlour's 6, the kitchen's 2, the hall's 3, the study's 3, the
+  // playroom's 2, the workshop's 4 and the attic's 6.
+  std::set<std::string> rooms;
+  for (const std::string& tag : check.checked) rooms.insert(tag.substr(0, tag.find('.')));
+  EXPECT_EQ(rooms.size(), 7U);
+  EXPECT_GE(check.checked.size(), 26U);
   for (const std::string& miss : check.missed) ADD_FAILURE() << miss;
 }
 
