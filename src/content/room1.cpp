@@ -13,7 +13,7 @@ constexpr double kTargetX = 440, kTargetY = 250;  // the use spot and what it le
 // Each hint tag hangs beside the part it names, inside that part's touch area (the target's
 // `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
 constexpr double kCandleTagX = 572, kCandleTagY = 292;
-constexpr double kCabinetTagX = 522, kCabinetTagY = 282;
+constexpr double kCabinetTagX = 500, kCabinetTagY = 300;
 constexpr double kSlotTagX = 556, kSlotTagY = 262;
 constexpr double kClockTagX = 530;
 constexpr double kClueX = 200, kClueY = 190;

@@ -9,7 +9,10 @@ namespace {
 
 // Where the parts of a zoom view stand (stage coordinates).
 constexpr double kTargetX = 440, kTargetY = 250;  // the use spot and what it leaves behind
-constexpr double kHintX = 690, kHintY = 110;
+// Each hint tag hangs beside the part it names, inside that part's touch area (the target's
+// `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
+constexpr double kFireboxTagX = 478, kFireboxTagY = 178;
+constexpr double kOvenTagX = 340, kOvenTagY = 300;
 // Clue spots: clear of the notice on entering, and of a dial lock's hint and dials.
 constexpr double kClueX = 200, kClueY = 360;
 
@@ -44,8 +47,8 @@ constexpr PlacementData kTwoStagesChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 366, .y = 151},
     {.name = "d2", .from = 1, .to = 43, .x = 366, .y = 151, .keyframes = kTwoStagesMotion},
     {.name = "mc2", .from = 44, .to = 44, .x = 458, .y = 298},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
-    {.name = "hint2", .from = 44, .to = 44, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kFireboxTagX, .y = kFireboxTagY},
+    {.name = "hint2", .from = 44, .to = 44, .x = kOvenTagX, .y = kOvenTagY},
     clueSpotAt(kBreadCard, 1, 65, kClueX, kClueY),
     {.name = "pt2", .from = 65, .to = 65, .x = 458, .y = 298}};
 constexpr Block kTwoStagesBlocks[] = {

@@ -7,6 +7,12 @@ namespace sr::content {
 
 namespace {
 
+// Each hint tag hangs beside the part it names, inside that part's touch area (the target's
+// `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
+constexpr double kStandTagX = 346, kStandTagY = 236;
+constexpr double kDrawerTagX = 440, kDrawerTagY = 352;
+constexpr double kDoorTagX = 490, kDoorTagY = 352;
+
 // Hotspot 1: item 18 used on `mc1`; item 19 is left behind.
 constexpr Keyframe kUseItem18Motion[] = {{2, {.x = 440, .y = 250}},
                                          {12, {.x = 440, .y = 330}},
@@ -15,7 +21,7 @@ constexpr Keyframe kUseItem18Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem18Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 30, .x = 440, .y = 250, .keyframes = kUseItem18Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kStandTagX, .y = kStandTagY},
     clueSpotAt(kUmbrellaStandLabel, 1, 31, 660, 390),
     {.name = "pt1", .from = 31, .to = 31, .x = 440, .y = 250}};
 constexpr Block kUseItem18Blocks[] = {
@@ -45,7 +51,7 @@ constexpr Keyframe kUseItem21Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem21Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 40, .x = 440, .y = 250, .keyframes = kUseItem21Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kDrawerTagX, .y = kDrawerTagY},
     {.name = "pt1", .from = 41, .to = 41, .x = 440, .y = 250}};
 constexpr Block kUseItem21Blocks[] = {UseSpot{.child = "mc1",
                                               .item = kOilCan,
@@ -71,7 +77,7 @@ constexpr Keyframe kExitDoorMotion[] = {{2, {.x = 486, .y = 263}},
 constexpr PlacementData kExitDoorChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 486, .y = 263},
     {.name = "d2", .from = 1, .to = 31, .x = 486, .y = 263, .keyframes = kExitDoorMotion},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kDoorTagX, .y = kDoorTagY},
     clueSpotAt(kDoorCard, 1, 32, 660, 390)};
 constexpr Block kExitDoorBlocks[] = {
     UseSpot{.child = "mc1", .item = kFrontDoorKey, .effect = {.retire = 5}, .done = 32},
@@ -83,11 +89,12 @@ constexpr ZoomData kExitDoor{
 
 // The room picture, the front hall: each twin draws its place under its hotspot (the umbrella
 // stand's reaches out so that the tin it gives lies at its foot); item 12 lies on the radiator,
-// item 4 on the doormat.
+// item 4 on the doormat. The hall table glints once the oil can is found: until then its close-up
+// only shows, by its tag, what it waits for.
 constexpr HotspotData kHotspots[] = {
     {.number = 1, .area = {232, 188, 64, 164}, .zoom = &kUseItem18},
     {.number = 2, .area = {404, 114, 70, 122}, .zoom = &kDialLockWith55},
-    {.number = 3, .area = {296, 222, 108, 126}, .zoom = &kUseItem21},
+    {.number = 3, .area = {296, 222, 108, 126}, .zoom = &kUseItem21, .glintsOnce = {obj(kOilCan)}},
     {.number = 4, .area = {682, 150, 56, 198}, .zoom = &kPiece2},
     {.number = 5, .area = {540, 56, 140, 292}, .zoom = &kExitDoor}};
 constexpr Twin kTwins[] = {{.name = "t1",

@@ -7,12 +7,18 @@ namespace sr::content {
 
 namespace {
 
+// Each hint tag hangs beside the part it names, inside that part's touch area (the target's
+// `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
+constexpr double kLampTagX = 545, kLampTagY = 245;
+constexpr double kDiscTagX = 598, kDiscTagY = 178;
+constexpr double kHoleTagX = 558, kHoleTagY = 250;
+
 // Hotspot 1: the second place of the shared item 6; nothing is left behind. The hotspot stays
 // until the dial lock of room 1 retires it.
 constexpr PlacementData kUseItem6Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 50, .x = 440, .y = 250},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kLampTagX, .y = kLampTagY},
     clueSpotAt(kPondPainting, 1, 51, 660, 390)};
 constexpr Block kUseItem6Blocks[] = {UseSpot{.child = "mc1",
                                              .item = kMatchbox,
@@ -40,7 +46,7 @@ constexpr PlacementData kPieceHolderChildren[] = {
     {.name = "s8", .from = 1, .to = 15, .x = 473, .y = 190},
     {.name = "s9", .from = 1, .to = 15, .x = 407, .y = 190},
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 171},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kDiscTagX, .y = kDiscTagY},
     clueSpotAt(kEmblemNote, 1, 15, 660, 390),
     {.name = "pt1", .from = 15, .to = 15, .x = 440, .y = 334}};
 constexpr Block kPieceHolderBlocks[] = {
@@ -59,7 +65,7 @@ constexpr ZoomData kItem24{.children = kItem24Children, .blocks = kItem24Blocks}
 constexpr PlacementData kUseItem25Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 38, .x = 440, .y = 250},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kHoleTagX, .y = kHoleTagY},
     clueSpotAt(kMouseHoleScrap, 1, 39, 660, 390),
     {.name = "pt1", .from = 39, .to = 39, .x = 440, .y = 250}};
 constexpr Block kUseItem25Blocks[] = {

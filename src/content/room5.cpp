@@ -8,6 +8,11 @@ namespace sr::content {
 
 namespace {
 
+// Each hint tag hangs beside the part it names, inside that part's touch area (the target's
+// `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
+constexpr double kMonkeyTagX = 546, kMonkeyTagY = 272;
+constexpr double kMusicBoxTagX = 490, kMusicBoxTagY = 150;
+
 // The music box's crank socket, where the crank goes in and is turned (stage coordinates).
 constexpr double kCrankX = 488, kCrankY = 277;
 
@@ -24,7 +29,7 @@ constexpr Keyframe kUseItem7Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem7Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 22, .x = 440, .y = 250, .keyframes = kUseItem7Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kMonkeyTagX, .y = kMonkeyTagY},
     clueSpotAt(kMonkeysPaper, 1, 23, 200, 400),
     {.name = "pt1", .from = 23, .to = 23, .x = 440, .y = 250}};
 constexpr Block kUseItem7Blocks[] = {UseSpot{.child = "mc1",
@@ -58,7 +63,7 @@ constexpr PlacementData kTapSequenceChildren[] = {
     {.name = "mc3", .from = 72, .to = 72, .x = kCrankX, .y = kCrankY},
     {.name = "mc4", .from = 105, .to = 105, .x = kCrankX, .y = kCrankY},
     {.name = "mc5", .from = 142, .to = 142, .x = kCrankX, .y = kCrankY},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kMusicBoxTagX, .y = kMusicBoxTagY},
     clueSpotAt(kSongSheet, 1, 176, 200, 400)};
 constexpr Block kTapSequenceBlocks[] = {
     UseSpot{.child = "mc1", .item = kMusicBoxCrank, .release = 34, .done = "a2"},

@@ -8,6 +8,13 @@ namespace sr::content {
 
 namespace {
 
+// Each hint tag hangs beside the part it names, inside that part's touch area (the target's
+// `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
+constexpr double kDrawerTagX = 616, kDrawerTagY = 250;
+constexpr double kLanternTagX = 322, kLanternTagY = 232;
+constexpr double kChestTagX = 652, kChestTagY = 262;
+constexpr double kHingeTagX = 300, kHingeTagY = 226;
+
 // Hotspot 1: item 31 placed on `mc1` frees input after the fade and shows the shut lid
 // (frame 2); opening the lid plays into item 32.
 constexpr Keyframe kUseItem31ThenLidMotion[] = {{3, {.x = 440, .y = 250}},
@@ -16,7 +23,7 @@ constexpr PlacementData kUseItem31ThenLidChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 17, .x = 440, .y = 250, .keyframes = kUseItem31ThenLidMotion},
     {.name = "mc2", .from = 2, .to = 2, .x = 440, .y = 250},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kDrawerTagX, .y = kDrawerTagY},
     clueSpotAt(kChalkSketch, 1, 17, 200, 400),
     {.name = "pt1",
      .from = 17,
@@ -49,7 +56,7 @@ constexpr Keyframe kUseItem59Motion[] = {{2, {.x = 469, .y = 283}}, {14, {.x = 4
 constexpr PlacementData kUseItem59Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 409, .y = 283},
     {.name = "d2", .from = 1, .to = 89, .x = 409, .y = 283, .keyframes = kUseItem59Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kLanternTagX, .y = kLanternTagY},
     clueSpotAt(kGlassSlide, 1, 90, 200, 400)};
 constexpr Block kUseItem59Blocks[] = {
     UseSpot{.child = "mc1", .item = kWorkingTorch, .release = 89, .result = 90, .done = 90}};
@@ -62,7 +69,7 @@ constexpr Keyframe kUseItem34Motion[] = {{2, {.x = 440, .y = 250}},
 constexpr PlacementData kUseItem34Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 440, .y = 250},
     {.name = "d2", .from = 1, .to = 7, .x = 440, .y = 250, .keyframes = kUseItem34Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kChestTagX, .y = kChestTagY},
     {.name = "pt1", .from = 8, .to = 8, .x = 440, .y = 250}};
 constexpr Block kUseItem34Blocks[] = {
     UseSpot{.child = "mc1", .item = kCrowbar, .release = 7, .result = 8, .done = 8},
@@ -77,7 +84,7 @@ constexpr PlacementData kUseItem21ThenDoorChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 365, .y = 256},
     {.name = "d2", .from = 1, .to = 10, .x = 365, .y = 256},
     {.name = "mc2", .from = 11, .to = 11, .x = 498, .y = 250},
-    {.name = "hint", .from = 1, .to = 1, .x = 660, .y = 100},
+    {.name = "hint", .from = 1, .to = 1, .x = kHingeTagX, .y = kHingeTagY},
     {.name = "pt1", .from = 19, .to = 19, .x = 440, .y = 250}};
 constexpr Block kUseItem21ThenDoorBlocks[] = {
     UseSpot{.child = "mc1",
@@ -110,12 +117,17 @@ constexpr ZoomData kSeenWall{.children = kSeenWallChildren, .blocks = kSeenWallB
 }  // namespace
 
 // The room picture, the workshop: each twin draws its place under its hotspot (the lantern's
-// reaches up the wall its light falls on); item 18 lies on the floor, item 49 on the stool.
+// reaches up the wall its light falls on); item 18 lies on the floor, item 49 on the stool. The
+// tea chest glints once the crowbar is found, the iron cupboard once the oil can is: until then
+// their close-ups only show, by their tags, what they wait for.
 constexpr HotspotData kHotspots[] = {
     {.number = 1, .area = {366, 262, 108, 56}, .zoom = &kUseItem31ThenLid},
     {.number = 2, .area = {180, 170, 96, 178}, .zoom = &kUseItem59},
-    {.number = 3, .area = {196, 380, 116, 72}, .zoom = &kUseItem34},
-    {.number = 4, .area = {596, 86, 128, 262}, .zoom = &kUseItem21ThenDoor},
+    {.number = 3, .area = {196, 380, 116, 72}, .zoom = &kUseItem34, .glintsOnce = {obj(kCrowbar)}},
+    {.number = 4,
+     .area = {596, 86, 128, 262},
+     .zoom = &kUseItem21ThenDoor,
+     .glintsOnce = {obj(kOilCan)}},
     {.number = 5, .area = {306, 60, 228, 126}, .zoom = &kSeenWall}};
 constexpr Twin kTwins[] = {{.name = "t1",
                             .form = TwinForm::DoneWithItem,

@@ -8,9 +8,16 @@ namespace sr::content {
 
 namespace {
 
-// Where the parts of a zoom view stand: the place worked on, the hint, the clue spot.
+// Where the parts of a zoom view stand: the place worked on, the clue spot.
 constexpr double kCx = 440, kCy = 250;
-constexpr double kHintX = 660, kHintY = 100;
+// Each hint tag hangs beside the part it names, inside that part's touch area (the target's
+// `hit` in its picture covers the tag too), so a tap on the tag is a tap on the place.
+constexpr double kSatchelTagX = 312, kSatchelTagY = 255;
+constexpr double kTrunkTagX = 662, kTrunkTagY = 262;
+constexpr double kGrilleTagX = 330, kGrilleTagY = 262;
+constexpr double kPadlockTagX = 540, kPadlockTagY = 132;
+constexpr double kRopeTagX = 330, kRopeTagY = 140;
+constexpr double kJackdawTagX = 255, kJackdawTagY = 240;
 constexpr double kClueX = 220, kClueY = 120;
 constexpr double kSkylightX = 309, kSkylightY = 100;
 
@@ -29,7 +36,7 @@ constexpr Keyframe kUseItem37Motion[] = {{2, {.x = kCx, .y = kCy}},
 constexpr PlacementData kUseItem37Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 45, .x = kCx, .y = kCy, .keyframes = kUseItem37Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kSatchelTagX, .y = kSatchelTagY},
     {.name = "pt1", .from = 46, .to = 46, .x = kCx, .y = kCy},
     clueSpan(kRafterNote, 1, 45),
     clueSpan(kRafterNote, 46, 46)};
@@ -53,7 +60,7 @@ constexpr Keyframe kUseItem21Motion[] = {{2, {.x = kCx, .y = kCy}},
 constexpr PlacementData kUseItem21Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 20, .x = kCx, .y = kCy, .keyframes = kUseItem21Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kTrunkTagX, .y = kTrunkTagY},
     {.name = "pt2", .from = 21, .to = 21, .x = kCx, .y = kCy},
     clueSpan(kTrunkLabel, 1, 20),
     clueSpan(kTrunkLabel, 21, 21)};
@@ -77,7 +84,7 @@ constexpr Keyframe kUseItem14Motion[] = {
 constexpr PlacementData kUseItem14Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 14, .x = kCx, .y = kCy, .keyframes = kUseItem14Motion},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kGrilleTagX, .y = kGrilleTagY},
     {.name = "pt1", .from = 15, .to = 15, .x = kCx, .y = kCy},
     clueSpan(kSootNote, 1, 14),
     clueSpan(kSootNote, 15, 15)};
@@ -99,8 +106,8 @@ constexpr PlacementData kTwoStagesChildren[] = {
     {.name = "d2", .from = 1, .to = 15, .x = kCx, .y = kCy},
     {.name = "mc2", .from = 16, .to = 16, .x = kCx, .y = kCy},
     {.name = "d1", .from = 16, .to = 32, .x = kCx, .y = kCy},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
-    {.name = "hint2", .from = 16, .to = 16, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kPadlockTagX, .y = kPadlockTagY},
+    {.name = "hint2", .from = 16, .to = 16, .x = kRopeTagX, .y = kRopeTagY},
     {.name = "pt1", .from = 33, .to = 33, .x = kCx, .y = kCy},
     clueSpan(kCrateLabel, 1, 15),
     clueSpan(kCrateLabel, 16, 32),
@@ -125,7 +132,7 @@ constexpr ZoomData kTwoStages{.frames = 33,
 constexpr PlacementData kUseItem13Children[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy},
     {.name = "d2", .from = 1, .to = 1, .x = kCx, .y = kCy},
-    {.name = "hint", .from = 1, .to = 1, .x = kHintX, .y = kHintY},
+    {.name = "hint", .from = 1, .to = 1, .x = kJackdawTagX, .y = kJackdawTagY},
     {.name = "pt1", .from = 2, .to = 2, .x = kCx, .y = kCy}};
 constexpr Block kUseItem13Blocks[] = {
     UseSpot{.child = "mc1", .item = kFreshLoaf, .form = UseForm::Instant, .done = 2},
@@ -151,14 +158,18 @@ constexpr ZoomData kSpotForItem36{
 
 // The room picture, the attic: each twin draws its place under its hotspot; hotspots 1 and 6
 // draw the satchel on its rafter and the jackdaw on its nest themselves, for they go with what
-// lies there. The spot in the ceiling is the skylight, and hotspot 6 lies in its opening.
+// lies there. The spot in the ceiling is the skylight, and hotspot 6 lies in its opening; the
+// jackdaw glints once the loaf is baked, until then its close-up only shows its tag.
 constexpr HotspotData kHotspots[] = {
     {.number = 1, .area = {560, 64, 84, 110}, .zoom = &kUseItem37},
     {.number = 2, .area = {376, 258, 132, 92}, .zoom = &kDialLock},
     {.number = 3, .area = {176, 266, 132, 86}, .zoom = &kUseItem21},
     {.number = 4, .area = {652, 108, 76, 84}, .zoom = &kUseItem14},
     {.number = 5, .area = {526, 262, 118, 90}, .zoom = &kTwoStages},
-    {.number = 6, .area = {250, 58, 118, 66}, .zoom = &kUseItem13}};
+    {.number = 6,
+     .area = {250, 58, 118, 66},
+     .zoom = &kUseItem13,
+     .glintsOnce = {obj(kFreshLoaf)}}};
 constexpr Twin kTwins[] = {{.name = "t2",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {puzzle(8)},
