@@ -80,6 +80,44 @@ TEST_F(DialLockTest, TheRoomsBackButtonIsOffDuringTheCloseUp) {
   EXPECT_EQ(zoomView(6).currentFrame(), 1);
 }
 
+// The shut lock draws the faces the close-up left, small in its plate's windows; a finger
+// there opens the close-up again (the dials are only its picture then), where each dial still
+// steps once a tap.
+TEST_F(DialLockTest, TheShutLockShowsTheFacesLastSet) {
+  openCloseUp();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(tapOn(dial(2)));
+  ASSERT_TRUE(tapOn(part(6, "Down_btn")));
+  ASSERT_EQ(lock().currentFrame(), 1);
+  EXPECT_EQ(dial(1).currentFrame(), 1);
+  EXPECT_EQ(dial(2).currentFrame(), 4);
+  const ShutWheels& shut = lockParams(1)->shut;
+  EXPECT_DOUBLE_EQ(dial(2).x, shut.x + shut.gap);
+  EXPECT_DOUBLE_EQ(dial(2).scaleX, shut.scale);
+  EXPECT_FALSE(dial(2).mouseEnabled);
+  ASSERT_TRUE(tapOn(part(6, "mc1")));
+  ASSERT_EQ(lock().currentFrame(), 2);
+  EXPECT_EQ(dial(2).currentFrame(), 4);
+  EXPECT_DOUBLE_EQ(dial(2).scaleX, 1);
+  ASSERT_TRUE(tapOn(dial(2)));
+  EXPECT_EQ(dial(2).currentFrame(), 5);
+}
+
+// Each lock's dials fit the windows of its plate, side by side.
+TEST(DialLockTable, TheShutLocksDialsFitInsideTheirPlate) {
+  constexpr double kPlateHalfWidth = 75, kCx = 445, kDialHalfWidth = 27;
+  for (const LockParams& p : allLocks()) {
+    SCOPED_TRACE("lock " + std::to_string(p.lock));
+    const ShutWheels& s = p.shut;
+    const double last = s.x + s.gap * static_cast<double>(p.answers.size() - 1);
+    EXPECT_GT(s.scale, 0);
+    EXPECT_NEAR((s.x + last) / 2, kCx, 0.1) << "the row is centred on the plate";
+    EXPECT_GE(s.x - kDialHalfWidth * s.scale, kCx - kPlateHalfWidth);
+    if (p.answers.size() > 1) {
+      EXPECT_LE(2 * kDialHalfWidth * s.scale, s.gap);
+    }
+  }
+}
+
 TEST_F(DialLockTest, RightAnswersWithoutThePreconditionOpenOnlyOnALaterTap) {
   openCloseUp();
   EXPECT_FALSE(part(6, "hint").visible);
