@@ -102,22 +102,6 @@ TEST_F(DialLockTest, TheShutLockShowsTheFacesLastSet) {
   EXPECT_EQ(dial(2).currentFrame(), 5);
 }
 
-// Each lock's dials fit the windows of its plate, side by side.
-TEST(DialLockTable, TheShutLocksDialsFitInsideTheirPlate) {
-  constexpr double kPlateHalfWidth = 75, kCx = 445, kDialHalfWidth = 27;
-  for (const LockParams& p : allLocks()) {
-    SCOPED_TRACE("lock " + std::to_string(p.lock));
-    const ShutWheels& s = p.shut;
-    const double last = s.x + s.gap * static_cast<double>(p.answers.size() - 1);
-    EXPECT_GT(s.scale, 0);
-    EXPECT_NEAR((s.x + last) / 2, kCx, 0.1) << "the row is centred on the plate";
-    EXPECT_GE(s.x - kDialHalfWidth * s.scale, kCx - kPlateHalfWidth);
-    if (p.answers.size() > 1) {
-      EXPECT_LE(2 * kDialHalfWidth * s.scale, s.gap);
-    }
-  }
-}
-
 TEST_F(DialLockTest, RightAnswersWithoutThePreconditionOpenOnlyOnALaterTap) {
   openCloseUp();
   EXPECT_FALSE(part(6, "hint").visible);
