@@ -80,9 +80,12 @@ constexpr ZoomData kUseItem34{
 // Hotspot 4: the shared item 21 (its other places are hotspot 3 of room 3 and hotspot 3 of
 // room 7), then a door that opens onto item 36.
 constexpr LabelData kUseItem21ThenDoorLabels[] = {{"a2", 11}, {"a3", 12}};
+// The can oils the top hinge, then the bottom one; each shines and drips once oiled.
+constexpr Keyframe kOilCanMotion[] = {
+    {2, {.x = 365, .y = 256}}, {5, {.x = 365, .y = 256}}, {6, {.x = 365, .y = 506}}};
 constexpr PlacementData kUseItem21ThenDoorChildren[] = {
     {.name = "mc1", .from = 1, .to = 1, .x = 365, .y = 256},
-    {.name = "d2", .from = 1, .to = 10, .x = 365, .y = 256},
+    {.name = "d2", .from = 1, .to = 10, .x = 365, .y = 256, .keyframes = kOilCanMotion},
     {.name = "mc2", .from = 11, .to = 11, .x = 498, .y = 250},
     {.name = "hint", .from = 1, .to = 1, .x = kHingeTagX, .y = kHingeTagY},
     {.name = "pt1", .from = 19, .to = 19, .x = 440, .y = 250}};

@@ -22,12 +22,14 @@ const std::vector<LockParams> kLocks = {
      .preconditions = {open(2), hit(kMatchbox)},
      .retires = {{4, 1}, {1, 1}},
      .reward = PiecePickup{.child = "pt2", .place = 1, .retires = 6},
-     .rewardY = 305},  // in the bureau's open flap, as the room has it
+     .rewardY = 305,  // in the bureau's open flap, as the room has it
+     .shut = {.x = 391.67, .gap = 21.33, .scale = 0.34}},
     {.lock = 2,
      .answers = {2, 4, 3, 5},
      .preconditions = {hit(kDiaryKey)},
      .removes = {kDiary},
-     .reward = PickupSpot{.child = "pt1", .item = kTinMouse, .retires = 4}},
+     .reward = PickupSpot{.child = "pt1", .item = kTinMouse, .retires = 4},
+     .shut = {.x = 409, .gap = 24, .scale = 0.36}},
     {.lock = 3,
      .answers = {4, 6, 3, 5},
      .preconditions = {open(21), open(9)},
@@ -36,13 +38,15 @@ const std::vector<LockParams> kLocks = {
      .reward = PickupSpot{.child = "pt1",
                           .item = kCrankArm,
                           .retires = 2,
-                          .retireIf = {obj(kWoodenWalnut), obj(kCrankArm)}}},
+                          .retireIf = {obj(kWoodenWalnut), obj(kCrankArm)}},
+     .shut = {.x = 409, .gap = 24, .scale = 0.36}},
     {.lock = 4,
      .answers = {3, 6, 2, 4, 5},
      .preconditions = {open(26)},
      .retires = {{5, 3}},
      .removes = {kMusicBoxCrank},
-     .reward = PickupSpot{.child = "pt1", .item = kOldPenny, .retires = 2}},
+     .reward = PickupSpot{.child = "pt1", .item = kOldPenny, .retires = 2},
+     .shut = {.x = 397, .gap = 24, .scale = 0.36}},
     {.lock = 6,
      .answers = {1, 8, 1, 7, 1, 9, 1, 5, 1},
      .preconditions = {hit(kBattery)},
@@ -51,12 +55,14 @@ const std::vector<LockParams> kLocks = {
      .tagX = 548,
      .tagY = 382,
      .rewardX = 445,
-     .rewardY = 361},  // in the doll's house's open front door
+     .rewardY = 361,  // in the doll's house's open front door
+     .shut = {.x = 388.11, .gap = 14.22, .scale = 0.2}},
     {.lock = 8,
      .answers = {4},
      .preconditions = {open(24)},
      .removes = {kSpyglass},
-     .reward = PickupSpot{.child = "pt1", .item = kFrontDoorKey, .retires = 2}},
+     .reward = PickupSpot{.child = "pt1", .item = kFrontDoorKey, .retires = 2},
+     .shut = {.x = 445, .gap = 0, .scale = 0.63}},
 };
 
 // The close-up's run-time data: the answers and the dial tapped last.
@@ -131,10 +137,20 @@ void FunCall(View& dial, const LockParams& p, Context& ctx) {
   DiscountFunDone(content, p, ctx);
 }
 
-// The dials wait for taps.
+// The dials wait for taps (once each: they outlive a return to the shut lock).
 void DiscountFun(View& content, const LockParams& p, Context& ctx) {
   forEachDial(content, p, [&p, &ctx](View& d) {
+    d.mouseEnabled = true;
+    d.off(TouchKind::Tap);
     d.on(TouchKind::Tap, [&p, &ctx](View& tapped) { FunCall(tapped, p, ctx); });
+  });
+}
+
+// On the shut lock the dials are only its picture: the lock's `mc1` takes the finger.
+void stillDials(View& content, const LockParams& p) {
+  forEachDial(content, p, [](View& d) {
+    d.off(TouchKind::Tap);
+    d.mouseEnabled = false;
   });
 }
 
@@ -155,12 +171,17 @@ void placeChildren(Plan& plan, const LockParams& p) {
   constexpr double kCx = 445, kCy = 240, kDialGap = 62;
   double first = kCx - kDialGap * static_cast<double>(p.answers.size() - 1) / 2;
   plan.place({.name = "mc1", .from = 1, .to = 1, .x = kCx, .y = kCy});
+  // Each dial lives on frames 1 and 2, small on the shut lock's wheel and full size in the
+  // close-up, so the shut lock shows the faces last set.
   for (std::size_t i = 1; i <= p.answers.size(); ++i) {
+    const double step = static_cast<double>(i - 1);
+    const ShutWheels& s = p.shut;
     plan.place({.name = dialName(i),
-                .from = 2,
+                .from = 1,
                 .to = 2,
-                .x = first + kDialGap * static_cast<double>(i - 1),
-                .y = kCy});
+                .keyframes = {
+                    {1, {.x = s.x + s.gap * step, .y = kCy, .scaleX = s.scale, .scaleY = s.scale}},
+                    {2, {.x = first + kDialGap * step, .y = kCy}}}});
   }
   plan.place({.name = "Down_btn", .from = 2, .to = 2, .x = 700, .y = 80});
   plan.place({.name = "hint", .from = 2, .to = 2, .x = 200, .y = 80});
@@ -238,6 +259,7 @@ void planBlock(Plan& plan, const DialLock& b, Context& ctx) {
       content.gotoAndStop(kLockFrames);
       return;
     }
+    stillDials(content, p);
     if (View* v = content.expectChild("mc1"))
       v->on(TouchKind::Tap, [](View& mc1) { mc1_Fun(contentOf(mc1)); });
   });

@@ -20,6 +20,14 @@ struct RoomHotspot {
   int hotspot = 0;
 };
 
+// Where the shut lock's plate (`mc1`, frame 1) has its wheel windows, in stage units: the
+// first window's centre x (all stand at the plate's height), the step to the next and the
+// scale of a dial in them. The dials stay in the content while it lives and sit there small
+// when the close-up is left, so the shut lock shows the faces set.
+struct ShutWheels {
+  double x = 0, gap = 0, scale = 0;
+};
+
 struct LockParams {
   int lock = 0;  // `PuzzleArr` entry; the room table that places it says where it stands
   std::vector<int> answers;                 // the frame dial i must show: entry i - 1
@@ -33,6 +41,7 @@ struct LockParams {
   // Where the reward lies once the lock is open: where the place's picture holds it, and
   // where its room twin shows it too.
   double rewardX = 445, rewardY = 240;
+  ShutWheels shut;
 };
 
 // The close-up's tag of precondition i (from 1): it pictures that thing and shows while the

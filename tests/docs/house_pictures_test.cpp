@@ -2,6 +2,7 @@
 // named as the game binds it, and each file is a plain SVG with the view box of its kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -146,6 +147,73 @@ TEST(HousePictures, EveryPictureOfAShutLockShowsOneWheelPerDial) {
           << "lock " << l.lock << ": no art/rooms/" << at.room << "/" << seen.prefix << "*.svg";
     }
   }
+}
+
+// The centres of a picture's wheels (elements of class "wheel") across it, left to right, with
+// their half widths: rectangles and circles.
+std::vector<std::pair<double, double>> wheelWindows(const std::string& text) {
+  std::vector<std::pair<double, double>> out;
+  std::regex element(R"re(<(rect|circle) class="wheel"([^>]*)>)re");
+  auto number = [](const std::string& attrs, const std::string& name) {
+    std::smatch m;
+    const std::regex attr("\\b" + name + R"re(="(-?[\d.]+)")re");
+    return std::regex_search(attrs, m, attr) ? std::stod(m[1]) : 0.0;
+  };
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), element);
+       it != std::sregex_iterator(); ++it) {
+    const std::string attrs = (*it)[2];
+    if ((*it)[1] == "rect") {
+      const double half = number(attrs, "width") / 2;
+      out.emplace_back(number(attrs, "x") + half, half);
+    } else {
+      out.emplace_back(number(attrs, "cx"), number(attrs, "r"));
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Left for the shut lock, the close-up's dials sit small in the windows of the lock's plate
+// (placed at the stage centre, x 445), one in each, so the plate shows the faces set.
+TEST(HousePictures, TheShutLocksDialsSitInTheWindowsOfItsPlate) {
+  constexpr double kPlateX = 445;
+  for (const rooms::LockParams& l : rooms::allLocks()) {
+    const rooms::RoomHotspot at = rooms::lockPlace(l.lock);
+    const fs::path folder = fs::path(SR_REPO_DIR) / "art/rooms" / std::to_string(at.room);
+    const auto plate = filesStarting(folder, "m" + std::to_string(at.hotspot) + ".zoom.mc1-");
+    ASSERT_EQ(plate.size(), 1u) << "lock " << l.lock;
+    const auto windows = wheelWindows(slurp(plate.front()));
+    ASSERT_EQ(windows.size(), l.answers.size()) << "lock " << l.lock;
+    EXPECT_GT(l.shut.scale, 0) << "lock " << l.lock;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      const double dial = l.shut.x + l.shut.gap * static_cast<double>(i) - kPlateX;
+      const auto [centre, half] = windows[i];
+      EXPECT_NEAR(dial, centre, half / 2) << "lock " << l.lock << ", dial " << i + 1;
+    }
+  }
+}
+
+// The emblem's three wedges are one counted item, so any of them fills the next hollow: each
+// laid wedge must look like the others (a note that coloured each hiding place's wedge apart
+// sent players looking for the wrong piece).
+TEST(HousePictures, TheEmblemsLaidWedgesLookAlike) {
+  const fs::path folder = fs::path(SR_REPO_DIR) / "art/rooms/4";
+  std::vector<std::string> looks;
+  const std::regex fill(R"re(fill="(#[0-9a-f]{6})")re");
+  for (const std::string piece : {"s7", "s8", "s9"}) {
+    const auto files = filesStarting(folder, "m3.zoom." + piece + "-");
+    ASSERT_EQ(files.size(), 1u) << piece;
+    const std::string text = slurp(files.front());
+    std::string colours;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), fill);
+         it != std::sregex_iterator(); ++it) {
+      colours += (*it)[1].str() + " ";
+    }
+    looks.push_back(colours);
+  }
+  EXPECT_FALSE(looks[0].empty());
+  EXPECT_EQ(looks[1], looks[0]) << "the right wedge differs from the top one";
+  EXPECT_EQ(looks[2], looks[0]) << "the left wedge differs from the top one";
 }
 
 }  // namespace

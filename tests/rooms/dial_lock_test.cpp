@@ -80,6 +80,28 @@ TEST_F(DialLockTest, TheRoomsBackButtonIsOffDuringTheCloseUp) {
   EXPECT_EQ(zoomView(6).currentFrame(), 1);
 }
 
+// The shut lock draws the faces the close-up left, small in its plate's windows; a finger
+// there opens the close-up again (the dials are only its picture then), where each dial still
+// steps once a tap.
+TEST_F(DialLockTest, TheShutLockShowsTheFacesLastSet) {
+  openCloseUp();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(tapOn(dial(2)));
+  ASSERT_TRUE(tapOn(part(6, "Down_btn")));
+  ASSERT_EQ(lock().currentFrame(), 1);
+  EXPECT_EQ(dial(1).currentFrame(), 1);
+  EXPECT_EQ(dial(2).currentFrame(), 4);
+  const ShutWheels& shut = lockParams(1)->shut;
+  EXPECT_DOUBLE_EQ(dial(2).x, shut.x + shut.gap);
+  EXPECT_DOUBLE_EQ(dial(2).scaleX, shut.scale);
+  EXPECT_FALSE(dial(2).mouseEnabled);
+  ASSERT_TRUE(tapOn(part(6, "mc1")));
+  ASSERT_EQ(lock().currentFrame(), 2);
+  EXPECT_EQ(dial(2).currentFrame(), 4);
+  EXPECT_DOUBLE_EQ(dial(2).scaleX, 1);
+  ASSERT_TRUE(tapOn(dial(2)));
+  EXPECT_EQ(dial(2).currentFrame(), 5);
+}
+
 TEST_F(DialLockTest, RightAnswersWithoutThePreconditionOpenOnlyOnALaterTap) {
   openCloseUp();
   EXPECT_FALSE(part(6, "hint").visible);
