@@ -108,11 +108,11 @@ constexpr ZoomData kSeenWall{.children = kSeenWallChildren, .blocks = kSeenWallB
 // The room picture, the workshop: each twin draws its place under its hotspot (the lantern's
 // reaches up the wall its light falls on); item 18 lies on the floor, item 49 on the stool.
 constexpr HotspotData kHotspots[] = {
-    {.number = 1, .area = {366, 262, 108, 56}, .zoom = &kUseItem31ThenLid},
+    {.number = 1, .area = {366, 258, 108, 64}, .zoom = &kUseItem31ThenLid},
     {.number = 2, .area = {180, 170, 96, 178}, .zoom = &kUseItem59},
     {.number = 3, .area = {196, 380, 116, 72}, .zoom = &kUseItem34},
     {.number = 4, .area = {596, 86, 128, 262}, .zoom = &kUseItem21ThenDoor},
-    {.number = 5, .area = {306, 60, 228, 126}, .zoom = &kSeenWall}};
+    {.number = 5, .area = {306, 64, 228, 122}, .zoom = &kSeenWall}};
 constexpr Twin kTwins[] = {{.name = "t1",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {open(22)},

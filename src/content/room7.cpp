@@ -12,7 +12,7 @@ namespace {
 constexpr double kCx = 440, kCy = 250;
 constexpr double kHintX = 660, kHintY = 100;
 constexpr double kClueX = 220, kClueY = 120;
-constexpr double kSkylightX = 309, kSkylightY = 100;
+constexpr double kSkylightX = 309, kSkylightY = 110;
 
 // A span of the clue spot `name`, one placement per resting stage of its content: a content
 // that skips finished stages on creation thus reaches a spot created afresh on the frame it
@@ -158,7 +158,7 @@ constexpr HotspotData kHotspots[] = {
     {.number = 3, .area = {176, 266, 132, 86}, .zoom = &kUseItem21},
     {.number = 4, .area = {652, 108, 76, 84}, .zoom = &kUseItem14},
     {.number = 5, .area = {526, 262, 118, 90}, .zoom = &kTwoStages},
-    {.number = 6, .area = {250, 58, 118, 66}, .zoom = &kUseItem13}};
+    {.number = 6, .area = {250, 64, 118, 64}, .zoom = &kUseItem13}};
 constexpr Twin kTwins[] = {{.name = "t2",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {puzzle(8)},

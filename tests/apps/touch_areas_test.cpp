@@ -126,5 +126,130 @@ TEST(TouchAreas, EveryTargetOfAZoomViewOrCloseUpIsAFingersWidthOnAPhone) {
   }
 }
 
+// Every control of every screen, the shell's and the rooms' alike, on the same phone: each
+// touch box (on the stage) at least 44 CSS px in both directions, and no part of one under
+// another that takes the touch. A view whose touch covers the whole stage is a screen's
+// backdrop (it keeps a finger off what lies under it), not a control.
+struct Controls {
+  const Stage& stage;
+  double cssPerUnitX, cssPerUnitY;
+  std::map<std::string, std::string> tooSmall;  // "symbol frame N" -> its size and a line
+  std::map<std::string, std::string> covered;   // "symbol frame N" -> what takes it, a line
+  std::string where;
+
+  static bool answers(const View& v) {
+    return v.mouseEnabled && (v.hasHandler(TouchKind::Tap) || v.hasHandler(TouchKind::Press));
+  }
+  // Whether a touch at the stage point reaches `v`, and else what else there takes it.
+  const View* takerAt(double x, double y, const View& v, bool& reached) const {
+    reached = false;
+    const View* taker = nullptr;
+    for (const View* p = stage.hitTest(x, y); p; p = p->parent()) {
+      if (p == &v) reached = true;
+      if (!taker && answers(*p) && !isBackdrop(*p)) taker = p;
+    }
+    return taker;
+  }
+  bool isBackdrop(const View& v) const {
+    double x0, y0, x1, y1;
+    return box(v, x0, y0, x1, y1) && x0 <= 0 && y0 <= 0 && x1 >= Stage::kWidth &&
+           y1 >= Stage::kHeight;
+  }
+  // The stage box of a view's own touch shapes, cut to the stage.
+  static bool box(const View& v, double& x0, double& y0, double& x1, double& y1) {
+    double w, h;
+    if (!touchBox(v, w, h)) return false;
+    x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const HitShape& s : v.art()->hit(v)) {
+      for (auto [px, py] :
+           {std::pair{s.x, s.y}, {s.x + s.w, s.y}, {s.x, s.y + s.h}, {s.x + s.w, s.y + s.h}}) {
+        v.localToGlobal(px, py);
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+      }
+    }
+    x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0);
+    x1 = std::min(x1, double(Stage::kWidth)), y1 = std::min(y1, double(Stage::kHeight));
+    return x1 > x0 && y1 > y0;
+  }
+  std::string name(const View& v) const {
+    return v.name() + " (" + v.symbol().name + " frame " + std::to_string(v.currentFrame()) + ")";
+  }
+  void check(const View& v) {
+    double x0, y0, x1, y1;
+    if (!box(v, x0, y0, x1, y1) || isBackdrop(v)) return;
+    // Points over its own shapes, on the stage; a control wholly under a backdrop is hidden.
+    bool reachedAny = false;
+    const View* over = nullptr;
+    constexpr int kGrid = 9;
+    for (const HitShape& s : v.art()->hit(v)) {
+      for (int i = 0; i < kGrid; ++i) {
+        for (int j = 0; j < kGrid; ++j) {
+          double px = s.x + s.w * (i + 0.5) / kGrid, py = s.y + s.h * (j + 0.5) / kGrid;
+          if (!s.contains(px, py)) continue;
+          v.localToGlobal(px, py);
+          if (px < 0 || py < 0 || px >= Stage::kWidth || py >= Stage::kHeight) continue;
+          bool reached = false;
+          const View* taker = takerAt(px, py, v, reached);
+          reachedAny = reachedAny || reached;
+          if (!reached && taker && !over) over = taker;
+        }
+      }
+    }
+    if (!reachedAny) return;
+    const std::string target = name(v);
+    if (over) covered.emplace(target, "under " + name(*over) + " " + where);
+    const double cw = (x1 - x0) * cssPerUnitX, ch = (y1 - y0) * cssPerUnitY;
+    if (cw < kSmallestTouch || ch < kSmallestTouch) {
+      std::ostringstream size;
+      size << static_cast<int>(cw) << " x " << static_cast<int>(ch) << " CSS px " << where;
+      tooSmall.emplace(target, size.str());
+    }
+  }
+  void all(const View& v) {
+    if (!v.visible) return;
+    if (answers(v) && shown(v)) check(v);
+    if (!v.mouseChildren) return;
+    for (const auto& c : v.children()) all(*c);
+  }
+  void report() const {
+    for (const auto& [target, size] : tooSmall) ADD_FAILURE() << target << ": " << size;
+    for (const auto& [target, what] : covered) ADD_FAILURE() << target << ": " << what;
+  }
+};
+
+TEST(TouchAreas, EveryControlOfEveryScreenIsAFingersWidthAndUncoveredOnAPhone) {
+  const double banner = bannerHeight();
+  ASSERT_GT(banner, 0) << "no banner height in web/page.css";
+  const double sx = kPhoneWidth / Stage::kWidth, sy = (kPhoneHeight - banner) / Stage::kHeight;
+  {
+    Runner runner(Options{.servicesOffered = true});
+    Controls controls{runner.stage(), sx, sy};
+    playWalkthrough(runner, [&](int line) {
+      controls.where = "(walkthrough line " + std::to_string(line) + ")";
+      const View* root = runner.stage().root();
+      if (root && !runner.stage().inputLocked()) controls.all(*root);
+    });
+    controls.report();
+  }
+  // What the walkthrough does not open: the options menu, the hint's offer, the network's
+  // popup.
+  static const char* const kScreens[][2] = {
+      {"tap play_btn", "instructions"}, {"tap next_btn", "room 1"},     {"menu", "options menu"},
+      {"menuclose", "room 1"},          {"tap walk_btn", "hint offer"}, {"tap vidNo_Btn", "room 1"},
+      {"offline", "network popup"},
+  };
+  Runner runner(Options{.servicesOffered = true});
+  Controls controls{runner.stage(), sx, sy};
+  runner.perform("settle");
+  runner.perform("dismiss");
+  for (const auto& [command, screen] : kScreens) {
+    ASSERT_NO_THROW(runner.perform(command)) << command;
+    runner.perform("settle");
+    controls.where = std::string("(") + screen + ")";
+    controls.all(*runner.stage().root());
+  }
+  controls.report();
+}
+
 }  // namespace
 }  // namespace sr::play
