@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -48,18 +49,26 @@ bool shown(const View& v) {
 }
 
 // The stage box around a view's own touch shapes; none when it has no shape.
-bool touchBox(const View& v, double& w, double& h) {
-  if (!v.art() || !v.art()->hit) return false;
+struct Box {
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+};
+bool stageBox(const View& v, Box& b) {
+  if (!v.art() || !v.art()->hit) return false;
+  b = {};
   for (const HitShape& s : v.art()->hit(v)) {
     for (auto [px, py] :
          {std::pair{s.x, s.y}, {s.x + s.w, s.y}, {s.x, s.y + s.h}, {s.x + s.w, s.y + s.h}}) {
       v.localToGlobal(px, py);
-      x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+      b = {std::min(b.x0, px), std::min(b.y0, py), std::max(b.x1, px), std::max(b.y1, py)};
     }
   }
-  if (x1 < x0) return false;
-  w = x1 - x0, h = y1 - y0;
+  return b.x1 >= b.x0;
+}
+
+bool touchBox(const View& v, double& w, double& h) {
+  Box b;
+  if (!stageBox(v, b)) return false;
+  w = b.x1 - b.x0, h = b.y1 - b.y0;
   return true;
 }
 
@@ -135,6 +144,7 @@ struct Controls {
   double cssPerUnitX, cssPerUnitY;
   std::map<std::string, std::string> tooSmall;  // "symbol frame N" -> its size and a line
   std::map<std::string, std::string> covered;   // "symbol frame N" -> what takes it, a line
+  std::set<std::string> seen;                   // the names of the controls measured
   std::string where;
 
   static bool answers(const View& v) {
@@ -151,32 +161,22 @@ struct Controls {
     return taker;
   }
   bool isBackdrop(const View& v) const {
-    double x0, y0, x1, y1;
-    return box(v, x0, y0, x1, y1) && x0 <= 0 && y0 <= 0 && x1 >= Stage::kWidth &&
-           y1 >= Stage::kHeight;
+    Box b;
+    return box(v, b) && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= Stage::kWidth && b.y1 >= Stage::kHeight;
   }
   // The stage box of a view's own touch shapes, cut to the stage.
-  static bool box(const View& v, double& x0, double& y0, double& x1, double& y1) {
-    double w, h;
-    if (!touchBox(v, w, h)) return false;
-    x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const HitShape& s : v.art()->hit(v)) {
-      for (auto [px, py] :
-           {std::pair{s.x, s.y}, {s.x + s.w, s.y}, {s.x, s.y + s.h}, {s.x + s.w, s.y + s.h}}) {
-        v.localToGlobal(px, py);
-        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
-      }
-    }
-    x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0);
-    x1 = std::min(x1, double(Stage::kWidth)), y1 = std::min(y1, double(Stage::kHeight));
-    return x1 > x0 && y1 > y0;
+  static bool box(const View& v, Box& b) {
+    if (!stageBox(v, b)) return false;
+    b = {std::max(b.x0, 0.0), std::max(b.y0, 0.0), std::min(b.x1, double(Stage::kWidth)),
+         std::min(b.y1, double(Stage::kHeight))};
+    return b.x1 > b.x0 && b.y1 > b.y0;
   }
   std::string name(const View& v) const {
     return v.name() + " (" + v.symbol().name + " frame " + std::to_string(v.currentFrame()) + ")";
   }
   void check(const View& v) {
-    double x0, y0, x1, y1;
-    if (!box(v, x0, y0, x1, y1) || isBackdrop(v)) return;
+    Box b;
+    if (!box(v, b) || isBackdrop(v)) return;
     // Points over its own shapes, on the stage; a control wholly under a backdrop is hidden.
     bool reachedAny = false;
     const View* over = nullptr;
@@ -196,9 +196,10 @@ struct Controls {
       }
     }
     if (!reachedAny) return;
+    seen.insert(v.name());
     const std::string target = name(v);
     if (over) covered.emplace(target, "under " + name(*over) + " " + where);
-    const double cw = (x1 - x0) * cssPerUnitX, ch = (y1 - y0) * cssPerUnitY;
+    const double cw = (b.x1 - b.x0) * cssPerUnitX, ch = (b.y1 - b.y0) * cssPerUnitY;
     if (cw < kSmallestTouch || ch < kSmallestTouch) {
       std::ostringstream size;
       size << static_cast<int>(cw) << " x " << static_cast<int>(ch) << " CSS px " << where;
@@ -211,9 +212,11 @@ struct Controls {
     if (!v.mouseChildren) return;
     for (const auto& c : v.children()) all(*c);
   }
-  void report() const {
+  // `expected`: controls that must have been measured, so a walk that finds none fails.
+  void report(std::initializer_list<const char*> expected) const {
     for (const auto& [target, size] : tooSmall) ADD_FAILURE() << target << ": " << size;
     for (const auto& [target, what] : covered) ADD_FAILURE() << target << ": " << what;
+    for (const char* name : expected) EXPECT_TRUE(seen.contains(name)) << name << " never measured";
   }
 };
 
@@ -229,7 +232,9 @@ TEST(TouchAreas, EveryControlOfEveryScreenIsAFingersWidthAndUncoveredOnAPhone) {
       const View* root = runner.stage().root();
       if (root && !runner.stage().inputLocked()) controls.all(*root);
     });
-    controls.report();
+    controls.report({"play_btn", "privacy_btn", "rateBtn", "next_btn", "menubtn", "walk_btn",
+                     "Right_btn", "Left_btn", "Up_Arr", "Down_Arr", "md1", "close_btn", "d1",
+                     "Down_btn", "again_btn"});
   }
   // What the walkthrough does not open: the options menu, the hint's offer, the network's
   // popup.
@@ -248,7 +253,7 @@ TEST(TouchAreas, EveryControlOfEveryScreenIsAFingersWidthAndUncoveredOnAPhone) {
     controls.where = std::string("(") + screen + ")";
     controls.all(*runner.stage().root());
   }
-  controls.report();
+  controls.report({"bg_snd", "e_snd", "lang_btn", "menuclose_btn", "vid_Btn", "vidNo_Btn"});
 }
 
 }  // namespace
