@@ -66,7 +66,7 @@ constexpr PlacementData kScreenViews[] = {
     {"Down_btn", "shell_down_btn", kRoom1, kRooms, kCenterX, 440},
     {"tmt", "tmt", kRoom1, kRooms, kCenterX, 24},
     {"txt1", "txt1", kRoom1, kRooms, 462, 24},
-    {"walk_btn", "walk_btn", kRoom1, kRooms, 630, kTopButtonY},
+    {"walk_btn", "walk_btn", kRoom1, kRooms, 640, kTopButtonY},
     {"rateBtn", "rateBtn", kRoom1, kRoom1, 230, kTopButtonY},
     {"menubtn", "menubtn", kRoom1, kRooms, 755, kTopButtonY},
     {"ntxt", "ntxt", kRoom1, kRooms, kCenterX, 130},
