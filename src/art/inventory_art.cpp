@@ -22,7 +22,7 @@ using namespace art;
 using namespace inventory;
 
 constexpr double kTile = 58;        // an item's tile
-constexpr double kIconTouch = 68;   // an icon takes touch over its slot
+constexpr double kIconTouch = 68;   // an icon takes touch this wide over its slot's band
 constexpr double kMarkerSize = 70;  // a slot's frame
 constexpr double kArrowW = 70, kArrowH = 36;
 const Color kBarFace{0.05f, 0.07f, 0.1f, 0.78f};
@@ -115,7 +115,15 @@ Art iconArt(int id, const ArtContext& context) {
                      inventory::closeUpsOpenFromBar(shellOf(v)));
           },
           [](const View& v) {
-            return inWindow(v) ? centredBox(kIconTouch, kIconTouch) : std::vector<HitShape>{};
+            if (!inWindow(v)) return std::vector<HitShape>{};
+            // The band of the slot it stands in, on the stage.
+            double x = 0, y = 0;
+            v.localToGlobal(x, y);
+            const int row = std::clamp(static_cast<int>(std::lround((y - kFirstSlotY) / kSlotStep)),
+                                       0, kSlotsOnPage - 1);
+            const double top = kArrowTouchDepth + kIconBand * row - y;
+            return std::vector<HitShape>{
+                {HitShape::Kind::Rect, -kIconTouch / 2, top, kIconTouch, kIconBand}};
           }};
 }
 
@@ -172,7 +180,14 @@ Art arrowArt(bool up) {
             c.closePath();
             c.fill(active ? kInk : Color{0.8f, 0.8f, 0.8f, 0.6f});
           },
-          [](const View&) { return centredBox(kArrowW, kArrowH); }};
+          // The whole width of the bar, from the stage's edge to the depth of an arrow's band.
+          [](const View& v) {
+            double x = 0, y = 0;
+            v.localToGlobal(x, y);
+            const double top = y < Stage::kHeight / 2 ? -y : Stage::kHeight - kArrowTouchDepth - y;
+            return std::vector<HitShape>{
+                {HitShape::Kind::Rect, kWindowLeft - x, top, kWindowWidth, kArrowTouchDepth}};
+          }};
 }
 
 }  // namespace

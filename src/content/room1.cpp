@@ -70,7 +70,7 @@ constexpr PlacementData kThreeStagesChildren[] = {
     {.name = "hint2", .from = 24, .to = 24, .x = kClockTagX, .y = 118},
     {.name = "hint3", .from = 25, .to = 25, .x = kClockTagX, .y = 282},
     clueSpotAt(kClockNote, 1, 46, kClueX, kClueY),
-    {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 397}};
+    {.name = "pt2", .from = 46, .to = 46, .x = kClockX, .y = 380}};
 constexpr Block kThreeStagesBlocks[] = {
     UseSpot{.child = "mc1",
             .item = kButterflyWindingKey,
@@ -143,7 +143,7 @@ constexpr ZoomData kUseItem23{
 // and item 58 lies on the rug. The cabinet glints once its key is found, the bureau once both
 // lights burn: before that their close-ups only show, by their tags, what they wait for.
 constexpr HotspotData kHotspots[] = {
-    {.number = 1, .area = {305, 52, 84, 100}, .zoom = &kUseItem6},
+    {.number = 1, .area = {305, 64, 84, 88}, .zoom = &kUseItem6},
     {.number = 2, .area = {310, 350, 76, 80}, .zoom = &kOpenableWithItem1},
     {.number = 3, .area = {436, 300, 80, 66}, .zoom = &kItem2},
     {.number = 4, .area = {172, 64, 82, 288}, .zoom = &kThreeStages},

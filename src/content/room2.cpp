@@ -78,11 +78,11 @@ constexpr ZoomData kDialLock{.frames = 5, .children = kDialLockChildren, .blocks
 // The room picture, the kitchen: the twins of hotspots 3 to 5 lie under them and draw the
 // range, the spice cabinet and the windowsill; items 15 and 16 lie on the floor.
 constexpr HotspotData kHotspots[] = {
-    {.number = 1, .area = {436, 340, 270, 56}, .zoom = &kItem10},
+    {.number = 1, .area = {436, 342, 270, 64}, .zoom = &kItem10},
     {.number = 2, .area = {172, 50, 82, 292}, .zoom = &kForgetfulWithItem11},
     {.number = 3, .area = {356, 150, 150, 192}, .zoom = &kTwoStages},
-    {.number = 4, .area = {656, 56, 90, 124}, .zoom = &kDialLock},
-    {.number = 5, .area = {516, 140, 130, 52}, .zoom = &kItem14}};
+    {.number = 4, .area = {656, 64, 90, 116}, .zoom = &kDialLock},
+    {.number = 5, .area = {516, 140, 130, 64}, .zoom = &kItem14}};
 constexpr Twin kTwins[] = {{.name = "t3",
                             .form = TwinForm::Chained,
                             .mirrors = {hit(kSplitLog), hit(kLoafTinOfDough)},

@@ -93,10 +93,10 @@ constexpr ZoomData kExitDoor{
 // only shows, by its tag, what it waits for.
 constexpr HotspotData kHotspots[] = {
     {.number = 1, .area = {232, 188, 64, 164}, .zoom = &kUseItem18},
-    {.number = 2, .area = {404, 114, 70, 122}, .zoom = &kDialLockWith55},
+    {.number = 2, .area = {404, 114, 70, 108}, .zoom = &kDialLockWith55},
     {.number = 3, .area = {296, 222, 108, 126}, .zoom = &kUseItem21, .glintsOnce = {obj(kOilCan)}},
-    {.number = 4, .area = {682, 150, 56, 198}, .zoom = &kPiece2},
-    {.number = 5, .area = {540, 56, 140, 292}, .zoom = &kExitDoor}};
+    {.number = 4, .area = {682, 150, 51, 198}, .zoom = &kPiece2},
+    {.number = 5, .area = {540, 64, 140, 284}, .zoom = &kExitDoor}};
 constexpr Twin kTwins[] = {{.name = "t1",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {hit(kMagnetOnAString)},

@@ -87,7 +87,7 @@ constexpr HotspotData kHotspots[] = {
      .zoom = &kPieceHolder,
      .lastLook = LastLook{.shown = black(9), .until = obj(kCorkedBottle)}},
     {.number = 4, .area = {668, 324, 86, 140}, .zoom = &kItem24},
-    {.number = 5, .area = {334, 290, 64, 60}, .zoom = &kUseItem25}};
+    {.number = 5, .area = {334, 288, 64, 64}, .zoom = &kUseItem25}};
 constexpr Twin kTwins[] = {
     {.name = "t1", .form = TwinForm::Done, .mirrors = {open(2)}, .area = {630, 140, 70, 112}},
     {.name = "t2",

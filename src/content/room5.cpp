@@ -103,7 +103,7 @@ constexpr HotspotData kHotspots[] = {
     {.number = 1, .area = {172, 104, 150, 244}, .zoom = &kNineDialLock},
     {.number = 2, .area = {458, 262, 64, 92}, .zoom = &kUseItem7},
     {.number = 3, .area = {346, 226, 114, 80}, .zoom = &kTapSequence},
-    {.number = 4, .area = {344, 54, 102, 70}, .zoom = &kItem52},
+    {.number = 4, .area = {344, 64, 102, 64}, .zoom = &kItem52},
     {.number = 5, .area = {560, 262, 140, 86}, .zoom = &kBoxWith30}};
 constexpr Twin kTwins[] = {{.name = "t1",
                             .form = TwinForm::DoneWithItem,

@@ -124,14 +124,14 @@ constexpr ZoomData kSeenWall{.children = kSeenWallChildren, .blocks = kSeenWallB
 // tea chest glints once the crowbar is found, the iron cupboard once the oil can is: until then
 // their close-ups only show, by their tags, what they wait for.
 constexpr HotspotData kHotspots[] = {
-    {.number = 1, .area = {366, 262, 108, 56}, .zoom = &kUseItem31ThenLid},
+    {.number = 1, .area = {366, 258, 108, 64}, .zoom = &kUseItem31ThenLid},
     {.number = 2, .area = {180, 170, 96, 178}, .zoom = &kUseItem59},
     {.number = 3, .area = {196, 380, 116, 72}, .zoom = &kUseItem34, .glintsOnce = {obj(kCrowbar)}},
     {.number = 4,
      .area = {596, 86, 128, 262},
      .zoom = &kUseItem21ThenDoor,
      .glintsOnce = {obj(kOilCan)}},
-    {.number = 5, .area = {306, 60, 228, 126}, .zoom = &kSeenWall}};
+    {.number = 5, .area = {306, 64, 228, 122}, .zoom = &kSeenWall}};
 constexpr Twin kTwins[] = {{.name = "t1",
                             .form = TwinForm::DoneWithItem,
                             .mirrors = {open(22)},

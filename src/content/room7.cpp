@@ -19,7 +19,7 @@ constexpr double kPadlockTagX = 540, kPadlockTagY = 132;
 constexpr double kRopeTagX = 330, kRopeTagY = 140;
 constexpr double kJackdawTagX = 255, kJackdawTagY = 240;
 constexpr double kClueX = 220, kClueY = 120;
-constexpr double kSkylightX = 309, kSkylightY = 100;
+constexpr double kSkylightX = 309, kSkylightY = 110;
 
 // A span of the clue spot `name`, one placement per resting stage of its content: a content
 // that skips finished stages on creation thus reaches a spot created afresh on the frame it
@@ -167,7 +167,7 @@ constexpr HotspotData kHotspots[] = {
     {.number = 4, .area = {652, 108, 76, 84}, .zoom = &kUseItem14},
     {.number = 5, .area = {526, 262, 118, 90}, .zoom = &kTwoStages},
     {.number = 6,
-     .area = {250, 58, 118, 66},
+     .area = {250, 64, 118, 64},
      .zoom = &kUseItem13,
      .glintsOnce = {obj(kFreshLoaf)}}};
 constexpr Twin kTwins[] = {{.name = "t2",

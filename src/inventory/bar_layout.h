@@ -4,6 +4,7 @@
 // strip `content` rest at the origin, so at the first page a slot's position is on screen.
 #include <cstddef>
 
+#include "engine/stage.h"
 #include "state/my_var.h"
 
 namespace sr::inventory {
@@ -33,6 +34,13 @@ inline constexpr double kWindowHeight = kPageStep;
 // The scroll arrows, above and below the window.
 inline constexpr double kDownArrowY = kWindowTop / 2;
 inline constexpr double kUpArrowY = kWindowTop + kWindowHeight + kWindowTop / 2;
+// Each arrow takes touch over the bar's end from the stage's edge to this depth (44 CSS px on a
+// phone), and the icons of a page share the height between in bands of one each, a slot's
+// band over its icon's tile.
+inline constexpr double kArrowTouchDepth = 64;
+inline constexpr int kSlotsOnPage = static_cast<int>(kPageStep / kSlotStep);
+inline constexpr double kIconBand =
+    (Stage::kHeight - 2 * kArrowTouchDepth) / static_cast<double>(kSlotsOnPage);
 
 // Out of play: views parked here are off the stage.
 inline constexpr double kParkedX = -500;

@@ -7,8 +7,9 @@ namespace sr::inventory {
 // The close button of both overlays, at the top in the middle, over the play clock: a pickup
 // on a close-up closes the panel by itself, so a finger already on its way to Close must land
 // on nothing that a touch works (the menu button, a hotspot), and the clock is such a nothing.
-// As tall as the band above the rooms' hotspots allows (they begin at y 53).
-inline constexpr double kCloseX = 400, kCloseY = 26;
+// It takes touch over the band above the rooms' hotspots, from the top edge to y 64 (they
+// begin there).
+inline constexpr double kCloseX = 400, kCloseY = 32;
 inline constexpr double kCloseW = 140, kCloseH = 52;
 
 // An item close-up: the inspected item large on the left (the close-up tables place the rest).

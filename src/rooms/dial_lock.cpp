@@ -183,7 +183,8 @@ void placeChildren(Plan& plan, const LockParams& p) {
                     {1, {.x = s.x + s.gap * step, .y = kCy, .scaleX = s.scale, .scaleY = s.scale}},
                     {2, {.x = first + kDialGap * step, .y = kCy}}}});
   }
-  plan.place({.name = "Down_btn", .from = 2, .to = 2, .x = 700, .y = 80});
+  // Below the top band of the shell's buttons.
+  plan.place({.name = "Down_btn", .from = 2, .to = 2, .x = 700, .y = 100});
   plan.place({.name = "hint", .from = 2, .to = 2, .x = 200, .y = 80});
   constexpr double kTagGap = 62;
   for (std::size_t i = 1; i <= p.preconditions.size(); ++i) {

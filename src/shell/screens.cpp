@@ -11,6 +11,10 @@ namespace {
 // Where the shell's views stand (stage coordinates of their centres).
 constexpr double kCenterX = 400;
 constexpr double kParkedX = -500;
+// The buttons of the top band take touch from the stage's top edge down to y 64 (44 CSS px on
+// a phone), where the rooms' hotspots begin; those of the bottom edge from y 416 to its foot.
+constexpr double kTopButtonY = 32;
+constexpr double kFootButtonY = 448;
 
 constexpr int kRoom1 = kFirstRoomScreen, kRooms = kLastRoomScreen;
 static_assert(kRooms - kRoom1 == 6, "one room frame row per room screen below");
@@ -34,9 +38,9 @@ constexpr PlacementData kScreenViews[] = {
     {"startup", "startup", kStartupScreen, kStartupScreen, 0, 0},
     {"play_btn", "play_btn", kTitleScreen, kTitleScreen, kCenterX, 240},
     {"loadbtn", "loadbtn", kTitleScreen, kTitleScreen, kCenterX, 320},
-    {"privacy_btn", "privacy_btn", kTitleScreen, kTitleScreen, 90, 450},
+    {"privacy_btn", "privacy_btn", kTitleScreen, kTitleScreen, 90, kFootButtonY},
     {"next_btn", "next_btn", kInstructionsScreen, kInstructionsScreen, kCenterX, 410},
-    {"rateBtn", "rateBtn", kTitleScreen, kInstructionsScreen, 720, 450},
+    {"rateBtn", "rateBtn", kTitleScreen, kInstructionsScreen, 720, kFootButtonY},
     // One room frame per room screen, made afresh each time the room is shown, and with it
     // the view that checks the network (services).
     {"room", "room1", kRoom1, kRoom1, 0, 0},
@@ -62,9 +66,9 @@ constexpr PlacementData kScreenViews[] = {
     {"Down_btn", "shell_down_btn", kRoom1, kRooms, kCenterX, 440},
     {"tmt", "tmt", kRoom1, kRooms, kCenterX, 24},
     {"txt1", "txt1", kRoom1, kRooms, 462, 24},
-    {"walk_btn", "walk_btn", kRoom1, kRooms, 630, 28},
-    {"rateBtn", "rateBtn", kRoom1, kRoom1, 230, 28},
-    {"menubtn", "menubtn", kRoom1, kRooms, 755, 28},
+    {"walk_btn", "walk_btn", kRoom1, kRooms, 640, kTopButtonY},
+    {"rateBtn", "rateBtn", kRoom1, kRoom1, 230, kTopButtonY},
+    {"menubtn", "menubtn", kRoom1, kRooms, 755, kTopButtonY},
     {"ntxt", "ntxt", kRoom1, kRooms, kCenterX, 130},
     {"panel", "panel", kRoom1, kRooms, 0, 0},
     {"panel1", "panel1", kRoom1, kRooms, 0, 0},
@@ -74,7 +78,7 @@ constexpr PlacementData kScreenViews[] = {
     // The final screen.
     {"total_txt", "total_txt", kFinalScreen, kFinalScreen, kCenterX, 220},
     {"again_btn", "again_btn", kFinalScreen, kFinalScreen, kCenterX, 330},
-    {"rateBtn", "rateBtn", kFinalScreen, kFinalScreen, 720, 450},
+    {"rateBtn", "rateBtn", kFinalScreen, kFinalScreen, 720, kFootButtonY},
     // Above every screen: the ad break holder, then the connectivity popup.
     {"nMc", "nMc", 1, kScreens, 0, 0},
     {"popUp", "popUp", 1, kScreens, 0, 0},
