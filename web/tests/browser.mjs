@@ -237,6 +237,18 @@ export async function tap(page, path) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
+// Taps the room arrow `arrow` and waits for the room to change: false where it cannot (no such
+// arrow here, a wall, or a locked door that keeps the player in the room).
+export async function walkBy(page, arrow) {
+  const before = root(await state(page)).label;
+  if (JSON.parse(await page.evaluate((a) => Module.viewPoint(a), arrow)).error) return false;
+  await tap(page, arrow);
+  return page.waitForFunction((b) => {
+    const s = JSON.parse(Module.debugState());
+    return !s.locked && s.views.find((v) => v.path === 'Ads').label !== b;
+  }, before, { timeout: 5000, polling: 50 }).then(() => true, () => false);
+}
+
 // A finger on the stage's top left corner, where no screen has a button: the page's first
 // touch, after which the audio may start and the sound worker and the rest of the art come.
 export async function firstTouch(page) {

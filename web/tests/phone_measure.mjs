@@ -22,7 +22,7 @@ import path from 'node:path';
 import { serve } from '../tools/serve.mjs';
 import {
   check, defaultServed, firstTouch, reachScreen, setVisible, shippedServed, root, state, tap, tapElement, timeout, view, waitFor, waitForEngine,
-  watchFrames, withBrowser,
+  walkBy, watchFrames, withBrowser,
 } from './browser.mjs';
 
 const args = process.argv.slice(2);
@@ -256,17 +256,9 @@ async function measurePlay(context) {
     const stats = () => page.evaluate(() => (SrPictures.stats ? SrPictures.stats() : null));
     const rasterisedBefore = (await stats())?.rasterised;
     for (let step = 0; step < (SMOKE ? 1 : 7); ++step) {
-      const before = root(await state(page)).label;
-      const reach = JSON.parse(await page.evaluate((a) => Module.viewPoint(a), arrow));
-      if (reach.error) break;
       since = await now(page);
-      await tap(page, arrow);
       // A locked door keeps the player in the room: the walk ends there.
-      const moved = await page.waitForFunction((b) => {
-        const s = JSON.parse(Module.debugState());
-        return !s.locked && s.views.find((v) => v.path === 'Ads').label !== b;
-      }, before, { timeout: 5000, polling: 50 }).then(() => true, () => false);
-      if (!moved) break;
+      if (!(await walkBy(page, arrow))) break;
       await settle(page);
       const label = root(await state(page)).label;
       if (round === 0 && !seen.has(label)) {

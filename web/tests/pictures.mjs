@@ -7,7 +7,7 @@
 // Usage: node tests/pictures.mjs [SERVED_DIR]   (CHROMIUM=path overrides the browser)
 import path from 'node:path';
 import {
-  check, defaultServed, playToFirstRoom, root, startOnTitle, state, tap, timeout, watchErrors,
+  check, defaultServed, playToFirstRoom, root, startOnTitle, state, tap, timeout, walkBy, watchErrors,
   watchFrames, withBrowser,
 } from './browser.mjs';
 
@@ -64,14 +64,7 @@ function againstWhole(page, least) {
 async function walk(page, arrow) {
   const passed = [];
   for (let step = 0; step < 8; ++step) {
-    const before = root(await state(page)).label;
-    if (JSON.parse(await page.evaluate((a) => Module.viewPoint(a), arrow)).error) break;
-    await tap(page, arrow);
-    const moved = await page.waitForFunction((b) => {
-      const s = JSON.parse(Module.debugState());
-      return !s.locked && s.views.find((v) => v.path === 'Ads').label !== b;
-    }, before, { timeout: 5000, polling: 50 }).then(() => true, () => false);
-    if (!moved) break;
+    if (!(await walkBy(page, arrow))) break;
     await settled(page);
     passed.push(root(await state(page)).label);
   }
