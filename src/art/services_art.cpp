@@ -85,10 +85,10 @@ void drawRatingCard(Canvas& c, const View&) {
 }
 
 void drawPrivacyLink(Canvas& c, const View&) {
-  c.text(say("privacy.link"), 0, 0, 16, kInk, TextAlign::Center, false, 124);
+  c.text(say("privacy.link"), 0, 0, 18, kInk, TextAlign::Center, false, 124);
   c.beginPath();
-  c.moveTo(-56, 11);
-  c.lineTo(56, 11);
+  c.moveTo(-60, 12);
+  c.lineTo(60, 12);
   c.stroke(kInk, 1);
 }
 
