@@ -193,7 +193,7 @@ void drawCountdown(Canvas& c, const View& v) {
 void drawNotice(Canvas& c, const View& v) {
   int left = v.totalFrames() - v.currentFrame();
   if (left <= 0) return;
-  constexpr double w = 500, h = 46;
+  constexpr double w = 520, h = 62;
   c.save();
   if (left < 30) c.alpha(left / 30.0);
   c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, 14);
@@ -201,7 +201,7 @@ void drawNotice(Canvas& c, const View& v) {
   c.roundRect(-w / 2, -h / 2, w, h, 14);
   c.fill({kNight.r, kNight.g, kNight.b, 0.92f});
   c.stroke(kAccent, 2);
-  c.text(say("notice"), 0, 0, 21, kInk, TextAlign::Center, true, w - 28);
+  c.text(say("notice"), 0, 0, 21, kInk, TextAlign::Center, true, w - 28, 2);
   c.restore();
 }
 

@@ -14,6 +14,7 @@
 
 #include "../art/canvas_commands.h"
 #include "backends/native/cairo_canvas.h"
+#include "content/game_texts.h"
 #include "engine/canvas.h"
 #include "engine/stage.h"
 #include "phone_scale.h"
@@ -87,33 +88,39 @@ struct Sizes {
   }
 };
 
-TEST(TextSizes, EveryTextOfEveryScreenIsReadableOnAPhone) {
-  const double banner = bannerHeight();
-  ASSERT_GT(banner, 0) << "no banner height in web/page.css";
-  Sizes sizes{(kPhoneHeight - banner) / Stage::kHeight};
+// Each language's screens: the walkthrough's, then what it does not open (the options menu,
+// the hint's offer, the network's popup).
+void lookAtEveryScreen(Sizes& sizes, const std::string& language) {
   {
-    Runner runner(Options{.servicesOffered = true});
+    Runner runner(Options{.servicesOffered = true, .language = language});
     playWalkthrough(runner, [&](int line) {
-      sizes.look(runner, "(walkthrough line " + std::to_string(line) + ")");
+      sizes.look(runner, "(" + language + ", walkthrough line " + std::to_string(line) + ")");
     });
   }
-  // What the walkthrough does not open: the options menu, the hint's offer, the network's
-  // popup.
   static const char* const kScreens[][2] = {
       {"menu", "options menu"},    {"menuclose", "room 1"},      {"tap walk_btn", "hint offer"},
       {"tap vidNo_Btn", "room 1"}, {"offline", "network popup"},
   };
-  Runner runner(Options{.servicesOffered = true});
+  Runner runner(Options{.servicesOffered = true, .language = language});
   for (const char* command : {"settle", "dismiss", "tap play_btn", "settle", "tap next_btn"}) {
     ASSERT_NO_THROW(runner.perform(command)) << command;
   }
   for (const auto& [command, screen] : kScreens) {
     ASSERT_NO_THROW(runner.perform(command)) << command;
     runner.perform("settle");
-    sizes.look(runner, std::string("(") + screen + ")");
+    sizes.look(runner, "(" + language + ", " + screen + ")");
   }
+}
+
+TEST(TextSizes, EveryTextOfEveryScreenIsReadableOnAPhoneInEveryLanguage) {
+  const double banner = bannerHeight();
+  ASSERT_GT(banner, 0) << "no banner height in web/page.css";
+  Sizes sizes{(kPhoneHeight - banner) / Stage::kHeight};
+  const std::vector<std::string> languages = test::gameTexts().languages();
+  for (const std::string& code : languages) lookAtEveryScreen(sizes, code);
   for (const auto& [text, size] : sizes.tooSmall) ADD_FAILURE() << '"' << text << "\": " << size;
-  EXPECT_GT(sizes.measured, 1000) << "the walk found the game's texts";
+  EXPECT_GT(sizes.measured, 1000 * static_cast<int>(languages.size()))
+      << "the walk found the game's texts";
 }
 
 }  // namespace
