@@ -1,8 +1,8 @@
-// Every text the game draws can be read on the landscape phone: after each line of the
-// walkthrough (and on the screens it does not open) the whole stage is recorded, and each text
-// command is measured as the backends draw it, fitted to its box in the house font and scaled
-// by the transforms around it, then taken to CSS px. A size is the font's em, about the height
-// from a capital's top to a descender's foot.
+// Every text the game draws can be read on the landscape phone in each of its languages: after
+// each line of the walkthrough (and on the screens it does not open) the whole stage is
+// recorded, and each text command is measured as the backends draw it, fitted to its box in the
+// house font and scaled by the transforms around it, then taken to CSS px. A size is the font's
+// em, about the height from a capital's top to a descender's foot.
 #include <gtest/gtest.h>
 
 #include <cctype>
