@@ -68,10 +68,10 @@ void drawSaveNotice(Canvas& c, const View& v) {
   if (v.currentFrame() < 2 || left <= 0) return;
   c.save();
   if (left < 30) c.alpha(left / 30.0);
-  c.roundRect(-220, -28, 440, 56, 12);
+  c.roundRect(-290, -18, 580, 36, 12);
   c.fill({0, 0, 0, 0.6f});
   c.stroke(kAccent, 1.5);
-  c.text(say(shell::kSaveFailedLine), 0, 0, 18, kInk, TextAlign::Center, true, 416, 2);
+  c.text(say(shell::kSaveFailedLine), 0, 0, 18, kInk, TextAlign::Center, true, 560);
   c.restore();
 }
 

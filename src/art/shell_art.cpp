@@ -193,7 +193,7 @@ void drawCountdown(Canvas& c, const View& v) {
 void drawNotice(Canvas& c, const View& v) {
   int left = v.totalFrames() - v.currentFrame();
   if (left <= 0) return;
-  constexpr double w = 520, h = 62;
+  constexpr double w = 520, h = 58;
   c.save();
   if (left < 30) c.alpha(left / 30.0);
   c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, 14);

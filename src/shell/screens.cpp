@@ -69,7 +69,7 @@ constexpr PlacementData kScreenViews[] = {
     {"walk_btn", "walk_btn", kRoom1, kRooms, 640, kTopButtonY},
     {"rateBtn", "rateBtn", kRoom1, kRoom1, 230, kTopButtonY},
     {"menubtn", "menubtn", kRoom1, kRooms, 755, kTopButtonY},
-    {"ntxt", "ntxt", kRoom1, kRooms, kCenterX, 130},
+    {"ntxt", "ntxt", kRoom1, kRooms, kCenterX, 136},
     {"panel", "panel", kRoom1, kRooms, 0, 0},
     {"panel1", "panel1", kRoom1, kRooms, 0, 0},
     {"called", "called", kRoom1, kRooms, kParkedX, 0},
