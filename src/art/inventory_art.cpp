@@ -157,10 +157,10 @@ void drawMarker(Canvas& c, const View& v) {
 
 // The count of the counted item, in a badge on its icon.
 void drawCount(Canvas& c, const View& v) {
-  c.ellipse(0, 0, 13, 13);
+  c.ellipse(0, 0, 14, 14);
   c.fill(kDarkInk);
   c.stroke(kInk, 2);
-  c.text(v.text, 0, 0, 15, kInk, TextAlign::Center, true);
+  c.text(v.text, 0, 0, 18, kInk, TextAlign::Center, true);
 }
 
 // A scroll arrow: `up` points up. It greys out where the strip cannot go further.

@@ -68,10 +68,10 @@ void drawSaveNotice(Canvas& c, const View& v) {
   if (v.currentFrame() < 2 || left <= 0) return;
   c.save();
   if (left < 30) c.alpha(left / 30.0);
-  c.roundRect(-220, -19, 440, 38, 12);
+  c.roundRect(-290, -18, 580, 36, 12);
   c.fill({0, 0, 0, 0.6f});
   c.stroke(kAccent, 1.5);
-  c.text(say(shell::kSaveFailedLine), 0, 0, 18, kInk, TextAlign::Center, true, 420);
+  c.text(say(shell::kSaveFailedLine), 0, 0, 18, kInk, TextAlign::Center, true, 560);
   c.restore();
 }
 
@@ -85,10 +85,10 @@ void drawRatingCard(Canvas& c, const View&) {
 }
 
 void drawPrivacyLink(Canvas& c, const View&) {
-  c.text(say("privacy.link"), 0, 0, 16, kInk, TextAlign::Center, false, 124);
+  c.text(say("privacy.link"), 0, 0, 18, kInk, TextAlign::Center, false, 124);
   c.beginPath();
-  c.moveTo(-56, 11);
-  c.lineTo(56, 11);
+  c.moveTo(-60, 12);
+  c.lineTo(60, 12);
   c.stroke(kInk, 1);
 }
 
@@ -112,8 +112,8 @@ void registerServicesArt(ArtRegistry& art, const ArtContext&) {
       // 64 high: a fingertip (44 CSS px) on a phone whose banner leaves the stage 340 px.
       {"here_btn", shell::kTakeOverButton, 220, 64, &kGo, 24},
       {"rate_now_btn", "rating.rate", 210, 64, &kGo, 20},
-      {"rate_later_btn", "rating.later", 210, 64, &kNeutral, 20},
-      {"rate_never_btn", "rating.never", 210, 64, &kNeutral, 20},
+      {"rate_later_btn", "rating.later", 226, 64, &kNeutral, 20},
+      {"rate_never_btn", "rating.never", 226, 64, &kNeutral, 20},
   };
   addDrawn(art, kDrawn);
   addButtons(art, kButtons);

@@ -46,10 +46,10 @@ void drawInstructionsWords(Canvas& c) {
   // Each step's words stay within its column.
   constexpr double kColumn = 144;
   for (const Step& s : kSteps) {
-    c.text(say(s.first), s.x, 252, 17, kInk, TextAlign::Center, true, kColumn);
-    c.text(say(s.second), s.x, 275, 15, kInk, TextAlign::Center, false, kColumn);
+    c.text(say(s.first), s.x, 247, 19, kInk, TextAlign::Center, true, kColumn, 2);
+    c.text(say(s.second), s.x, 297, 18, kInk, TextAlign::Center, false, kColumn, 2);
   }
-  c.text(say("instructions.goal"), kW / 2, 336, 18, kAccent, TextAlign::Center, false, kTitleWidth);
+  c.text(say("instructions.goal"), kW / 2, 343, 19, kAccent, TextAlign::Center, false, kTitleWidth);
 }
 
 void drawFinalWords(Canvas& c) {
@@ -171,18 +171,20 @@ void drawClockBadge(Canvas& c, const View&) {
 
 // Seconds to the next ad break, on a dark backing so it reads over any room or zoom view; in
 // its last seconds (frame 2) on Amber, larger and ringed, so the break is expected.
+// Its plate is wide enough for the longest language's words at full size.
+constexpr double kCountdownW = 158;
 void drawCountdown(Canvas& c, const View& v) {
   const std::string words = content::texts().format("countdown", {{"n", v.text}});
   if (v.currentFrame() == 2) {
-    c.roundRect(0, -17, 124, 34, 10);
+    c.roundRect(0, -18, kCountdownW, 36, 10);
     c.fill(kAccent);
     c.stroke(kInk, 2.5);
-    c.text(words, 62, 0, 17, rgb("#2a1d10"), TextAlign::Center, true, 116);
+    c.text(words, kCountdownW / 2, 0, 20, rgb("#2a1d10"), TextAlign::Center, true, kCountdownW - 8);
     return;
   }
-  c.roundRect(0, -13, 124, 26, 8);
-  c.fill({0, 0, 0, 0.55f});
-  c.text(words, 62, 0, 14, rgb("#e8e2d6"), TextAlign::Center, true, 116);
+  c.roundRect(0, -16, kCountdownW, 32, 9);
+  c.fill({0, 0, 0, 0.6f});
+  c.text(words, kCountdownW / 2, 0, 18, rgb("#f2ede4"), TextAlign::Center, true, kCountdownW - 8);
 }
 
 // The notice: a hint that fades out and is gone at its label "end". It sits on a dark plate
@@ -191,7 +193,7 @@ void drawCountdown(Canvas& c, const View& v) {
 void drawNotice(Canvas& c, const View& v) {
   int left = v.totalFrames() - v.currentFrame();
   if (left <= 0) return;
-  constexpr double w = 500, h = 46;
+  constexpr double w = 520, h = 58;
   c.save();
   if (left < 30) c.alpha(left / 30.0);
   c.roundRect(-w / 2 + 3, -h / 2 + 4, w, h, 14);
@@ -199,7 +201,7 @@ void drawNotice(Canvas& c, const View& v) {
   c.roundRect(-w / 2, -h / 2, w, h, 14);
   c.fill({kNight.r, kNight.g, kNight.b, 0.92f});
   c.stroke(kAccent, 2);
-  c.text(say("notice"), 0, 0, 21, kInk, TextAlign::Center, true, w - 28);
+  c.text(say("notice"), 0, 0, 21, kInk, TextAlign::Center, true, w - 28, 2);
   c.restore();
 }
 

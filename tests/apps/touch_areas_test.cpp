@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,28 +15,14 @@
 #include "engine/stage.h"
 #include "engine/view.h"
 #include "inventory/panel_layout.h"
+#include "phone_scale.h"
 #include "runner.h"
 #include "walkthrough_lines.h"
 
 namespace sr::play {
 namespace {
 
-constexpr double kPhoneWidth = 844, kPhoneHeight = 390;  // CSS px, landscape
-constexpr double kSmallestTouch = 44;                    // CSS px
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The banner's height on the page (CSS px): the page fits the stage above it.
-double bannerHeight() {
-  const std::string page = slurp(std::string(SR_REPO_DIR) + "/web/page.css");
-  std::smatch m;
-  const std::regex banner(R"(\.sr-banner \{[^}]*?[^-]height: (\d+)px)");
-  if (!std::regex_search(page, m, banner)) return -1;
-  return std::stod(m[1]);
-}
+constexpr double kSmallestTouch = 44;  // CSS px
 
 bool shown(const View& v) {
   for (const View* p = &v; p; p = p->parent()) {

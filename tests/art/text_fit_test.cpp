@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backends/native/cairo_canvas.h"
+#include "canvas_commands.h"
 #include "content/game_texts.h"
 #include "engine/stage.h"
 #include "engine/view.h"
@@ -64,17 +65,12 @@ struct DrawnText {
 // The texts a canvas holds, with their boxes.
 std::vector<DrawnText> textsOf(const Canvas& c) {
   std::vector<DrawnText> out;
-  const std::vector<float>& b = c.buffer();
-  for (std::size_t i = 0; i < b.size();) {
-    const Op op = static_cast<Op>(static_cast<int>(b[i]));
-    std::size_t n = static_cast<std::size_t>(argumentCount(op));
-    if (op == Op::FillLinear || op == Op::FillRadial) n += 5 * static_cast<std::size_t>(b[i + n]);
+  forEachCommand(c, [&](Op op, std::span<const float> a) {
     if (op == Op::Text) {
-      out.push_back({c.strings()[static_cast<std::size_t>(b[i + 1])], b[i + 4], b[i + 11],
-                     b[i + 10] != 0, static_cast<int>(b[i + 12])});
+      out.push_back({c.strings()[static_cast<std::size_t>(a[0])], a[3], a[10], a[9] != 0,
+                     static_cast<int>(a[11])});
     }
-    i += 1 + n;
-  }
+  });
   return out;
 }
 
