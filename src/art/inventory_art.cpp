@@ -3,10 +3,10 @@
 #include "art/inventory_art.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "art/art_kit.h"
+#include "engine/math.h"
 #include "engine/stage.h"
 #include "engine/view.h"
 #include "inventory/bar_layout.h"
@@ -32,14 +32,14 @@ const Color kMoonlight = rgb("#c8d4e2");  // the glass of the close-up badge
 
 // A colour of its own for each item: hues a golden angle apart, in three shades.
 Color itemColor(int id) {
-  const double hue = std::fmod(id * 137.508, 360.0);
+  const double hue = remainderOf(id * 137.508, 360.0);
   constexpr double kS = 0.65;
   constexpr double kShades[] = {0.44, 0.32, 0.54};
   const double lightness = kShades[id % 3];
   const double a = kS * std::min(lightness, 1 - lightness);
   // One channel of the colour from the hue, the channel's phase n (0 red, 8 green, 4 blue).
   auto channel = [&](double n) {
-    double k = std::fmod(n + hue / 30, 12);
+    double k = remainderOf(n + hue / 30, 12);
     return static_cast<float>(lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0})));
   };
   return {channel(0), channel(8), channel(4), 1};

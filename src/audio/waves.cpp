@@ -5,11 +5,11 @@
 
 namespace sr::audio::wave_detail {
 
-const std::array<float, kTableSize + 1> kSineTable = [] {
-  std::array<float, kTableSize + 1> t{};
+SineTable makeSineTable() {
+  SineTable t{};
   for (int i = 0; i <= kTableSize; ++i)
     t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kTableSize));
   return t;
-}();
+}
 
 }  // namespace sr::audio::wave_detail

@@ -12,8 +12,15 @@ namespace sr::audio {
 namespace wave_detail {
 
 inline constexpr int kTableSize = 4096;
+using SineTable = std::array<float, kTableSize + 1>;
 // One turn of a sine, one entry more so that interpolation needs no wrap.
-extern const std::array<float, kTableSize + 1> kSineTable;
+SineTable makeSineTable();
+// The table, made on first use: a module that plays no synthesized sound carries neither the
+// table's making nor the sine it is made with.
+inline const SineTable& sineTable() {
+  static const SineTable table = makeSineTable();
+  return table;
+}
 
 // Smooths the jump of a wave that steps at phase 0 (polynomial band-limited step).
 inline double stepCorrection(double phase, double step) noexcept {
@@ -32,7 +39,7 @@ inline double stepCorrection(double phase, double step) noexcept {
 
 // A sine at `phase` (0 to 1).
 inline double sine(double phase) noexcept {
-  const auto& t = wave_detail::kSineTable;
+  const auto& t = wave_detail::sineTable();
   double x = phase * wave_detail::kTableSize;
   int i = static_cast<int>(x);
   return t[i] + (x - i) * (t[i + 1] - t[i]);

@@ -6,23 +6,6 @@
 
 namespace sr {
 
-Color rgb(std::string_view hex) {
-  auto nibble = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  if (hex.empty() || hex[0] != '#' || (hex.size() != 7 && hex.size() != 9)) return {};
-  float parts[4] = {0, 0, 0, 1};
-  for (size_t i = 0; i * 2 + 1 < hex.size(); ++i) {
-    int hi = nibble(hex[1 + i * 2]), lo = nibble(hex[2 + i * 2]);
-    if (hi < 0 || lo < 0) return {};
-    parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  return {parts[0], parts[1], parts[2], parts[3]};
-}
-
 int argumentCount(Op op) {
   switch (op) {
     case Op::Save:

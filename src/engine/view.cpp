@@ -1,11 +1,11 @@
 #include "engine/view.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <numbers>
 
 #include "engine/log.h"
+#include "engine/math.h"
 #include "engine/stage.h"
 
 namespace sr {
@@ -195,7 +195,7 @@ void View::dispatch(TouchKind kind) {
 void View::toParent(double& px, double& py) const {
   double sx = px * scaleX, sy = py * scaleY;
   if (rotation != 0) {
-    const double r = rotation * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+    const double r = rotation * std::numbers::pi / 180, c = cosine(r), s = sine(r);
     const double rx = sx * c - sy * s;
     sy = sx * s + sy * c;
     sx = rx;
@@ -207,7 +207,7 @@ void View::toParent(double& px, double& py) const {
 void View::fromParent(double& px, double& py) const {
   double dx = px - x, dy = py - y;
   if (rotation != 0) {
-    const double r = rotation * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+    const double r = rotation * std::numbers::pi / 180, c = cosine(r), s = sine(r);
     const double rx = dx * c + dy * s;
     dy = -dx * s + dy * c;
     dx = rx;

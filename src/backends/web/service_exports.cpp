@@ -12,19 +12,32 @@
 using sr::web::WebPlatform;
 
 namespace {
+// The platform an event runs on, with the host's loop woken; null before the platform starts
+// or after the game has quit. Kept out of line: every event shares it.
+[[gnu::noinline]] WebPlatform* eventPlatform() {
+  WebPlatform* platform = sr::web::currentPlatform();
+  if (!platform || platform->lifecycle().ended()) return nullptr;
+  if (auto* host = sr::web::currentHost()) host->stir();
+  return platform;
+}
+
+// Frees what the event's handlers discarded; shared by every event as well.
+[[gnu::noinline]] void eventOver() {
+  if (auto* host = sr::web::currentHost()) host->stage().collect();
+}
+
 // Runs the event on the platform; returns what it returns (0 for nothing).
 template <typename F>
 int deliver(F&& event) {
-  WebPlatform* platform = sr::web::currentPlatform();
-  if (!platform || platform->lifecycle().ended()) return 0;
-  if (auto* host = sr::web::currentHost()) host->stir();
+  WebPlatform* platform = eventPlatform();
+  if (!platform) return 0;
   int result = 0;
   if constexpr (std::is_void_v<std::invoke_result_t<F, WebPlatform&>>) {
     event(*platform);
   } else {
     result = event(*platform);
   }
-  if (auto* host = sr::web::currentHost()) host->stage().collect();
+  eventOver();
   return result;
 }
 }  // namespace
