@@ -3,6 +3,7 @@
 #include "art/inventory_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "art/art_kit.h"
