@@ -69,7 +69,7 @@
   let pack = null;  // { index, files } once fetched
   let rest = null;  // the promise of the rest's files, once asked for
   let restHere = false;  // the rest has arrived (or failed, reported)
-  const awaited = new Set();  // files drawn before the rest of the pictures arrived
+  const wantedFromRest = new Set();  // files drawn before the rest of the pictures arrived
 
   function touch(map, key, value) {
     map.delete(key);
@@ -108,7 +108,7 @@
     }
     if (pack && !(file in pack.files) && !restHere) {
       // In the rest of the pictures, not here yet: left out until it comes.
-      awaited.add(file);
+      wantedFromRest.add(file);
       fetchRest();
       return { ready: false, failed: false };
     }
@@ -542,8 +542,8 @@
           (e) => onError(`art: cannot load ${REST}: ${e.message}`))
         .then(() => {
           restHere = true;
-          for (const file of awaited) changed(file);
-          awaited.clear();
+          for (const file of wantedFromRest) changed(file);
+          wantedFromRest.clear();
           aheadRoom = null;
           onReady();
         });
@@ -559,7 +559,7 @@
   // Pictures a frame wanted that are not drawn yet: still decoding, being rasterised or
   // brought back, or done but not yet redrawn.
   function pending() {
-    let n = needed.size + awaited.size + (redrawOwed || softOwed ? 1 : 0);
+    let n = needed.size + wantedFromRest.size + (redrawOwed || softOwed ? 1 : 0);
     for (const e of images.values()) if (!e.ready && !e.failed) ++n;
     for (const e of bitmaps.values()) if (e.decoding) ++n;
     return n;
